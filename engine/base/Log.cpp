@@ -1,10 +1,9 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
-
-#include <algorithm>
 
 namespace reelbay::Log {
 
@@ -31,7 +30,9 @@ std::shared_ptr<spdlog::logger> EnsureLogger() {
 const bool initialised = (EnsureLogger(), true);
 } // namespace
 
-void InitConsole() { EnsureLogger(); }
+void InitConsole() {
+    EnsureLogger();
+}
 
 bool InitWithFile(const std::filesystem::path& folder) {
     auto logger = EnsureLogger();
@@ -80,7 +81,9 @@ Capture::~Capture() {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-std::vector<std::string> Capture::Lines() const { return sink->Copy(); }
+std::vector<std::string> Capture::Lines() const {
+    return sink->Copy();
+}
 
 bool Capture::Contains(const std::string& text) const {
     auto lines = Lines();

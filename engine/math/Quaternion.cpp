@@ -60,7 +60,8 @@ Vec3 Quaternion::EulerAngles() const {
         ay = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
         az = 0.0f;
     }
-    return {NormalizeDegrees(ax * kRad2Deg), NormalizeDegrees(ay * kRad2Deg), NormalizeDegrees(az * kRad2Deg)};
+    return {NormalizeDegrees(ax * kRad2Deg), NormalizeDegrees(ay * kRad2Deg),
+            NormalizeDegrees(az * kRad2Deg)};
 }
 
 Quaternion Quaternion::Nlerp(const Quaternion& a, const Quaternion& b, float t) {

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/TimedSequence.h"
+
+#include <cstdint>
+
+namespace reelbay {
+
+class Engine;
+class SceneObject;
+class Collider;
+class Time;
+class Input;
+class Camera;
+class Random;
+
+// A behaviour attached to a SceneObject. The engine calls the hooks below; a component
+// overrides the ones it needs.
+//
+// Frame order, every frame:
+//  1. input is sampled; presses and releases over colliders are resolved
+//  2. physics: trigger contacts that began since the last step (OnTriggerEnter on both sides)
+//  3. Start of every component that became active and has not started, before its first Update
+//  4. Update of every active component
+//  5. waiting TimedSequences whose wait is over are resumed, in start order
+//  6. LateUpdate of every active component
+//  7. end-of-frame waits resume; destroyed objects are removed
+//  8. the frame is drawn
+// Steps 3, 4 and 6 run in ExecutionOrder() (lower first), then in creation order.
+//
+// Lifecycle: Awake once, when the object is first active in the hierarchy (or at once when the
+// component is added to an active object). OnEnable each time the component becomes active
+// and enabled; OnDisable each time it stops being so. Deactivating the object stops all the
+// component's sequences; disabling only the component does not. OnDestroy when the object or
+// the component is destroyed (after OnDisable).
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *owner; }
+    Engine& GetEngine() const;
+    Time& GetTime() const;
+    Input& GetInput() const;
+    Camera& GetCamera() const;
+    Random& GetRandom() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    // Enabled, on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const { return live; }
+
+    // Lower runs earlier in Start, Update and LateUpdate. Set it in the constructor.
+    int ExecutionOrder() const { return executionOrder; }
+    uint64_t CreationIndex() const { return creationIndex; }
+
+    // Starts `sequence` on this component; its first step runs inside this call. An inactive
+    // component cannot run sequences: the call logs and returns 0.
+    SequenceId StartSequence(TimedSequence sequence);
+    void StopSequence(SequenceId id);
+    void StopAllSequences();
+    bool IsSequenceRunning(SequenceId id) const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    // The pointer was pressed and released over this object's collider.
+    virtual void OnPointerUpAsButton() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    int executionOrder = 0;
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    SceneObject* owner = nullptr;
+    uint64_t creationIndex = 0;
+    bool enabled = true;
+    bool awoken = false;
+    bool live = false; // OnEnable delivered and not yet OnDisable
+    bool started = false;
+    bool destroyed = false;
+};
+
+} // namespace reelbay

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "engine/core/CallbackList.h"
+#include "engine/core/Camera.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Input.h"
+#include "engine/core/Physics.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/SequenceScheduler.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reelbay {
+
+class Collider;
+
+// Owns one scene and steps it one frame at a time (see Component.h for the frame order).
+// The platform (or a test) queues input on GetInput(), calls Step() once per frame and then
+// draws BuildDrawList().
+class Engine {
+public:
+    explicit Engine(uint64_t seed = 0x5EEDu);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Scene objects. A new object is active; under `parent` when given.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject& Instantiate(const Template& recipe, const Vec3& position, const Quaternion& rotation,
+                             SceneObject* parent = nullptr);
+    // Deferred to the end of the frame; children go too. Until then the object can still be
+    // found by name, but its components get no more updates and its sequences are stopped.
+    void Destroy(SceneObject& object);
+    // First object with that name in creation order, active or not, destroyed ones included
+    // until their frame ends.
+    SceneObject* Find(std::string_view name) const;
+    size_t ObjectCount() const { return objects.size(); }
+
+    // One frame of `realSeconds` (phases 1 to 7).
+    void Step(double realSeconds = Time::kDefaultFrameTime);
+    // Phase 8: what the frame draws, sorted back to front.
+    void BuildDrawList(DrawList& out) const;
+
+    // Sorting layers, back to front. Unknown names draw in the first layer.
+    void SetSortingLayers(std::vector<std::string> names) { sortingLayers = std::move(names); }
+    int SortingLayerIndex(std::string_view name) const;
+
+    // Application life. The platform calls these; components get OnApplicationPause /
+    // OnApplicationQuit, then the lists run (the store flushes there).
+    void SetApplicationPaused(bool paused);
+    void Quit();
+    bool QuitRequested() const { return quitRequested; }
+    CallbackList<bool> applicationPaused;
+    CallbackList<> applicationQuitting;
+
+    Time& GetTime() { return time; }
+    Input& GetInput() { return input; }
+    Camera& GetCamera() { return camera; }
+    const Camera& GetCamera() const { return camera; }
+    Random& GetRandom() { return random; }
+    Physics& GetPhysics() { return physics; }
+    SequenceScheduler& Sequences() { return sequences; }
+    DataAssetRegistry& Assets() { return assets; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    // Lifecycle bookkeeping, called by SceneObject.
+    void Register(Component& component);
+    void SyncLifecycle(SceneObject& root);
+    void SyncComponent(Component& component);
+    void Deactivate(Component& component);
+
+    void DeliverPointer();
+    void DeliverContacts();
+    void RunStarts();
+    void RemoveDestroyed();
+    void DestroyTree(SceneObject& object);
+
+    Time time;
+    Input input;
+    Camera camera;
+    Random random;
+    Physics physics;
+    SequenceScheduler sequences{time};
+    DataAssetRegistry assets;
+
+    std::vector<std::unique_ptr<SceneObject>> objects; // creation order
+    std::vector<Component*> ordered;                   // by (execution order, creation index)
+    std::vector<Component*> added;                     // created since the last merge into `ordered`
+    std::vector<Component*> toStart;                   // live, not yet started
+    uint64_t nextCreationIndex = 1;
+    int constructing = 0; // > 0 while a template builds
+    bool anyDestroyed = false;
+    bool quitRequested = false;
+    Collider* pressedCollider = nullptr;
+    std::vector<std::string> sortingLayers{"Default"};
+};
+
+} // namespace reelbay

@@ -1,0 +1,68 @@
+#include "engine/core/Input.h"
+
+namespace reelbay {
+
+void Input::QueuePointerDown(Vec2 screen) {
+    queued.push_back({EventKind::PointerDown, screen, Key::Count});
+}
+void Input::QueuePointerUp(Vec2 screen) {
+    queued.push_back({EventKind::PointerUp, screen, Key::Count});
+}
+void Input::QueuePointerMove(Vec2 screen) {
+    queued.push_back({EventKind::PointerMove, screen, Key::Count});
+}
+void Input::QueueKeyDown(Key key) {
+    queued.push_back({EventKind::KeyDown, {}, key});
+}
+void Input::QueueKeyUp(Key key) {
+    queued.push_back({EventKind::KeyUp, {}, key});
+}
+
+void Input::Sample() {
+    pressedThisFrame = false;
+    releasedThisFrame = false;
+    for (auto& k : keys)
+        k.pressed = k.released = false;
+    for (const Event& e : queued) {
+        switch (e.kind) {
+        case EventKind::PointerDown:
+            position = e.position;
+            if (!held)
+                pressedThisFrame = true;
+            held = true;
+            break;
+        case EventKind::PointerUp:
+            position = e.position;
+            if (held)
+                releasedThisFrame = true;
+            held = false;
+            break;
+        case EventKind::PointerMove:
+            position = e.position;
+            break;
+        case EventKind::KeyDown: {
+            KeyState& k = keys[Index(e.key)];
+            if (!k.held)
+                k.pressed = true;
+            k.held = true;
+            break;
+        }
+        case EventKind::KeyUp: {
+            KeyState& k = keys[Index(e.key)];
+            if (k.held)
+                k.released = true;
+            k.held = false;
+            break;
+        }
+        }
+    }
+    queued.clear();
+}
+
+void Input::Reset() {
+    queued.clear();
+    pressedThisFrame = releasedThisFrame = held = false;
+    keys = {};
+}
+
+} // namespace reelbay

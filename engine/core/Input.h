@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace reelbay {
+
+enum class Key : uint8_t { Escape, Space, Enter, Backspace, Left, Right, Up, Down, F1, F2, F3, D, P, Count };
+
+// The primary pointer (mouse or first touch) and the keys. The platform or a script queues
+// raw events between frames; Sample() turns them into this frame's state at the start of
+// the frame. Positions are screen pixels, origin bottom-left, y up.
+class Input {
+public:
+    bool PointerPressedThisFrame() const { return pressedThisFrame; }
+    bool PointerHeld() const { return held; }
+    bool PointerReleasedThisFrame() const { return releasedThisFrame; }
+    Vec2 PointerPosition() const { return position; }
+
+    bool KeyPressedThisFrame(Key key) const { return keys[Index(key)].pressed; }
+    bool KeyHeld(Key key) const { return keys[Index(key)].held; }
+    bool KeyReleasedThisFrame(Key key) const { return keys[Index(key)].released; }
+
+    // Raw events, applied in order at the next Sample(). A press and a release queued for
+    // the same frame give a frame where both "pressed" and "released" are true.
+    void QueuePointerDown(Vec2 screen);
+    void QueuePointerUp(Vec2 screen);
+    void QueuePointerMove(Vec2 screen);
+    void QueueKeyDown(Key key);
+    void QueueKeyUp(Key key);
+
+    void Sample();
+    // Forgets held buttons and queued events (the window lost focus).
+    void Reset();
+
+private:
+    enum class EventKind : uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+    struct Event {
+        EventKind kind;
+        Vec2 position;
+        Key key;
+    };
+    struct KeyState {
+        bool pressed = false;
+        bool held = false;
+        bool released = false;
+    };
+    static size_t Index(Key key) { return static_cast<size_t>(key); }
+
+    std::vector<Event> queued;
+    bool pressedThisFrame = false;
+    bool held = false;
+    bool releasedThisFrame = false;
+    Vec2 position;
+    std::array<KeyState, static_cast<size_t>(Key::Count)> keys{};
+};
+
+} // namespace reelbay
