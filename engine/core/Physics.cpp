@@ -35,27 +35,35 @@ void Physics::Remove(Collider& collider) {
 }
 
 std::vector<std::pair<Collider*, Collider*>> Physics::Step() {
-    std::vector<Collider::WorldShape> shapes;
-    shapes.reserve(live.size());
-    for (const Collider* c : live)
-        shapes.push_back(c->ComputeWorldShape());
+    entries.clear();
+    for (Collider* c : live)
+        entries.push_back({c, c->ComputeWorldShape()});
+    // Sweep along x: only shapes whose x ranges overlap are tested.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.shape.min.x < b.shape.min.x; });
 
-    std::vector<uint64_t> now;
+    now.clear();
     std::vector<std::pair<Collider*, Collider*>> began;
-    for (size_t i = 0; i < live.size(); ++i) {
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            if (&live[i]->Object() == &live[j]->Object())
+    for (size_t i = 0; i < entries.size(); ++i) {
+        for (size_t j = i + 1; j < entries.size() && entries[j].shape.min.x <= entries[i].shape.max.x; ++j) {
+            Collider* a = entries[i].collider;
+            Collider* b = entries[j].collider;
+            if (&a->Object() == &b->Object() || !ShapesOverlap(entries[i].shape, entries[j].shape))
                 continue;
-            if (!ShapesOverlap(shapes[i], shapes[j]))
-                continue;
-            uint64_t key = PairKey(live[i], live[j]);
+            if (b->CreationIndex() < a->CreationIndex())
+                std::swap(a, b);
+            uint64_t key = PairKey(a, b);
             now.push_back(key);
             if (!std::binary_search(touching.begin(), touching.end(), key))
-                began.emplace_back(live[i], live[j]);
+                began.emplace_back(a, b);
         }
     }
     std::sort(now.begin(), now.end());
-    touching = std::move(now);
+    touching.swap(now);
+    // Report in creation order, whatever the sweep order was.
+    std::sort(began.begin(), began.end(), [](const auto& l, const auto& r) {
+        return PairKey(l.first, l.second) < PairKey(r.first, r.second);
+    });
     return began;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Collider.h"
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
@@ -7,8 +8,6 @@
 #include <vector>
 
 namespace reelbay {
-
-class Collider;
 
 // The trigger contacts of the live colliders. Each step finds the overlapping pairs and
 // reports the pairs that were not overlapping (or not both live) at the previous step.
@@ -29,8 +28,15 @@ public:
     size_t LiveCount() const { return live.size(); }
 
 private:
+    struct Entry {
+        Collider* collider;
+        Collider::WorldShape shape;
+    };
     std::vector<Collider*> live;    // sorted by creation index
     std::vector<uint64_t> touching; // sorted pair keys of the last step
+    // Scratch space of Step, kept to avoid allocating every frame.
+    std::vector<Entry> entries;
+    std::vector<uint64_t> now;
 };
 
 } // namespace reelbay

@@ -6,6 +6,8 @@
 namespace reelbay {
 
 float NormalizeDegrees(float degrees) {
+    if (degrees >= 0.0f && degrees < 360.0f)
+        return degrees;
     float r = std::fmod(degrees, 360.0f);
     if (r < 0.0f)
         r += 360.0f;
@@ -22,10 +24,14 @@ Quaternion Quaternion::AngleAxis(float degrees, const Vec3& axis) {
 }
 
 Quaternion Quaternion::Euler(const Vec3& degrees) {
-    Quaternion qx = AngleAxis(degrees.x, {1, 0, 0});
-    Quaternion qy = AngleAxis(degrees.y, {0, 1, 0});
-    Quaternion qz = AngleAxis(degrees.z, {0, 0, 1});
-    return (qy * qx * qz).Normalized();
+    // qy * qx * qz written out.
+    float hx = degrees.x * kDeg2Rad * 0.5f, hy = degrees.y * kDeg2Rad * 0.5f,
+          hz = degrees.z * kDeg2Rad * 0.5f;
+    float sx = std::sin(hx), cx = std::cos(hx);
+    float sy = std::sin(hy), cy = std::cos(hy);
+    float sz = std::sin(hz), cz = std::cos(hz);
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {
