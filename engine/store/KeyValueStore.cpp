@@ -1,0 +1,346 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/JsonRecord.h"
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace reelbay {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+// Reads the whole file. Returns nullopt when it does not exist (or cannot, because a parent is
+// not a folder); sets `error` when it exists but cannot be read.
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        error = ErrnoText(errno);
+        return std::string{};
+    }
+    std::string text;
+    char buffer[16 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = ErrnoText(errno);
+            break;
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+// Writes all of `text` to `fd`, riding over short writes and interrupts.
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+fs::path FolderOf(const fs::path& path) {
+    fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+bool PathExists(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    ::gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+using Values = std::map<std::string, std::variant<int32_t, std::string>, std::less<>>;
+
+// Checks a parsed file and turns it into values; returns what is wrong, or an empty string.
+std::string Decode(const nlohmann::json& json, Values& out) {
+    if (!json.is_object())
+        return std::string("holds a JSON ") + json.type_name() + " where an object of keys is expected";
+    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
+        auto unfit = [&](const std::string& why) {
+            // Quoted and cut short, so the log line stays one readable line.
+            std::string shown = value.dump();
+            if (shown.size() > 40)
+                shown = shown.substr(0, 40) + "...";
+            return "has key " + nlohmann::json(key).dump() + " with " + shown + ", which " + why;
+        };
+        if (value.is_string()) {
+            out[key] = value.get<std::string>();
+        } else if (value.is_number_unsigned()) {
+            if (value.get<uint64_t>() > static_cast<uint64_t>(highest))
+                return unfit("does not fit a 32-bit integer");
+            out[key] = static_cast<int32_t>(value.get<uint64_t>());
+        } else if (value.is_number_integer()) {
+            if (value.get<int64_t>() < lowest || value.get<int64_t>() > highest)
+                return unfit("does not fit a 32-bit integer");
+            out[key] = static_cast<int32_t>(value.get<int64_t>());
+        } else {
+            return unfit("is neither a 32-bit integer nor a string");
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+KeyValueStore::KeyValueStore() = default;
+
+KeyValueStore::KeyValueStore(fs::path path) : file(std::move(path)) {
+    if (!file.empty())
+        Load();
+}
+
+fs::path KeyValueStore::TempFile() const {
+    if (file.empty())
+        return {};
+    fs::path temp = file;
+    temp += ".tmp";
+    return temp;
+}
+
+void KeyValueStore::Load() {
+    // A temp file is the remains of a flush that never reached its rename: the file itself
+    // still holds the last complete state, so the temp is dropped unread.
+    fs::path temp = TempFile();
+    if (PathExists(temp)) {
+        std::error_code ec;
+        if (fs::remove(temp, ec))
+            Log::Info("KeyValueStore: removed '{}' left over from an interrupted save", temp.string());
+        else if (ec)
+            Log::Warn("KeyValueStore: cannot remove '{}' left over from an interrupted save: {}",
+                      temp.string(), ec.message());
+    }
+
+    std::string readError;
+    std::optional<std::string> text = ReadWholeFile(file, readError);
+    if (!text)
+        return;
+    if (!readError.empty()) {
+        KeepAside("cannot be read (" + readError + ")");
+        return;
+    }
+    if (text->empty()) {
+        KeepAside("is empty");
+        return;
+    }
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        KeepAside("is not valid JSON: " + JsonRecord::detail::Describe(e));
+        return;
+    }
+    Values decoded;
+    if (std::string problem = Decode(json, decoded); !problem.empty()) {
+        KeepAside(problem);
+        return;
+    }
+    values = std::move(decoded);
+}
+
+void KeyValueStore::KeepAside(const std::string& problem) {
+    values.clear();
+    fs::path base = file;
+    base += ".corrupt-" + UtcStamp();
+    fs::path kept = base;
+    for (int n = 2; PathExists(kept); ++n) {
+        if (n > 1000) {
+            mustNotOverwrite = true;
+            Log::Error(
+                "KeyValueStore: '{}' {}; found no free name to keep it aside, so it is left in place and "
+                "will not be overwritten; starting from defaults",
+                file.string(), problem);
+            return;
+        }
+        kept = base;
+        kept += "-" + std::to_string(n);
+    }
+    if (::rename(file.c_str(), kept.c_str()) != 0) {
+        mustNotOverwrite = true;
+        Log::Error(
+            "KeyValueStore: '{}' {}; cannot keep it aside as '{}' ({}), so it is left in place and will "
+            "not be overwritten; starting from defaults",
+            file.string(), problem, kept.string(), ErrnoText(errno));
+        return;
+    }
+    Log::Warn("KeyValueStore: '{}' {}; kept it as '{}' and started from defaults", file.string(), problem,
+              kept.string());
+}
+
+int32_t KeyValueStore::GetInt(const std::string& key, int32_t defaultValue) const {
+    auto it = values.find(key);
+    if (it == values.end())
+        return defaultValue;
+    const auto* number = std::get_if<int32_t>(&it->second);
+    return number ? *number : defaultValue;
+}
+
+void KeyValueStore::SetInt(const std::string& key, int32_t value) {
+    values[key] = value;
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto it = values.find(key);
+    if (it == values.end())
+        return defaultValue;
+    const auto* text = std::get_if<std::string>(&it->second);
+    return text ? *text : defaultValue;
+}
+
+void KeyValueStore::SetString(const std::string& key, std::string value) {
+    values[key] = std::move(value);
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return values.find(key) != values.end();
+}
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+    if (auto it = values.find(key); it != values.end())
+        values.erase(it);
+}
+
+void KeyValueStore::DeleteAll() {
+    values.clear();
+}
+
+bool KeyValueStore::Flush() {
+    return WriteTemp() && Commit();
+}
+
+bool KeyValueStore::WriteTemp() {
+    if (IsInMemory())
+        return true;
+    if (mustNotOverwrite) {
+        Log::Error(
+            "KeyValueStore: not saving to '{}': it could not be read or kept aside, so it stays untouched",
+            file.string());
+        return false;
+    }
+
+    std::string text;
+    try {
+        nlohmann::json json = nlohmann::json::object();
+        for (const auto& [key, value] : values) {
+            if (const auto* number = std::get_if<int32_t>(&value))
+                json[key] = *number;
+            else
+                json[key] = std::get<std::string>(value);
+        }
+        text = json.dump(2) + "\n";
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("KeyValueStore: cannot save '{}': {}", file.string(), e.what());
+        return false;
+    }
+
+    fs::path folder = FolderOf(file);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        Log::Error("KeyValueStore: cannot save '{}': cannot create the folder '{}': {}", file.string(),
+                   folder.string(), ec.message());
+        return false;
+    }
+
+    fs::path temp = TempFile();
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("KeyValueStore: cannot save '{}': cannot create '{}': {}", file.string(), temp.string(),
+                   ErrnoText(errno));
+        return false;
+    }
+    const char* step = nullptr;
+    if (!WriteAll(fd, text))
+        step = "write";
+    else if (::fsync(fd) != 0)
+        step = "sync";
+    int error = errno;
+    if (::close(fd) != 0 && !step) {
+        step = "close";
+        error = errno;
+    }
+    if (step) {
+        ::unlink(temp.c_str());
+        Log::Error("KeyValueStore: cannot save '{}': cannot {} '{}': {}", file.string(), step, temp.string(),
+                   ErrnoText(error));
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::Commit() {
+    if (IsInMemory())
+        return true;
+    if (mustNotOverwrite) {
+        Log::Error(
+            "KeyValueStore: not saving to '{}': it could not be read or kept aside, so it stays untouched",
+            file.string());
+        return false;
+    }
+    fs::path temp = TempFile();
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        Log::Error("KeyValueStore: cannot save '{}': cannot rename '{}' over it: {}", file.string(),
+                   temp.string(), ErrnoText(error));
+        return false;
+    }
+    // The rename is only durable once the folder's entry is on disk too.
+    fs::path folder = FolderOf(file);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        Log::Error("KeyValueStore: saved '{}' but cannot open its folder to sync it: {}", file.string(),
+                   ErrnoText(errno));
+        return false;
+    }
+    // Some file systems cannot sync a folder and say EINVAL; there is nothing more to do there.
+    bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    int error = errno;
+    ::close(fd);
+    if (!synced) {
+        Log::Error("KeyValueStore: saved '{}' but cannot sync its folder: {}", file.string(),
+                   ErrnoText(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace reelbay

@@ -1,0 +1,281 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/base/Log.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+namespace reelbay {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Every file of the folder whose name starts with `prefix`.
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetConsoleQuiet(true);
+        folder =
+            fs::temp_directory_path() / ("reelbay-store-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = folder / "store.json";
+    }
+    void TearDown() override {
+        fs::remove_all(folder);
+        Log::SetConsoleQuiet(false);
+    }
+
+    fs::path folder;
+    fs::path file;
+};
+
+TEST(KeyValueStoreMemory, KeysHoldOneKindOfValueEach) {
+    KeyValueStore store;
+    EXPECT_TRUE(store.IsInMemory());
+    EXPECT_FALSE(store.HasKey("GameDataMaxLevel"));
+    EXPECT_EQ(store.GetInt("GameDataMaxLevel", 1), 1);
+    EXPECT_EQ(store.GetString("Save", "none"), "none");
+
+    store.SetInt("coins", 30);
+    store.SetString("Save", "{}");
+    EXPECT_TRUE(store.HasKey("coins"));
+    EXPECT_EQ(store.GetInt("coins", -1), 30);
+    // Asking for the other kind gives the default, never a conversion.
+    EXPECT_EQ(store.GetString("coins", "d"), "d");
+    EXPECT_EQ(store.GetInt("Save", -1), -1);
+
+    store.SetString("coins", "thirty"); // replaces the integer
+    EXPECT_EQ(store.GetInt("coins", -1), -1);
+    EXPECT_EQ(store.GetString("coins"), "thirty");
+
+    store.DeleteKey("coins");
+    store.DeleteKey("never-there");
+    EXPECT_FALSE(store.HasKey("coins"));
+    EXPECT_TRUE(store.HasKey("Save"));
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("Save"));
+    EXPECT_TRUE(store.Flush());
+}
+
+TEST_F(KeyValueStoreTest, RoundTripThroughTheFile) {
+    const std::string saveRecord = "{\"levelUpUniqueCount\":2}";
+    const std::string awkward = "line\nbreak \"quoted\" \\ tab\t und Bär 🐟";
+    {
+        KeyValueStore store(file);
+        store.SetInt("GameDataCurrentLevel", 7);
+        store.SetInt("min", std::numeric_limits<int32_t>::min());
+        store.SetInt("max", std::numeric_limits<int32_t>::max());
+        store.SetString("Save", saveRecord);
+        store.SetString("awkward", awkward);
+        store.SetString("empty", "");
+        store.SetString("", "empty key");
+        store.SetInt("gone", 5);
+        store.DeleteKey("gone");
+        EXPECT_FALSE(fs::exists(file)) << "writing keys must not touch the disk";
+        ASSERT_TRUE(store.Flush());
+        EXPECT_FALSE(fs::exists(store.TempFile()));
+    }
+
+    // The file is the documented plain JSON object.
+    nlohmann::json onDisk = nlohmann::json::parse(ReadText(file));
+    EXPECT_EQ(onDisk, (nlohmann::json{{"GameDataCurrentLevel", 7},
+                                      {"min", std::numeric_limits<int32_t>::min()},
+                                      {"max", std::numeric_limits<int32_t>::max()},
+                                      {"Save", saveRecord},
+                                      {"awkward", awkward},
+                                      {"empty", ""},
+                                      {"", "empty key"}}));
+
+    KeyValueStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("GameDataCurrentLevel"), 7);
+    EXPECT_EQ(reopened.GetInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(reopened.GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(reopened.GetString("Save"), saveRecord);
+    EXPECT_EQ(reopened.GetString("awkward"), awkward);
+    EXPECT_TRUE(reopened.HasKey("empty"));
+    EXPECT_EQ(reopened.GetString(""), "empty key");
+    EXPECT_FALSE(reopened.HasKey("gone"));
+
+    // Deleting everything and flushing leaves an empty store behind, not the old one.
+    reopened.DeleteAll();
+    ASSERT_TRUE(reopened.Flush());
+    EXPECT_FALSE(KeyValueStore(file).HasKey("Save"));
+}
+
+TEST_F(KeyValueStoreTest, MissingFileIsAnEmptyStoreWithoutLogLines) {
+    Log::Capture log;
+    KeyValueStore store(file);
+    EXPECT_FALSE(store.HasKey("GameDataMaxLevel"));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(KeyValueStoreTest, CrashBeforeTheRenameKeepsTheOldState) {
+    {
+        KeyValueStore store(file);
+        store.SetInt("GameDataMaxLevel", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::string oldText = ReadText(file);
+    {
+        KeyValueStore store(file);
+        store.SetInt("GameDataMaxLevel", 4);
+        store.SetString("Save", "{}");
+        ASSERT_TRUE(store.WriteTemp());
+        // The new state sits complete in the temp file, the old one is untouched...
+        EXPECT_EQ(nlohmann::json::parse(ReadText(store.TempFile()))["GameDataMaxLevel"], 4);
+        EXPECT_EQ(ReadText(file), oldText);
+        // ...and the process dies here, before Commit.
+    }
+    Log::Capture log;
+    KeyValueStore afterCrash(file);
+    EXPECT_EQ(afterCrash.GetInt("GameDataMaxLevel"), 3);
+    EXPECT_FALSE(afterCrash.HasKey("Save"));
+    EXPECT_FALSE(fs::exists(afterCrash.TempFile())) << "the leftover temp file is cleaned on open";
+    EXPECT_TRUE(log.Contains("store.json.tmp"));
+
+    // Finishing a flush in two steps is the same as Flush.
+    afterCrash.SetInt("GameDataMaxLevel", 5);
+    ASSERT_TRUE(afterCrash.WriteTemp());
+    ASSERT_TRUE(afterCrash.Commit());
+    EXPECT_EQ(KeyValueStore(file).GetInt("GameDataMaxLevel"), 5);
+}
+
+TEST_F(KeyValueStoreTest, TornTempFileFromACrashIsIgnored) {
+    WriteText(file, R"({"coins": 12})");
+    WriteText(folder / "store.json.tmp", R"({"coins": 99, "Sa)"); // died mid-write
+    KeyValueStore store(file);
+    EXPECT_EQ(store.GetInt("coins"), 12);
+    EXPECT_FALSE(fs::exists(store.TempFile()));
+    EXPECT_TRUE(FilesStartingWith(folder, "store.json.corrupt").empty()) << "a temp file is not the store";
+}
+
+struct BadFile {
+    const char* name;
+    std::string content;
+    const char* problem; // part of the log line
+};
+
+class KeyValueStoreBadFile : public KeyValueStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(KeyValueStoreBadFile, IsKeptAsideAndTheStoreStartsFromDefaults) {
+    const BadFile& bad = GetParam();
+    WriteText(file, bad.content);
+
+    Log::Capture log;
+    KeyValueStore store(file);
+    EXPECT_FALSE(store.HasKey("GameDataMaxLevel"));
+    EXPECT_FALSE(store.HasKey("coins"));
+
+    auto kept = FilesStartingWith(folder, "store.json.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadText(kept[0]), bad.content) << "kept byte for byte";
+    EXPECT_FALSE(fs::exists(file));
+
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(file.string()), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(kept[0].filename().string()), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(bad.problem), std::string::npos) << lines[0];
+
+    // Saving afterwards writes a fresh file and leaves the kept one alone.
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 1);
+    EXPECT_EQ(ReadText(kept[0]), bad.content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyValueStoreBadFile,
+    ::testing::Values(BadFile{"Garbage", "\x01\x02not json at all", "not valid JSON"},
+                      BadFile{"Truncated", R"({"coins": 12, "Save": "{\"lev)", "not valid JSON"},
+                      BadFile{"Empty", "", "is empty"}, BadFile{"NotAnObject", R"([1, 2, 3])", "array"},
+                      BadFile{"FloatValue", R"({"coins": 12, "GameDataMaxLevel": 2.5})",
+                              "\"GameDataMaxLevel\""},
+                      BadFile{"BoolValue", R"({"sound": true})", "\"sound\""},
+                      BadFile{"NestedObject", R"({"Save": {"levelUpUniqueCount": 1}})", "\"Save\""},
+                      BadFile{"TooBigForInt32", R"({"coins": 2147483648})", "32-bit"},
+                      BadFile{"TooSmallForInt32", R"({"coins": -2147483649})", "32-bit"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(KeyValueStoreTest, ASecondBadFileDoesNotOverwriteTheFirstKeptOne) {
+    WriteText(file, "first bad");
+    { KeyValueStore store(file); }
+    WriteText(file, "second bad");
+    { KeyValueStore store(file); }
+
+    auto kept = FilesStartingWith(folder, "store.json.corrupt-");
+    ASSERT_EQ(kept.size(), 2u);
+    std::vector<std::string> contents{ReadText(kept[0]), ReadText(kept[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first bad", "second bad"}));
+}
+
+TEST_F(KeyValueStoreTest, FlushThatCannotWriteReportsFailureAndKeepsTheValues) {
+    // A parent that is a regular file: no permission trick, so it also fails as root.
+    WriteText(folder / "not-a-folder", "x");
+    fs::path blocked = folder / "not-a-folder" / "store.json";
+    KeyValueStore store(blocked);
+    store.SetInt("coins", 40);
+
+    Log::Capture log;
+    EXPECT_FALSE(store.Flush());
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(blocked.string()), std::string::npos) << lines[0];
+    EXPECT_EQ(store.GetInt("coins"), 40);
+}
+
+TEST_F(KeyValueStoreTest, FlushThatCannotRenameReportsFailureAndLeavesNoTemp) {
+    KeyValueStore store(file);
+    store.SetInt("coins", 40);
+    // Something that rename cannot replace now stands where the file goes.
+    fs::create_directories(file / "in-the-way");
+
+    Log::Capture log;
+    EXPECT_FALSE(store.Flush());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot rename"));
+    EXPECT_TRUE(log.Contains(file.string()));
+    EXPECT_TRUE(fs::is_directory(file / "in-the-way"));
+    EXPECT_FALSE(fs::exists(store.TempFile()));
+    EXPECT_EQ(store.GetInt("coins"), 40);
+}
+
+TEST_F(KeyValueStoreTest, FolderIsCreatedOnFirstFlush) {
+    fs::path nested = folder / "data" / "reelbay" / "store.json";
+    KeyValueStore store(nested);
+    store.SetInt("GameDataMaxLevel", 2);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(KeyValueStore(nested).GetInt("GameDataMaxLevel"), 2);
+}
+
+} // namespace
+} // namespace reelbay
