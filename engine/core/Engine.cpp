@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/audio/NullMixer.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Renderer.h"
 
@@ -23,7 +24,9 @@ void ForEachInTree(SceneObject& root, Fn&& fn) {
 }
 } // namespace
 
-Engine::Engine(uint64_t seed) : random(seed) {}
+Engine::Engine(uint64_t seed)
+    : random(seed), ownStore(std::make_unique<KeyValueStore>()), store(ownStore.get()),
+      ownMixer(std::make_unique<NullMixer>()), mixer(ownMixer.get()) {}
 
 Engine::~Engine() {
     // Frames first: a sequence's locals may point into components.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/core/CallbackList.h"
 #include "engine/core/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/store/KeyValueStore.h"
 
 #include <memory>
 #include <string>
@@ -69,6 +71,13 @@ public:
     SequenceScheduler& Sequences() { return sequences; }
     DataAssetRegistry& Assets() { return assets; }
 
+    // The player's store and the sound output. An engine starts with an in-memory store and
+    // the null mixer; the app hands in the real ones, which must outlive the engine.
+    KeyValueStore& Store() { return *store; }
+    void UseStore(KeyValueStore& persistent) { store = &persistent; }
+    Mixer& GetMixer() { return *mixer; }
+    void UseMixer(Mixer& output) { mixer = &output; }
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -92,6 +101,10 @@ private:
     Physics physics;
     SequenceScheduler sequences{time};
     DataAssetRegistry assets;
+    std::unique_ptr<KeyValueStore> ownStore;
+    KeyValueStore* store;
+    std::unique_ptr<Mixer> ownMixer;
+    Mixer* mixer;
 
     std::vector<std::unique_ptr<SceneObject>> objects; // creation order
     std::vector<Component*> ordered;                   // by (execution order, creation index)
