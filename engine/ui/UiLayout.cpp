@@ -1,0 +1,319 @@
+#include "engine/ui/UiLayout.h"
+
+#include "engine/ui/UiJson.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiLoadError.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace reelbay {
+
+namespace {
+
+using nlohmann::json;
+
+std::unique_ptr<UiElement> BuildElement(const json& j, const std::string& path,
+                                        const std::string& sourceName) {
+    std::string place = "element at " + path;
+    auto fail = [&](const std::string& why) { return UiLoadError(sourceName + ": " + place + ": " + why); };
+    if (!j.is_object())
+        throw fail("an element must be an object, got " + UiJson::Show(j));
+
+    auto text = [&](const char* key) -> std::string {
+        auto it = j.find(key);
+        if (it == j.end())
+            return {};
+        if (!it->is_string())
+            throw fail("\"" + std::string(key) + "\" must be a string, got " + UiJson::Show(*it));
+        return it->get<std::string>();
+    };
+    std::string name = text("name");
+    if (!name.empty())
+        place = "element \"" + name + "\"";
+    std::string typeName = text("type");
+    UiElementType type = UiElementType::Element;
+    if (!typeName.empty()) {
+        auto parsed = UiElementTypeFromName(typeName);
+        if (!parsed)
+            throw fail("unknown type \"" + typeName + "\" (expected element, label, image or button)");
+        type = *parsed;
+    }
+    std::unique_ptr<UiElement> element;
+    if (type == UiElementType::Label)
+        element = std::make_unique<UiLabel>(name, text("text"));
+    else
+        element = std::make_unique<UiElement>(name, type);
+
+    for (const auto& [key, value] : j.items()) {
+        if (key == "name" || key == "type") {
+            continue;
+        } else if (key == "text") {
+            if (type != UiElementType::Label)
+                throw fail("\"text\" is only for labels");
+        } else if (key == "classes") {
+            if (!value.is_array())
+                throw fail("\"classes\" must be a list of class names, got " + UiJson::Show(value));
+            for (const json& c : value) {
+                if (!c.is_string() || c.get_ref<const std::string&>().empty())
+                    throw fail("bad class name " + UiJson::Show(c));
+                element->AddToClassList(c.get_ref<const std::string&>());
+            }
+        } else if (key == "style") {
+            try {
+                element->SetInlineStyle(UiStyleDeclarations::Parse(value));
+            } catch (const UiLoadError& e) {
+                throw fail(e.what());
+            }
+        } else if (key == "blocksPointer") {
+            if (!value.is_boolean())
+                throw fail("\"blocksPointer\" must be true or false, got " + UiJson::Show(value));
+            element->SetBlocksPointer(value.get<bool>());
+        } else if (key == "children") {
+            if (!value.is_array())
+                throw fail("\"children\" must be a list of elements, got " + UiJson::Show(value));
+            for (std::size_t i = 0; i < value.size(); ++i)
+                element->AddChild(
+                    BuildElement(value[i], path + ".children[" + std::to_string(i) + "]", sourceName));
+        } else {
+            throw fail("unknown field \"" + key +
+                       "\" (expected type, name, classes, text, style, blocksPointer, children)");
+        }
+    }
+    return element;
+}
+
+} // namespace
+
+UiLayout::UiLayout(std::unique_ptr<UiElement> root_, Vec2 rootSize_)
+    : root(root_ ? std::move(root_) : std::make_unique<UiElement>()), rootSize(rootSize_),
+      screenSize(rootSize_) {
+    root->AttachTo(this);
+}
+
+UiLayout::~UiLayout() = default;
+
+std::unique_ptr<UiLayout> UiLayout::LoadFile(const std::filesystem::path& file) {
+    return Parse(UiJson::ReadFile(file), file.string(), file.parent_path());
+}
+
+std::unique_ptr<UiLayout> UiLayout::Parse(std::string_view text, const std::string& sourceName,
+                                          const std::filesystem::path& sheetFolder) {
+    json doc = UiJson::Parse(text, sourceName);
+    auto fail = [&](const std::string& why) { return UiLoadError(sourceName + ": " + why); };
+    if (!doc.is_object())
+        throw fail("a layout must be an object with \"root\" and \"styleSheets\"");
+    for (const auto& [key, value] : doc.items())
+        if (key != "root" && key != "styleSheets")
+            throw fail("unknown field \"" + key + "\" (a layout has \"styleSheets\" and \"root\")");
+    auto rootField = doc.find("root");
+    if (rootField == doc.end())
+        throw fail("missing \"root\" element");
+    auto layout = std::make_unique<UiLayout>(BuildElement(*rootField, "root", sourceName));
+
+    auto sheetsField = doc.find("styleSheets");
+    if (sheetsField != doc.end()) {
+        if (!sheetsField->is_array())
+            throw fail("\"styleSheets\" must be a list of file names");
+        for (const json& name : *sheetsField) {
+            if (!name.is_string())
+                throw fail("bad style sheet name " + UiJson::Show(name));
+            std::filesystem::path path = sheetFolder / name.get<std::string>();
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(path, error))
+                throw fail("style sheet " + UiJson::Show(name) + " not found at " + path.string());
+            layout->AddStyleSheet(UiStyleSheet::LoadFile(path));
+        }
+    }
+    return layout;
+}
+
+void UiLayout::AddStyleSheet(UiStyleSheet sheet) {
+    sheets.push_back(std::move(sheet));
+    // Every element may match the new rules.
+    std::vector<UiElement*> stack{root.get()};
+    while (!stack.empty()) {
+        UiElement* e = stack.back();
+        stack.pop_back();
+        e->styleDirty = true;
+        for (auto& child : e->children)
+            stack.push_back(child.get());
+    }
+    styleDirty = true;
+}
+
+void UiLayout::SetRootSize(Vec2 size) {
+    if (size == rootSize)
+        return;
+    rootSize = size;
+    if (!screenSizeSet)
+        screenSize = size;
+    layoutDirty = true;
+}
+
+void UiLayout::SetScreenSize(Vec2 size) {
+    screenSize = size;
+    screenSizeSet = true;
+}
+
+void UiLayout::SetTextMeasurer(UiTextMeasurer textMeasurer) {
+    measurer = std::move(textMeasurer);
+    layoutDirty = true;
+}
+
+void UiLayout::Refresh() {
+    Update(0.0f);
+}
+
+void UiLayout::Advance(float realDeltaSeconds) {
+    Update(std::max(realDeltaSeconds, 0.0f));
+}
+
+void UiLayout::Update(float dt) {
+    if (updating) // a text measurer reading styles lands here
+        return;
+    updating = true;
+    // Step first, restyle after: a change made this frame starts its transition from the
+    // value on screen and shows that value in this frame.
+    if (animating && dt > 0.0f) {
+        animating = false;
+        StepTree(*root, dt);
+    }
+    if (styleDirty) {
+        styleDirty = false;
+        RestyleTree(*root, true);
+    }
+    if (layoutDirty) {
+        layoutDirty = false;
+        visualDirty = true;
+        UiBoxLayout::Compute(*root, rootSize, measurer);
+    }
+    if (visualDirty) {
+        visualDirty = false;
+        UpdateVisuals(*root, {1.0f, 1.0f}, {0.0f, 0.0f}, 1.0f);
+    }
+    updating = false;
+}
+
+void UiLayout::StepTree(UiElement& element, float dt) {
+    if (!element.transitions.empty()) {
+        unsigned changes = element.StepTransitions(dt);
+        layoutDirty |= (changes & UiElement::kLayoutChanged) != 0;
+        visualDirty |= changes != 0;
+        animating |= !element.transitions.empty();
+    }
+    for (auto& child : element.children)
+        StepTree(*child, dt);
+}
+
+void UiLayout::RestyleTree(UiElement& element, bool ancestorsDisplayed) {
+    if (element.styleDirty)
+        Restyle(element, ancestorsDisplayed);
+    bool displayed = ancestorsDisplayed && element.style.display == UiDisplay::Flex;
+    for (auto& child : element.children)
+        RestyleTree(*child, displayed);
+}
+
+void UiLayout::Restyle(UiElement& element, bool ancestorsDisplayed) {
+    struct Match {
+        int specificity;
+        const UiStyleDeclarations* declarations;
+    };
+    std::vector<Match> matches;
+    for (const UiStyleSheet& sheet : sheets)
+        for (const UiStyleSheet::Rule& rule : sheet.Rules())
+            if (rule.selector.Matches(element))
+                matches.push_back({rule.selector.specificity, &rule.declarations});
+    // Stable: among equal specificities the later rule stays later and wins.
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const Match& a, const Match& b) { return a.specificity < b.specificity; });
+    UiStyle target;
+    for (const Match& m : matches)
+        m.declarations->ApplyTo(target);
+    element.inlineStyle.ApplyTo(target);
+
+    // What is not on screen has nothing to animate: hidden elements jump to their values.
+    bool displayed = ancestorsDisplayed && target.display == UiDisplay::Flex;
+    unsigned changes = element.ApplyTarget(std::move(target), displayed);
+    element.styleDirty = false;
+    layoutDirty |= (changes & UiElement::kLayoutChanged) != 0;
+    visualDirty |= changes != 0;
+    animating |= !element.transitions.empty();
+}
+
+void UiLayout::UpdateVisuals(UiElement& element, Vec2 parentScale, Vec2 parentOffset, float parentOpacity) {
+    const UiStyle& s = element.style;
+    const UiRect& box = element.box;
+    // Own transform about the box centre, p' = c + scale * (p - c) + translate, after the
+    // parent's: scale and offset per axis.
+    Vec2 centre = box.Center();
+    Vec2 translate{s.translate.x.Resolve(box.width), s.translate.y.Resolve(box.height)};
+    Vec2 localOffset{centre.x - s.scale.x * centre.x + translate.x,
+                     centre.y - s.scale.y * centre.y + translate.y};
+    Vec2 scale{parentScale.x * s.scale.x, parentScale.y * s.scale.y};
+    Vec2 offset{parentScale.x * localOffset.x + parentOffset.x,
+                parentScale.y * localOffset.y + parentOffset.y};
+    float x0 = scale.x * box.x + offset.x;
+    float x1 = scale.x * box.Right() + offset.x;
+    float y0 = scale.y * box.y + offset.y;
+    float y1 = scale.y * box.Bottom() + offset.y;
+    element.visualRect = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    element.visualOpacity = parentOpacity * s.opacity;
+    for (auto& child : element.children)
+        if (child->style.display == UiDisplay::Flex)
+            UpdateVisuals(*child, scale, offset, element.visualOpacity);
+}
+
+template <typename Predicate>
+UiElement* UiLayout::Pick(UiElement& element, Vec2 point, const Predicate& predicate) {
+    if (element.style.display != UiDisplay::Flex)
+        return nullptr;
+    for (auto it = element.children.rbegin(); it != element.children.rend(); ++it)
+        if (UiElement* hit = Pick(**it, point, predicate))
+            return hit;
+    return predicate(element) && element.visualRect.Contains(point) ? &element : nullptr;
+}
+
+UiElement* UiLayout::PickClickable(Vec2 layoutPoint) {
+    Refresh();
+    // The topmost element that blocks the pointer takes it; a modal backdrop therefore hides
+    // the buttons under it.
+    UiElement* hit = Pick(*root, layoutPoint, [](const UiElement& e) { return e.BlocksPointer(); });
+    return hit != nullptr && hit->IsClickable() ? hit : nullptr;
+}
+
+Vec2 UiLayout::ScreenToLayout(Vec2 screenPoint) const {
+    float sx = screenSize.x > 0.0f ? rootSize.x / screenSize.x : 1.0f;
+    float sy = screenSize.y > 0.0f ? rootSize.y / screenSize.y : 1.0f;
+    return {screenPoint.x * sx, (screenSize.y - screenPoint.y) * sy};
+}
+
+Vec2 UiLayout::ScreenToLayout(Vec2 screenPoint, float screenHeight) {
+    return {screenPoint.x, screenHeight - screenPoint.y};
+}
+
+void UiLayout::HandlePointer(bool pressedThisFrame, bool releasedThisFrame, float screenX, float screenY) {
+    Refresh();
+    Vec2 point = ScreenToLayout(Vec2{screenX, screenY});
+    pointerOverUi = Pick(*root, point, [](const UiElement& e) { return e.BlocksPointer(); }) != nullptr;
+    if (pressedThisFrame) {
+        pressTarget = PickClickable(point);
+        pressOnUi = pointerOverUi;
+    }
+    if (releasedThisFrame) {
+        UiElement* pressed = std::exchange(pressTarget, nullptr);
+        if (pressed != nullptr && PickClickable(point) == pressed)
+            pressed->Click();
+    }
+}
+
+void UiLayout::Forget(const UiElement& subtree) {
+    for (const UiElement* e = pressTarget; e != nullptr; e = e->parent) {
+        if (e == &subtree) {
+            pressTarget = nullptr;
+            return;
+        }
+    }
+}
+
+} // namespace reelbay

@@ -1,0 +1,125 @@
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiLayout.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace reelbay {
+namespace {
+
+std::unique_ptr<UiLayout> Build(const char* rootJson, Vec2 size = UiLayout::kDesignSize) {
+    std::string text = std::string(R"({"root": )") + rootJson + "}";
+    auto layout = UiLayout::Parse(text, "test.layout.json", ".");
+    layout->SetRootSize(size);
+    return layout;
+}
+
+UiRect BoxOf(UiLayout& layout, const char* name) {
+    UiElement* e = layout.Q(name);
+    if (e == nullptr) {
+        ADD_FAILURE() << "no element " << name;
+        return {};
+    }
+    return e->Box();
+}
+
+TEST(UiBoxLayoutTest, ColumnCentredWithPercentSizesAndPadding) {
+    auto layout =
+        Build(R"({"name": "Root", "style": {"align-items": "center", "padding": [100, 20]}, "children": [
+        {"name": "Title", "style": {"width": "50%", "height": 80, "margin-bottom": 20}},
+        {"name": "Bar", "style": {"width": 300, "height": "10%"}},
+        {"name": "Full", "style": {"width": "100%", "height": 40}}]})");
+    // Content box: x 20..700 (680 wide), y 100..1180 (1080 high).
+    EXPECT_EQ(layout->Root().Box(), (UiRect{0, 0, 720, 1280}));
+    EXPECT_EQ(BoxOf(*layout, "Title"), (UiRect{190, 100, 340, 80}));
+    EXPECT_EQ(BoxOf(*layout, "Bar"), (UiRect{210, 200, 300, 108}));
+    EXPECT_EQ(BoxOf(*layout, "Full"), (UiRect{20, 308, 680, 40}));
+}
+
+TEST(UiBoxLayoutTest, AlignItemsAndJustifyContentTable) {
+    struct Case {
+        const char* align;
+        const char* justify;
+        UiRect a;
+        UiRect b;
+    };
+    // A 400 x 300 row holding two children of 100 x 50 (b's height auto: stretch fills it).
+    const Case cases[] = {
+        {"flex-start", "flex-start", {0, 0, 100, 50}, {100, 0, 100, 0}},
+        {"center", "center", {100, 125, 100, 50}, {200, 150, 100, 0}},
+        {"flex-end", "flex-end", {200, 250, 100, 50}, {300, 300, 100, 0}},
+        {"stretch", "space-between", {0, 0, 100, 50}, {300, 0, 100, 300}},
+    };
+    for (const Case& c : cases) {
+        std::string json =
+            std::string(R"({"children": [{"name": "Row", "style": {"flex-direction": "row", )") +
+            R"("width": 400, "height": 300, "align-items": ")" + c.align + R"(", "justify-content": ")" +
+            c.justify + R"("}, "children": [
+                {"name": "A", "style": {"width": 100, "height": 50}},
+                {"name": "B", "style": {"width": 100}}]}]})";
+        auto layout = Build(json.c_str());
+        EXPECT_EQ(BoxOf(*layout, "A"), c.a) << c.align << " / " << c.justify;
+        EXPECT_EQ(BoxOf(*layout, "B"), c.b) << c.align << " / " << c.justify;
+    }
+}
+
+TEST(UiBoxLayoutTest, AbsolutePositionAgainstTheParentBox) {
+    auto layout =
+        Build(R"({"children": [{"name": "Panel", "style": {"width": 600, "height": 1000, "margin-left": 60,
+        "padding": 50}, "children": [
+            {"name": "InFlow", "style": {"height": 100}},
+            {"name": "TopRight", "style": {"position": "absolute", "right": 10, "top": "5%", "width": 80, "height": 80}},
+            {"name": "Fill", "style": {"position": "absolute", "left": 0, "right": 0, "top": 0, "bottom": 0}},
+            {"name": "BottomLeft", "style": {"position": "absolute", "left": "10%", "bottom": 20, "width": "50%",
+                "height": 30, "margin-bottom": 5}},
+            {"name": "Corner", "style": {"position": "absolute", "width": 10, "height": 10}},
+            {"name": "After", "style": {"height": 100}}]}]})");
+    EXPECT_EQ(BoxOf(*layout, "Panel"), (UiRect{60, 0, 600, 1000}));
+    EXPECT_EQ(BoxOf(*layout, "TopRight"), (UiRect{570, 50, 80, 80}));
+    EXPECT_EQ(BoxOf(*layout, "Fill"), (UiRect{60, 0, 600, 1000}));
+    EXPECT_EQ(BoxOf(*layout, "BottomLeft"), (UiRect{120, 945, 300, 30}));
+    EXPECT_EQ(BoxOf(*layout, "Corner"), (UiRect{110, 50, 10, 10})) << "no offsets: the padding corner";
+    EXPECT_EQ(BoxOf(*layout, "After"), (UiRect{110, 150, 500, 100})) << "absolute children take no space";
+}
+
+TEST(UiBoxLayoutTest, DisplayNoneTakesNoSpaceAndComesBack) {
+    auto layout = Build(R"({"children": [
+        {"name": "A", "style": {"height": 100}},
+        {"name": "B", "style": {"height": 200}},
+        {"name": "C", "style": {"height": 300}}]})");
+    EXPECT_FLOAT_EQ(BoxOf(*layout, "C").y, 300);
+    layout->Q("B")->SetDisplay(UiDisplay::None);
+    EXPECT_FLOAT_EQ(BoxOf(*layout, "C").y, 100);
+    layout->Q("B")->SetDisplay(UiDisplay::Flex);
+    EXPECT_FLOAT_EQ(BoxOf(*layout, "C").y, 300);
+    layout->Q("A")->BringToFront();
+    EXPECT_FLOAT_EQ(BoxOf(*layout, "A").y, 500) << "front also means last in the flow";
+}
+
+TEST(UiBoxLayoutTest, AutoSizesFollowContentMarginsAndText) {
+    auto layout = Build(R"({"style": {"align-items": "flex-start"}, "children": [
+        {"name": "Bar", "style": {"flex-direction": "row", "padding": 10}, "children": [
+            {"name": "Icon", "style": {"width": 40, "height": 40, "margin-right": 8}},
+            {"type": "label", "name": "Coins", "text": "1234", "style": {"font-size": 20}}]},
+        {"name": "Empty"}]})");
+    // Default text measure: half an em per character, 1.2 em per line.
+    EXPECT_EQ(BoxOf(*layout, "Coins"), (UiRect{58, 10, 40, 40})) << "stretched to the row's height";
+    EXPECT_EQ(BoxOf(*layout, "Bar"), (UiRect{0, 0, 108, 60}));
+    EXPECT_EQ(BoxOf(*layout, "Empty"), (UiRect{0, 60, 0, 0}));
+
+    layout->Q<UiLabel>("Coins")->SetText("123456");
+    EXPECT_FLOAT_EQ(BoxOf(*layout, "Bar").width, 128) << "a new text resizes an auto label";
+
+    layout->SetTextMeasurer([](const UiLabel&, const UiStyle&) { return Vec2{70, 30}; });
+    EXPECT_FLOAT_EQ(BoxOf(*layout, "Bar").width, 138);
+}
+
+TEST(UiBoxLayoutTest, RootFollowsTheRootSize) {
+    auto layout = Build(R"({"children": [{"name": "Half", "style": {"height": "50%"}}]})", {1080, 1920});
+    EXPECT_EQ(BoxOf(*layout, "Half"), (UiRect{0, 0, 1080, 960}));
+    layout->SetRootSize({720, 1280});
+    EXPECT_EQ(BoxOf(*layout, "Half"), (UiRect{0, 0, 720, 640}));
+}
+
+} // namespace
+} // namespace reelbay
