@@ -1,0 +1,141 @@
+#include "engine/animation/SkeletonData.h"
+
+#include "AnimationFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace reelbay {
+namespace {
+
+using Json = nlohmann::json;
+using test::FixturePath;
+using test::FixtureText;
+
+TEST(SkeletonData, LoadsTheFixture) {
+    auto data = test::LoadBear();
+    ASSERT_EQ(data->Bones().size(), 7u);
+    EXPECT_EQ(data->Bones()[0].parent, -1);
+    EXPECT_EQ(data->Bones()[data->FindBone("anchor")].parent, data->FindBone("rod"));
+    EXPECT_FLOAT_EQ(data->Bones()[data->FindBone("arm")].rotation, 90);
+    EXPECT_FLOAT_EQ(data->Bones()[data->FindBone("rod")].scaleX, 0.5f);
+    EXPECT_FLOAT_EQ(data->Bones()[data->FindBone("rod")].scaleY, 1);
+
+    ASSERT_EQ(data->Slots().size(), 5u);
+    EXPECT_EQ(data->Slots()[1].name, "rod"); // file order is draw order
+    EXPECT_EQ(data->Slots()[1].color, (Rgba{1, 1, 1, 128 / 255.0f}));
+    EXPECT_EQ(data->Slots()[0].color, Rgba::White());
+
+    ASSERT_NE(data->DefaultSkin(), nullptr);
+    EXPECT_EQ(data->DefaultSkin()->name, "default");
+    const auto* hat = data->FindSkin("red")->Find(data->FindSlot("hat"), "hat");
+    ASSERT_NE(hat, nullptr);
+    EXPECT_EQ(hat->image, "hat_red");
+    EXPECT_FLOAT_EQ(hat->rotation, 10);
+    EXPECT_EQ(data->DefaultSkin()->Find(data->FindSlot("hat"), "hat"), nullptr);
+
+    EXPECT_FLOAT_EQ(data->FindAnimation("toFish")->duration, 0.5f);
+    EXPECT_FLOAT_EQ(data->FindAnimation("blink")->duration, 1.0f); // from its last key
+    EXPECT_EQ(data->FindAnimation("blink")->bones[0].rotate[0].curve, SkeletonData::Curve::Stepped);
+    EXPECT_EQ(data->FindAnimation("jump"), nullptr);
+}
+
+TEST(SkeletonData, AttachmentImageDefaultsToItsName) {
+    SkeletonData data;
+    ASSERT_TRUE(data.LoadFromJson(
+        R"({"bones":[{"name":"b"}],"slots":[{"name":"s","bone":"b","attachment":"fin"}],
+            "skins":{"default":{"s":{"fin":{}}}}})",
+        "fin.json"));
+    const auto* fin = data.DefaultSkin()->Find(0, "fin");
+    ASSERT_NE(fin, nullptr);
+    EXPECT_EQ(fin->image, "fin");
+    EXPECT_FLOAT_EQ(fin->width, 1);
+}
+
+struct BadCase {
+    const char* what;
+    std::function<void(Json&)> edit;
+    std::string expected;
+};
+
+TEST(SkeletonData, ValidationErrorsNameFileFieldAndValue) {
+    const Json bear = Json::parse(FixtureText("bear.json"));
+    const BadCase cases[] = {
+        {"unknown parent", [](Json& j) { j["bones"][2]["parent"] = "hips"; },
+         R"(bad.json: bones[2].parent "hips" is not a bone declared before it)"},
+        {"parent declared later", [](Json& j) { j["bones"][1]["parent"] = "arm"; },
+         R"(bad.json: bones[1].parent "arm" is not a bone declared before it)"},
+        {"duplicate bone", [](Json& j) { j["bones"][3]["name"] = "arm"; },
+         R"(bad.json: bones[3].name "arm" is used by an earlier bone)"},
+        {"bone without name", [](Json& j) { j["bones"][1].erase("name"); },
+         "bad.json: bones[1].name is missing"},
+        {"number as text", [](Json& j) { j["bones"][1]["x"] = "abc"; },
+         R"(bad.json: bones[1].x "abc" must be a number)"},
+        {"misspelt field", [](Json& j) { j["bones"][1]["rotaton"] = 5; },
+         "bad.json: bones[1].rotaton is not a known field"},
+        {"slot on unknown bone", [](Json& j) { j["slots"][0]["bone"] = "torso"; },
+         R"(bad.json: slots[0].bone "torso" is not a bone)"},
+        {"bad colour", [](Json& j) { j["slots"][1]["color"] = "red"; },
+         R"(bad.json: slots[1].color "red" is not a #RRGGBB or #RRGGBBAA colour)"},
+        {"setup attachment in no skin", [](Json& j) { j["slots"][2]["attachment"] = "helmet"; },
+         R"(bad.json: slots[2].attachment "helmet" is in no skin for slot "head")"},
+        {"skin for unknown slot", [](Json& j) { j["skins"]["red"]["crown"] = Json::object(); },
+         R"(bad.json: skins.red: "crown" is not a slot)"},
+        {"negative width", [](Json& j) { j["skins"]["default"]["body"]["body"]["width"] = -0.8; },
+         "bad.json: skins.default.body.body.width -0.8 is negative"},
+        {"negative duration", [](Json& j) { j["animations"]["idle"]["duration"] = -1; },
+         "bad.json: animations.idle.duration -1 is negative"},
+        {"timeline for unknown bone",
+         [](Json& j) { j["animations"]["idle"]["bones"]["tail"] = Json::object(); },
+         R"(bad.json: animations.idle.bones: "tail" is not a bone)"},
+        {"timeline for unknown slot",
+         [](Json& j) { j["animations"]["blink"]["slots"]["fin"] = Json::object(); },
+         R"(bad.json: animations.blink.slots: "fin" is not a slot)"},
+        {"unknown timeline kind",
+         [](Json& j) { j["animations"]["idle"]["bones"]["body"]["shear"] = Json::array(); },
+         "bad.json: animations.idle.bones.body.shear is not a known field"},
+        {"keys out of order",
+         [](Json& j) { j["animations"]["idle"]["bones"]["body"]["translate"][2]["time"] = 0.25; },
+         "bad.json: animations.idle.bones.body.translate[2].time 0.25 is before the previous key's time 0.5"},
+        {"key past the duration",
+         [](Json& j) { j["animations"]["toFish"]["bones"]["arm"]["rotate"][1]["time"] = 0.75; },
+         "bad.json: animations.toFish.bones.arm.rotate[1].time 0.75 is past the animation's duration 0.5"},
+        {"unknown curve",
+         [](Json& j) { j["animations"]["toFish"]["bones"]["arm"]["rotate"][0]["curve"] = "bezier"; },
+         R"(bad.json: animations.toFish.bones.arm.rotate[0].curve "bezier" is not "linear" or "stepped")"},
+        {"attachment key for unknown attachment",
+         [](Json& j) { j["animations"]["blink"]["slots"]["eyes"]["attachment"][1]["name"] = "wink"; },
+         R"(bad.json: animations.blink.slots.eyes.attachment[1].name "wink" is not an attachment of slot "eyes" in any skin)"},
+        {"bones not a list", [](Json& j) { j["bones"] = 3; }, "bad.json: bones 3 must be an array"},
+        {"not an object", [](Json& j) { j = Json::array(); },
+         "bad.json: the file holds a JSON array, not an object"},
+    };
+    for (const auto& c : cases) {
+        Json edited = bear;
+        c.edit(edited);
+        SkeletonData data;
+        std::string error;
+        EXPECT_FALSE(data.LoadFromJson(edited.dump(), "bad.json", &error)) << c.what;
+        EXPECT_EQ(error, c.expected) << c.what;
+    }
+}
+
+TEST(SkeletonData, UnreadableInputIsAnErrorAndKeepsWhatWasLoaded) {
+    auto data = test::LoadBear();
+    std::string error;
+    EXPECT_FALSE(data->LoadFromJson("{\"bones\": [ {\"name\": \"a\" ", "broken.json", &error));
+    EXPECT_EQ(error.rfind("broken.json: not valid JSON: ", 0), 0u) << error;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+
+    const auto missing = FixturePath("no_such_skeleton.json");
+    EXPECT_FALSE(data->LoadFromFile(missing, &error));
+    EXPECT_EQ(error, missing.string() + ": cannot be opened for reading");
+
+    EXPECT_FALSE(data->LoadFromJson(R"({"bones":[{"name":"x","parent":"y"}]})", "bad.json"));
+    EXPECT_EQ(data->Bones().size(), 7u);
+    EXPECT_NE(data->FindAnimation("idle"), nullptr);
+}
+
+} // namespace
+} // namespace reelbay
