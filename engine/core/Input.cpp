@@ -1,6 +1,26 @@
 #include "engine/core/Input.h"
 
+#include <iterator>
+
 namespace reelbay {
+
+namespace {
+constexpr const char* kKeyNames[] = {"Escape", "Space", "Enter", "Backspace", "Left", "Right", "Up",
+                                     "Down",   "F1",    "F2",    "F3",        "D",    "P"};
+static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
+} // namespace
+
+std::optional<Key> KeyFromName(std::string_view name) {
+    for (size_t i = 0; i < std::size(kKeyNames); ++i)
+        if (name == kKeyNames[i])
+            return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+const char* KeyName(Key key) {
+    size_t i = static_cast<size_t>(key);
+    return i < std::size(kKeyNames) ? kKeyNames[i] : "?";
+}
 
 void Input::QueuePointerDown(Vec2 screen) {
     queued.push_back({EventKind::PointerDown, screen, Key::Count});

@@ -4,11 +4,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace reelbay {
 
 enum class Key : uint8_t { Escape, Space, Enter, Backspace, Left, Right, Up, Down, F1, F2, F3, D, P, Count };
+
+// "Escape", "Space", "Right", "F1", ... as written in scripts; nullopt for an unknown name.
+std::optional<Key> KeyFromName(std::string_view name);
+const char* KeyName(Key key);
 
 // The primary pointer (mouse or first touch) and the keys. The platform or a script queues
 // raw events between frames; Sample() turns them into this frame's state at the start of

@@ -1,0 +1,93 @@
+#include "app/InputScript.h"
+
+#include "engine/core/Input.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace reelbay {
+
+namespace {
+const std::map<std::string, ScriptEvent::Kind> kKinds = {
+    {"press", ScriptEvent::Kind::Press},     {"move", ScriptEvent::Kind::Move},
+    {"release", ScriptEvent::Kind::Release}, {"key", ScriptEvent::Kind::Key},
+    {"level", ScriptEvent::Kind::Level},     {"call", ScriptEvent::Kind::Call},
+};
+} // namespace
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& sourceName,
+                                              std::string& error) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& what) {
+        error = sourceName + ":" + std::to_string(lineNumber) + ": " + what + " in '" + line + "'";
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream in(line);
+        std::string first;
+        if (!(in >> first) || first[0] == '#')
+            continue;
+        ScriptEvent e;
+        try {
+            size_t used = 0;
+            long long frame = std::stoll(first, &used);
+            if (used != first.size() || frame < 1)
+                return fail("the frame must be a whole number from 1");
+            e.frame = static_cast<uint64_t>(frame);
+        } catch (const std::exception&) {
+            return fail("the frame must be a whole number from 1");
+        }
+        std::string kind;
+        if (!(in >> kind) || !kKinds.count(kind))
+            return fail("expected press, move, release, key, level or call after the frame");
+        e.kind = kKinds.at(kind);
+        switch (e.kind) {
+        case ScriptEvent::Kind::Press:
+        case ScriptEvent::Kind::Move:
+        case ScriptEvent::Kind::Release:
+            if (!(in >> e.x >> e.y) || e.x < 0 || e.y < 0 || e.x > 720 || e.y > 1280)
+                return fail("expected X Y inside the 720 x 1280 screen");
+            break;
+        case ScriptEvent::Kind::Key:
+            if (!(in >> e.name) || !KeyFromName(e.name))
+                return fail("unknown key name");
+            break;
+        case ScriptEvent::Kind::Level:
+            if (!(in >> e.level) || e.level < 1 || e.level > 50)
+                return fail("expected a level from 1 to 50");
+            break;
+        case ScriptEvent::Kind::Call:
+            if (!(in >> e.name))
+                return fail("expected an operation name");
+            break;
+        }
+        std::string extra;
+        if (in >> extra)
+            return fail("unexpected '" + extra + "'");
+        script.events.push_back(e);
+    }
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the input script '" + file.string() + "'";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+} // namespace reelbay

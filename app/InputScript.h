@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace reelbay {
+
+// A scripted run, one event a line:
+//     FRAME press X Y      FRAME move X Y      FRAME release X Y
+//     FRAME key NAME       FRAME level N       FRAME call OPERATION
+// X and Y are pixels of the 720 x 1280 design screen with the origin at the top-left, as on a
+// screenshot. Blank lines and lines starting with '#' are ignored. Events of one frame run in
+// file order, before that frame is stepped.
+struct ScriptEvent {
+    enum class Kind { Press, Move, Release, Key, Level, Call };
+    uint64_t frame = 0;
+    Kind kind = Kind::Press;
+    float x = 0;
+    float y = 0;
+    int level = 0;
+    std::string name; // key name or operation
+};
+
+struct InputScript {
+    std::vector<ScriptEvent> events; // sorted by frame, file order within a frame
+
+    // Returns the script, or nullopt with `error` set to one line naming the file, the line
+    // and what is wrong.
+    static std::optional<InputScript> Parse(const std::string& text, const std::string& sourceName,
+                                            std::string& error);
+    static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+};
+
+} // namespace reelbay
