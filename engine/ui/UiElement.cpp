@@ -268,7 +268,7 @@ float UiElement::VisualOpacity() const {
     return visualOpacity;
 }
 
-unsigned UiElement::ApplyTarget(UiStyle target, bool animate) const {
+unsigned UiElement::ApplyTarget(UiStyle target, bool animate, unsigned frame) const {
     auto flagFor = [](UiProperty p) { return UiPropertyAffectsLayout(p) ? kLayoutChanged : kVisualChanged; };
     if (!hasStyle) {
         hasStyle = true;
@@ -287,7 +287,7 @@ unsigned UiElement::ApplyTarget(UiStyle target, bool animate) const {
                                     [&](const Transition& t) { return t.property == p; });
         // A new transition starts from what is on screen now, so removing a class halfway
         // turns the animation round from where it is.
-        Transition next{p, {}, {}, 0.0f, {}};
+        Transition next{p, {}, {}, 0.0f, {}, frame};
         auto timing = target.TransitionFor(p);
         bool animates = animate && timing && timing->duration > 0.0f && style.GetChannels(p, next.from) &&
                         target.GetChannels(p, next.to) && !SameChannels(next.from, next.to);
@@ -307,10 +307,14 @@ unsigned UiElement::ApplyTarget(UiStyle target, bool animate) const {
     return changes;
 }
 
-unsigned UiElement::StepTransitions(float dt) const {
+unsigned UiElement::StepTransitions(float dt, unsigned frame) const {
     unsigned changes = 0;
     for (auto it = transitions.begin(); it != transitions.end();) {
         Transition& t = *it;
+        if (t.startFrame >= frame) { // its first frame shows the start value
+            ++it;
+            continue;
+        }
         t.elapsed += dt;
         float run = t.elapsed - t.timing.delay;
         bool done = run >= t.timing.duration;

@@ -116,7 +116,8 @@ public:
     // displayed are not laid out and keep their last box.
     UiRect Box() const;
     // The box as drawn: moved and scaled by this element's and its ancestors' translate and
-    // scale (rotation is left to the drawing and ignored by hit testing).
+    // scale. Rotation is not in it: each element turns about its own centre when drawn (its
+    // children do not turn with it), and hit testing ignores rotation.
     UiRect VisualRect() const;
     // Opacity multiplied down from the root.
     float VisualOpacity() const;
@@ -152,6 +153,7 @@ private:
         float to[4];
         float elapsed;
         UiTransitionTiming timing;
+        unsigned startFrame; // the layout's frame count when it started
     };
     enum ChangeFlags : unsigned { kLayoutChanged = 1, kVisualChanged = 2 };
 
@@ -163,9 +165,9 @@ private:
     bool FindFirst(const std::function<bool(UiElement&)>& match) const;
     // Takes a new cascade result; changed properties animate when `animate` and a transition
     // applies, otherwise they jump. Returns ChangeFlags.
-    unsigned ApplyTarget(UiStyle target, bool animate) const;
-    // Moves running transitions on by `dt` seconds; returns ChangeFlags.
-    unsigned StepTransitions(float dt) const;
+    unsigned ApplyTarget(UiStyle target, bool animate, unsigned frame) const;
+    // Moves on by `dt` seconds the transitions started before `frame`; returns ChangeFlags.
+    unsigned StepTransitions(float dt, unsigned frame) const;
 
     std::string name;
     UiElementType type;

@@ -162,20 +162,21 @@ void UiLayout::SetTextMeasurer(UiTextMeasurer textMeasurer) {
 }
 
 void UiLayout::Refresh() {
-    Update(0.0f);
+    Update(0.0f, false);
 }
 
 void UiLayout::Advance(float realDeltaSeconds) {
-    Update(std::max(realDeltaSeconds, 0.0f));
+    Update(std::max(realDeltaSeconds, 0.0f), true);
 }
 
-void UiLayout::Update(float dt) {
+void UiLayout::Update(float dt, bool advancing) {
     if (updating) // a text measurer reading styles lands here
         return;
     updating = true;
-    // Step first, restyle after: a change made this frame starts its transition from the
-    // value on screen and shows that value in this frame.
-    if (animating && dt > 0.0f) {
+    // Step first, restyle after. A transition counts time from the frame after the one that
+    // first shows it, whether its change was picked up by a read during the frame or by this
+    // call: either way the frame of the change shows the start value.
+    if (advancing && animating && dt > 0.0f) {
         animating = false;
         StepTree(*root, dt);
     }
@@ -192,12 +193,14 @@ void UiLayout::Update(float dt) {
         visualDirty = false;
         UpdateVisuals(*root, {1.0f, 1.0f}, {0.0f, 0.0f}, 1.0f);
     }
+    if (advancing)
+        ++frame;
     updating = false;
 }
 
 void UiLayout::StepTree(UiElement& element, float dt) {
     if (!element.transitions.empty()) {
-        unsigned changes = element.StepTransitions(dt);
+        unsigned changes = element.StepTransitions(dt, frame);
         layoutDirty |= (changes & UiElement::kLayoutChanged) != 0;
         visualDirty |= changes != 0;
         animating |= !element.transitions.empty();
@@ -234,7 +237,7 @@ void UiLayout::Restyle(UiElement& element, bool ancestorsDisplayed) {
 
     // What is not on screen has nothing to animate: hidden elements jump to their values.
     bool displayed = ancestorsDisplayed && target.display == UiDisplay::Flex;
-    unsigned changes = element.ApplyTarget(std::move(target), displayed);
+    unsigned changes = element.ApplyTarget(std::move(target), displayed, frame);
     element.styleDirty = false;
     layoutDirty |= (changes & UiElement::kLayoutChanged) != 0;
     visualDirty |= changes != 0;

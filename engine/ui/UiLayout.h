@@ -36,6 +36,13 @@ namespace reelbay {
 // down; the game's root is the portrait design size 720 x 1280. The engine's screen points
 // are bottom-left with y up: HandlePointer converts them (see ScreenToLayout).
 //
+// Transitions: when a class, name or inline change gives a property a new value and the new
+// style has a transition with a duration for it, the value on screen runs from where it is
+// now (even halfway through another transition, which turns it round) to the new value over
+// the full duration, after the delay, along the timing curve. Lengths animate between px and
+// % freely, not to or from auto. Values jump instead when the element or an ancestor is not
+// displayed after the change, and when an element takes its first style.
+//
 // Each frame the engine calls, in this order:
 //   1. HandlePointer(...) once, after input is sampled and before the components update;
 //      click callbacks run inside it.
@@ -108,7 +115,7 @@ public:
 private:
     friend class UiElement;
 
-    void Update(float dt);
+    void Update(float dt, bool advancing);
     void RestyleTree(UiElement& element, bool ancestorsDisplayed);
     void Restyle(UiElement& element, bool ancestorsDisplayed);
     void StepTree(UiElement& element, float dt);
@@ -129,6 +136,7 @@ private:
     bool visualDirty = true;
     bool animating = false;
     bool updating = false;
+    unsigned frame = 0; // Advance calls so far
 
     UiElement* pressTarget = nullptr;
     bool pointerOverUi = false;

@@ -59,6 +59,15 @@ TEST_F(UiTransitionTest, ValueMovesFromOldToNewOverTheDuration) {
     EXPECT_FALSE(layout.IsAnimating());
 }
 
+TEST_F(UiTransitionTest, ChangeReadDuringTheFrameStillStartsInTheNextFrame) {
+    panel->AddToClassList("hidden");
+    EXPECT_TRUE(panel->IsTransitioning()) << "a read picks the change up at once";
+    layout.Advance(0.5f); // the frame of the change
+    EXPECT_FLOAT_EQ(Opacity(), 1.0f);
+    layout.Advance(0.5f);
+    EXPECT_NEAR(Opacity(), 0.5f, 1e-5);
+}
+
 TEST_F(UiTransitionTest, ClassRemovedHalfwayTurnsBackFromTheCurrentValue) {
     panel->AddToClassList("hidden");
     layout.Advance(0.0f);
