@@ -191,7 +191,9 @@ void KeyValueStore::KeepAside(const std::string& problem) {
             return;
         }
         kept = base;
-        kept += "-" + std::to_string(n);
+        // Two appends: GCC 12 warns falsely about "-" + std::to_string(n) in optimised builds.
+        kept += "-";
+        kept += std::to_string(n);
     }
     if (::rename(file.c_str(), kept.c_str()) != 0) {
         mustNotOverwrite = true;
