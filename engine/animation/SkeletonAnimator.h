@@ -20,7 +20,9 @@ namespace reelbay {
 //  - LateUpdate poses the skeleton again if the track changed since Update (an animation set
 //    or a track time moved by a sequence or another component), so bone positions read in
 //    after-update and the drawn frame already show the new animation at its time.
-//  - A new entry starts at track time 0 and first advances in the next Update.
+//  - Animators run before the game's components (execution order kExecutionOrder), so a new
+//    entry, wherever it is set, starts at track time 0 and first advances in the next
+//    frame, and bone positions read in any after-update show this frame's pose.
 //
 // The skeleton is built the first time it is needed with data set (Awake, Start, Update, or
 // a call to AnimationState() or Skeleton()); Initialize(true) rebuilds it, for example after
@@ -33,6 +35,10 @@ namespace reelbay {
 // colour ends fully transparent are skipped.
 class SkeletonAnimator : public Renderer {
 public:
+    static constexpr int kExecutionOrder = -100;
+
+    SkeletonAnimator() { executionOrder = kExecutionOrder; }
+
     // Designer-set.
     const SkeletonData* skeletonData = nullptr;
     std::string startingAnimation; // empty: nothing plays after Initialize

@@ -278,8 +278,9 @@ private:
             SkeletonData::Key<V> k;
             k.time = NonNegative(j, "time", kPath, 0);
             if (!keys.empty() && k.time < keys.back().time)
-                Fail(Join(kPath, "time"), Show(j.at("time")) + " is before the previous key's time " +
-                                              Show(list[i - 1].at("time")));
+                Fail(Join(kPath, "time"), Show(j.value("time", Json(0))) +
+                                              " is before the previous key's time " +
+                                              Show(list[i - 1].value("time", Json(0))));
             if (durationJson && k.time > duration)
                 Fail(Join(kPath, "time"), Show(j.value("time", Json(0))) +
                                               " is past the animation's duration " + Show(*durationJson));
@@ -407,6 +408,11 @@ bool SkeletonData::LoadFromJson(std::string_view text, std::string_view source, 
     } catch (const LoadError& e) {
         if (error)
             *error = e.message;
+        return false;
+    } catch (const std::exception& e) {
+        // A check above should have caught it; report rather than take the game down.
+        if (error)
+            *error = std::string(source) + ": " + e.what();
         return false;
     }
 }

@@ -51,12 +51,13 @@ namespace reelbay {
 //   }
 //
 // Bone values are the setup pose; the local transform is translate, then rotate, then scale.
-// Timeline values are relative to the setup pose: translate adds to x/y, rotate adds degrees
-// (no wrapping, so 0 to 360 is one full turn), scale multiplies (keys default to x = y = 1,
-// translate keys to 0). "curve" says how a key blends into the next one: "linear" (the
-// default) or "stepped" (hold the value until the next key). Before the first key a timeline
-// holds the first key's value, after the last the last one's. Attachment keys always step;
-// "name": null hides the slot. Key times are seconds in [0, duration], in non-decreasing order.
+// Bone timeline values are relative to the setup pose: translate adds to x/y, rotate adds
+// degrees (no wrapping, so 0 to 360 is one full turn), scale multiplies (scale keys default
+// to x = y = 1, translate keys to 0). Colour and attachment keys replace the slot's setup
+// values. "curve" says how a key blends into the next one: "linear" (the default) or
+// "stepped" (hold the value until the next key). Before the first key a timeline holds the
+// first key's value, after the last the last one's. Attachment keys always step; "name": null
+// hides the slot. Key times are seconds in [0, duration], in non-decreasing order.
 // A slot's attachment names are looked up in the chosen skin first, then in "default".
 class SkeletonData : public DataAsset {
 public:

@@ -34,17 +34,21 @@ private:
     }
 };
 
-// Sets an animation in its own update, after the animator's update of the same frame.
-class LateSetter : public Component {
+// Sets an animation in its own update on one frame (at the default execution order).
+class Setter : public Component {
 public:
-    LateSetter() { executionOrder = 10; }
     SkeletonAnimator* animator = nullptr;
     uint64_t onFrame = 0;
+    float trackTime = -1; // moved there when not negative
+    std::shared_ptr<AnimationTrackEntry> entry;
 
 protected:
     void Update() override {
-        if (GetTime().FrameCount() == onFrame)
-            animator->AnimationState().SetAnimation(0, "toFish", false)->SetTrackTime(0.5f);
+        if (GetTime().FrameCount() != onFrame)
+            return;
+        entry = animator->AnimationState().SetAnimation(0, "toFish", false);
+        if (trackTime >= 0)
+            entry->SetTrackTime(trackTime);
     }
 };
 
@@ -126,12 +130,28 @@ TEST_F(SkeletonAnimatorTest, ReplacedEntryKeepsItsWaiterWaiting) {
 }
 
 TEST_F(SkeletonAnimatorTest, AnimationSetAfterTheAnimatorsUpdateShowsInTheSameFrame) {
-    auto& setter = engine.CreateObject("setter").AddComponent<LateSetter>();
+    auto& setter = engine.CreateObject("setter").AddComponent<Setter>();
     setter.animator = animator;
     setter.onFrame = 5;
+    setter.trackTime = 0.5f;
     Frames(5);
     EXPECT_EQ(animator->AnimationState().CurrentAnimationName(), "toFish");
     ExpectNear(animator->BonePosition("anchor"), {1.3f, 0.7f}, "toFish at 0.5 s");
+}
+
+TEST_F(SkeletonAnimatorTest, EntriesFirstAdvanceInTheFrameAfterTheyAreSet) {
+    // The setter is created before this animator, so without the animators' early execution
+    // order it would update first and the new entry would advance in the same frame.
+    auto& setter = engine.CreateObject("setter").AddComponent<Setter>();
+    auto& second = engine.CreateObject("second").AddComponent<SkeletonAnimator>();
+    second.SetSkeletonData(bear);
+    setter.animator = &second;
+    setter.onFrame = 3;
+    Frames(3);
+    ASSERT_NE(setter.entry, nullptr);
+    EXPECT_EQ(setter.entry->TrackTime(), 0);
+    Frames(1);
+    EXPECT_NEAR(setter.entry->TrackTime(), 1.0f / 60, 1e-6f);
 }
 
 TEST_F(SkeletonAnimatorTest, ReinitialiseReplacesTheSkeletonAndRestartsTheStartingAnimation) {
