@@ -1,0 +1,10 @@
+#include "game/events/AudioPlaySoundGameEvent.h"
+
+namespace reelbay {
+
+void AudioPlaySoundGameEvent::Raise(SoundClipPtr clip) {
+    audioClip = std::move(clip);
+    GameEvent::Raise();
+}
+
+} // namespace reelbay

@@ -1,0 +1,58 @@
+#include "game/state/Save.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/store/JsonRecord.h"
+
+namespace reelbay {
+
+void Save::Awake() {
+    if (instance == nullptr)
+        instance = this;
+    Load();
+}
+
+void Save::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Save::Load() {
+    KeyValueStore& store = GetEngine().Store();
+    if (store.HasKey(kStoreKey)) {
+        const std::string text = store.GetString(kStoreKey);
+        SaveObject record;
+        std::string error;
+        bool ok = JsonRecord::FromJson(text, record, &error);
+        // A negative count would index past the start of the unique level-up event names.
+        if (ok && record.levelUpUniqueCount < 0) {
+            error = "record member \"levelUpUniqueCount\": " + std::to_string(record.levelUpUniqueCount) +
+                    " is negative";
+            ok = false;
+        }
+        if (ok) {
+            saveObject = record;
+        } else {
+            // Start afresh and write the fresh record back, so the bad text does not come
+            // back on every start.
+            saveObject = SaveObject{};
+            // The old text goes into the log in full (quoted, so it stays on one line): it is
+            // about to be replaced in the store.
+            const std::string quoted =
+                nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            Log::Error("Save: the stored \"Save\" text {} is unusable ({}); starting a new record", quoted,
+                       error);
+            RewriteSave();
+        }
+    } else {
+        saveObject = SaveObject{};
+        RewriteSave();
+    }
+    Log::Info("Save Init");
+}
+
+void Save::RewriteSave() {
+    GetEngine().Store().SetString(kStoreKey, JsonRecord::ToJson(saveObject));
+}
+
+} // namespace reelbay

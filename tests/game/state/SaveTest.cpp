@@ -1,0 +1,90 @@
+#include "game/state/Save.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace reelbay {
+namespace {
+
+class SaveTest : public ::testing::Test {
+protected:
+    SaveTest() { Save::ResetStatics(); }
+    ~SaveTest() override { Save::ResetStatics(); }
+
+    Save& MakeSave(const std::string& name = "Save") {
+        return engine.CreateObject(name).AddComponent<Save>();
+    }
+
+    Engine engine;
+    KeyValueStore& store = engine.Store();
+};
+
+TEST_F(SaveTest, FirstStartWritesTheRecordAtOnce) {
+    Log::Capture log;
+    Save& save = MakeSave();
+    EXPECT_EQ(Save::Instance(), &save);
+    EXPECT_EQ(store.GetString("Save"), "{\"levelUpUniqueCount\":0}");
+    EXPECT_TRUE(log.Contains("Save Init"));
+
+    save.saveObject.LevelUpUnique();
+    save.saveObject.LevelUpUnique();
+    EXPECT_EQ(store.GetString("Save"), "{\"levelUpUniqueCount\":2}");
+}
+
+TEST_F(SaveTest, StoredRecordIsReadAndUnknownMembersIgnored) {
+    const std::string stored = "{\"levelUpUniqueCount\":7,\"coinsEverWon\":120,\"nested\":{\"a\":[1]}}";
+    store.SetString("Save", stored);
+    Save& save = MakeSave();
+    EXPECT_EQ(save.saveObject.levelUpUniqueCount, 7);
+    EXPECT_EQ(store.GetString("Save"), stored); // loading a good record rewrites nothing
+
+    store.SetString("Save", "{}");
+    EXPECT_EQ(MakeSave("Other").saveObject.levelUpUniqueCount, 0);
+}
+
+TEST_F(SaveTest, UnusableRecordStartsAfreshLogsOnceAndIsReplaced) {
+    for (const char* bad : {"{\"levelUpUniqueCount\":", "not json", "[1,2]",
+                            "{\"levelUpUniqueCount\":\"three\"}", "{\"levelUpUniqueCount\":-3}", ""}) {
+        SCOPED_TRACE(bad);
+        Save::ResetStatics();
+        store.SetString("Save", bad);
+        Log::Capture log;
+        Save& save = MakeSave();
+
+        EXPECT_EQ(save.saveObject.levelUpUniqueCount, 0);
+        EXPECT_EQ(store.GetString("Save"), "{\"levelUpUniqueCount\":0}");
+        int errors = 0;
+        for (const auto& line : log.Lines())
+            errors += line.rfind("Save: the stored \"Save\" text ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(log.Contains("Save Init"));
+    }
+}
+
+TEST_F(SaveTest, IntegerUnderTheKeyIsTreatedAsUnusable) {
+    store.SetInt("Save", 5);
+    Save& save = MakeSave();
+    EXPECT_EQ(save.saveObject.levelUpUniqueCount, 0);
+    EXPECT_EQ(store.GetString("Save"), "{\"levelUpUniqueCount\":0}");
+}
+
+TEST_F(SaveTest, FirstSaveStaysTheInstanceUntilItIsDestroyed) {
+    Save& first = MakeSave("First");
+    store.SetString("Save", "{\"levelUpUniqueCount\":3}");
+    Save& second = MakeSave("Second");
+    EXPECT_EQ(Save::Instance(), &first);
+    EXPECT_EQ(second.saveObject.levelUpUniqueCount, 3); // every Save loads
+
+    engine.Destroy(second.Object());
+    engine.Step();
+    EXPECT_EQ(Save::Instance(), &first);
+    engine.Destroy(first.Object());
+    engine.Step();
+    EXPECT_EQ(Save::Instance(), nullptr);
+}
+
+} // namespace
+} // namespace reelbay
