@@ -1,0 +1,59 @@
+#include "game/sealife/BackgroundGameController.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "game/sealife/BackFish.h"
+#include "game/session/GameState.h"
+
+namespace reelbay {
+
+void BackgroundGameController::OnEnable() {
+    Log::Info("{}", GameState::currentLevel - 1);
+    ChooseIndex();
+
+    if (lastBack) {
+        lastBack->Object().Destroy();
+        lastBack = nullptr;
+    }
+
+    const int count = static_cast<int>(backgrounds.size());
+    if (currentIndexBack < 0 || currentIndexBack >= count || !backgrounds[currentIndexBack]) {
+        Log::Error("BackgroundGameController: no background at index {} (backgrounds holds {})",
+                   currentIndexBack, count);
+        return;
+    }
+    SceneObject& instance =
+        GetEngine().Instantiate(*backgrounds[currentIndexBack], {0.0f, 0.0f, 0.0f}, Quaternion::Identity());
+    lastBack = instance.GetComponent<BackFish>();
+    Log::Info("CurIndex: {}  LastIndex: {}  ObjSpawnName: {}", currentIndexBack, lastIndexBack,
+              instance.Name());
+    if (!lastBack) {
+        // Nothing would remove it at the next level start, so it does not stay.
+        Log::Error("BackgroundGameController: background \"{}\" has no BackFish", instance.Name());
+        instance.Destroy();
+        return;
+    }
+    lastBack->InstantiateFishesPool();
+    instance.SetParent(parentToBack);
+}
+
+void BackgroundGameController::ChooseIndex() {
+    if (backSpawn == BackSpawnEnum::SetIndexBack) {
+        lastIndexBack = currentIndexBack;
+        return;
+    }
+    if (GameState::currentLevel < kFixedLevels + 1) {
+        currentIndexBack = GameState::currentLevel - 1;
+        return;
+    }
+    // No draw when the index already differs from the last random one: the level then shows
+    // the background left from the level before.
+    const int count = static_cast<int>(backgrounds.size());
+    for (int draw = 0; draw < kMaxRandomDraws && currentIndexBack == lastIndexBack; ++draw)
+        currentIndexBack = GetRandom().Range(0, count);
+    if (currentIndexBack == lastIndexBack)
+        Log::Error("BrakRandom");
+    lastIndexBack = currentIndexBack;
+}
+
+} // namespace reelbay

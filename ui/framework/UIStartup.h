@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace reelbay {
+
+class UserInterface;
+class UserInterfacesCallStack;
+
+// Puts every window into its hidden state before the first frame: the stack is emptied and
+// the four windows are hidden. It starts before everything else, so that GameState's own
+// start can show the first window onto a clean stack.
+class UIStartup : public Component {
+public:
+    static constexpr int kExecutionOrder = -1000;
+
+    UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
+    UserInterface* mainMenuUI = nullptr;
+    UserInterface* shopUI = nullptr;
+    UserInterface* donateUI = nullptr;
+    UserInterface* gameUI = nullptr;
+
+    UIStartup() { executionOrder = kExecutionOrder; }
+
+protected:
+    void Start() override;
+};
+
+} // namespace reelbay

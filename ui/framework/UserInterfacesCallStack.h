@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/DataAsset.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace reelbay {
+
+class UserInterface;
+
+// The windows that are open, last opened on top. Shared by every window, UIStartup and
+// GameState; lives for the whole process and is emptied only by Reset().
+//
+//   open B over A:   HideTopUserInterface(); B.Show()                        -> ..., A, B
+//   back from B:     HideTopUserInterface(); PopUserInterface();
+//                    ShowTopUserInterface(); PopUserInterface()              -> ..., A
+//                    (A pushes itself again when shown; the second pop drops that copy)
+//   leave a window:  HideTopUserInterface(); PopUserInterface()
+class UserInterfacesCallStack : public DataAsset {
+public:
+    bool IsEmpty() const { return callStack.empty(); }
+    size_t Count() const { return callStack.size(); }
+    // The top window, or nullptr on an empty stack.
+    UserInterface* Top() const { return callStack.empty() ? nullptr : callStack.back(); }
+    // Bottom first.
+    const std::vector<UserInterface*>& Entries() const { return callStack; }
+
+    // A null reference is ignored.
+    void PushUserInterface(UserInterface* userInterface);
+    // The three below do nothing on an empty stack.
+    void PopUserInterface();
+    void ShowTopUserInterface();
+    void HideTopUserInterface();
+    void Reset() { callStack.clear(); }
+
+private:
+    std::vector<UserInterface*> callStack; // bottom first
+};
+
+} // namespace reelbay
