@@ -31,7 +31,8 @@ void Component::SetEnabled(bool value) {
 }
 
 SequenceId Component::StartSequence(TimedSequence sequence) {
-    if (!live || destroyed) {
+    // As soon as the object is active, from Awake on; a disabled component may run them too.
+    if (!owner || destroyed || owner->IsDestroyed() || !owner->ActiveInHierarchy()) {
         Log::Warn("Component: cannot start a sequence on '{}': the object is inactive",
                   owner ? owner->Name() : std::string("?"));
         return 0;

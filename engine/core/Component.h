@@ -56,8 +56,9 @@ public:
     int ExecutionOrder() const { return executionOrder; }
     uint64_t CreationIndex() const { return creationIndex; }
 
-    // Starts `sequence` on this component; its first step runs inside this call. An inactive
-    // component cannot run sequences: the call logs and returns 0.
+    // Starts `sequence` on this component; its first step runs inside this call. It needs the
+    // object active in the hierarchy (from Awake on; a disabled component may run them); on
+    // an inactive object the call logs and returns 0.
     SequenceId StartSequence(TimedSequence sequence);
     void StopSequence(SequenceId id);
     void StopAllSequences();

@@ -80,12 +80,12 @@ void Engine::SyncComponent(Component& c) {
     if (constructing > 0 || c.destroyed)
         return;
     SceneObject& o = *c.owner;
-    bool objectActive = o.ActiveInHierarchy() && !o.destroyed;
-    if (objectActive && !c.awoken) {
+    if (!c.awoken && o.ActiveInHierarchy() && !o.destroyed) {
         c.awoken = true;
         c.Awake();
     }
-    bool shouldBeLive = objectActive && c.enabled && !c.destroyed;
+    // Awake may have destroyed or deactivated the object: look again.
+    bool shouldBeLive = o.ActiveInHierarchy() && !o.destroyed && c.enabled && !c.destroyed;
     if (shouldBeLive && !c.live) {
         c.live = true;
         c.OnEnable();

@@ -167,3 +167,18 @@ TEST(FrameOrder, ApplicationPauseAndQuitReachComponentsAndListeners) {
     EXPECT_EQ(j, (Journal{"r.Pause", "list.Pause", "r.Resume", "list.Resume", "r.Quit", "list.Quit"}));
     EXPECT_TRUE(engine.QuitRequested());
 }
+
+TEST(FrameOrder, AnObjectDestroyedInAwakeNeverEnablesOrStarts) {
+    Engine engine;
+    Journal j;
+    struct SelfRemoving : Recorder {
+        using Recorder::Recorder;
+        void Awake() override {
+            Recorder::Awake();
+            Object().Destroy();
+        }
+    };
+    engine.CreateObject("duplicate").AddComponent<SelfRemoving>(j, "d");
+    engine.Step();
+    EXPECT_EQ(j, (Journal{"d.Awake", "d.OnDestroy"}));
+}

@@ -288,3 +288,20 @@ TEST_F(TimedSequenceTest, DestroyingTheEngineWithWaitingSequencesIsSafe) {
     engine2.reset();
     SUCCEED();
 }
+
+TEST(TimedSequenceStart, AwakeMayStartSequences) {
+    Engine engine;
+    struct Early : Component {
+        int steps = 0;
+        void Awake() override { StartSequence(Count()); }
+        TimedSequence Count() {
+            for (;;) {
+                ++steps;
+                co_await Wait::NextFrame();
+            }
+        }
+    };
+    auto& early = engine.CreateObject("early").AddComponent<Early>();
+    engine.Step();
+    EXPECT_EQ(early.steps, 2);
+}
