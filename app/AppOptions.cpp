@@ -3,37 +3,26 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 
 namespace reelbay {
-
-namespace {
-// "FRAME:X,Y"
-std::optional<ScriptedTap> ParseTap(const std::string& text) {
-    ScriptedTap tap;
-    char colon = 0, comma = 0;
-    std::istringstream in(text);
-    if (!(in >> tap.frame >> colon >> tap.x >> comma >> tap.y) || colon != ':' || comma != ',')
-        return std::nullopt;
-    in >> std::ws;
-    if (!in.eof() || tap.x < 0 || tap.y < 0)
-        return std::nullopt;
-    return tap;
-}
-} // namespace
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CLI::App app{"Reel Bay - a casual fishing game. A bear in a boat, a hook, and fifty levels of sea."};
     app.set_help_flag("-h,--help", "Show this help and exit");
     AppOptions options;
     std::string dataDir;
-    std::vector<std::string> taps;
+    std::string inputFile;
     app.add_flag("--headless", options.headless, "Run without a window or sound, as fast as possible");
     app.add_option("--frames", options.frames, "Frames to run headless (default 600 = 10 s of play)")
         ->check(CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
     app.add_option("--seed", options.seed, "Seed of the random source (default 1)");
     app.add_option("--data-dir", dataDir, "Folder for the save file and the log");
-    app.add_option("--tap", taps, "Scripted tap FRAME:X,Y in screen pixels (origin bottom-left); repeatable");
+    app.add_option("--input", inputFile,
+                   "Scripted input, one event a line: FRAME press|move|release X Y (design pixels, "
+                   "origin top-left), FRAME key NAME, FRAME level N, FRAME call OPERATION");
+    app.add_option("--state-every", options.stateEvery,
+                   "Print the game state as one JSON line every N frames and after the last")
+        ->check(CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
     app.add_flag("--quiet", options.quiet, "Log only to the file, not to the console");
 
     try {
@@ -44,14 +33,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         std::cerr << "reelbay: " << e.what() << " (try --help)\n";
         return {std::nullopt, 2};
     }
-    for (const std::string& t : taps) {
-        auto tap = ParseTap(t);
-        if (!tap) {
-            std::cerr << "reelbay: --tap expects FRAME:X,Y with non-negative numbers, got '" << t << "'\n";
-            return {std::nullopt, 2};
-        }
-        options.taps.push_back(*tap);
-    }
+    if (!inputFile.empty())
+        options.inputFile = inputFile;
     if (!dataDir.empty())
         options.dataDir = dataDir;
     return {options, 0};

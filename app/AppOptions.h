@@ -4,17 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace reelbay {
-
-// A scripted tap: the pointer goes down at `frame` and up one frame later, at a screen point
-// (pixels, origin bottom-left).
-struct ScriptedTap {
-    uint64_t frame = 0;
-    float x = 0;
-    float y = 0;
-};
 
 // What the command line asks for.
 struct AppOptions {
@@ -22,7 +13,8 @@ struct AppOptions {
     uint64_t frames = 600;
     uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;
-    std::vector<ScriptedTap> taps;
+    std::optional<std::filesystem::path> inputFile;
+    uint64_t stateEvery = 0; // 0: no state lines
     bool quiet = false;
 };
 

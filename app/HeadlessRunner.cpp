@@ -1,33 +1,101 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/GameScene.h"
+#include "game/session/GameState.h"
+
 #include <chrono>
 #include <cstdio>
 
 namespace reelbay {
 
-void HeadlessRunner::QueueInputFor(uint64_t frame) {
-    Input& input = engine.GetInput();
-    for (const ScriptedTap& tap : taps) {
-        if (tap.frame == frame) {
-            input.QueuePointerDown({tap.x, tap.y});
-            ++summary.taps;
-        } else if (tap.frame + 1 == frame) {
-            input.QueuePointerUp({tap.x, tap.y});
-        }
-    }
+namespace {
+bool IsInput(const ScriptEvent& e) {
+    return e.kind != ScriptEvent::Kind::Level && e.kind != ScriptEvent::Kind::Call;
+}
+} // namespace
+
+void HeadlessRunner::SetStateReport(uint64_t everyFrames, std::function<void(uint64_t)> callback) {
+    reportEvery = everyFrames;
+    report = std::move(callback);
 }
 
-void HeadlessRunner::Run(uint64_t frames, double frameSeconds) {
+Vec2 HeadlessRunner::ToScreen(float designX, float designY) const {
+    const Camera& camera = engine.GetCamera();
+    return {designX * static_cast<float>(camera.PixelWidth()) / 720.0f,
+            (1280.0f - designY) * static_cast<float>(camera.PixelHeight()) / 1280.0f};
+}
+
+bool HeadlessRunner::Apply(const ScriptEvent& e, std::string& error) {
+    Input& input = engine.GetInput();
+    switch (e.kind) {
+    case ScriptEvent::Kind::Press:
+        input.QueuePointerDown(ToScreen(e.x, e.y));
+        return true;
+    case ScriptEvent::Kind::Move:
+        input.QueuePointerMove(ToScreen(e.x, e.y));
+        return true;
+    case ScriptEvent::Kind::Release:
+        input.QueuePointerUp(ToScreen(e.x, e.y));
+        return true;
+    case ScriptEvent::Kind::Key:
+        input.QueueKeyDown(*KeyFromName(e.name));
+        keysToRelease.push_back(*KeyFromName(e.name));
+        return true;
+    case ScriptEvent::Kind::Level:
+    case ScriptEvent::Kind::Call:
+        break;
+    }
+    if (!scene) {
+        error = "frame " + std::to_string(e.frame) + ": there is no game scene to run '" + e.name + "'";
+        return false;
+    }
+    if (e.kind == ScriptEvent::Kind::Level) {
+        scene->StartLevel(e.level);
+        return true;
+    }
+    if (!scene->Session().CallByName(e.name)) {
+        error = "frame " + std::to_string(e.frame) + ": GameState has no operation '" + e.name + "'";
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessRunner::ApplyEvents(uint64_t frame, bool afterStep, std::string& error) {
+    // Input arrives before its frame is stepped; level starts and calls run at the end of
+    // their frame, once the scene has started.
+    for (const ScriptEvent& e : script.events) {
+        if (e.frame != frame || IsInput(e) == afterStep)
+            continue;
+        ++summary.events;
+        if (!Apply(e, error))
+            return false;
+    }
+    return true;
+}
+
+bool HeadlessRunner::Run(uint64_t frames, std::string& error, double frameSeconds) {
     auto begin = std::chrono::steady_clock::now();
-    for (uint64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
+    bool ok = true;
+    for (uint64_t i = 0; i < frames && !engine.QuitRequested() && ok; ++i) {
         // Frame numbers count from 1, as the engine's frame counter does.
-        QueueInputFor(engine.GetTime().FrameCount() + 1);
+        uint64_t frame = engine.GetTime().FrameCount() + 1;
+        for (Key key : keysToRelease)
+            engine.GetInput().QueueKeyUp(key);
+        keysToRelease.clear();
+        ok = ApplyEvents(frame, /*afterStep=*/false, error);
+        if (!ok)
+            break;
         engine.Step(frameSeconds);
         ++summary.frames;
+        ok = ApplyEvents(frame, /*afterStep=*/true, error);
+        bool last = i + 1 == frames;
+        if (report && reportEvery > 0 && (frame % reportEvery == 0 || last))
+            report(frame);
     }
     summary.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     summary.objects = engine.ObjectCount();
     summary.sequences = engine.Sequences().RunningCount();
+    return ok;
 }
 
 std::string HeadlessRunner::SummaryLine() const {
@@ -36,10 +104,10 @@ std::string HeadlessRunner::SummaryLine() const {
     std::snprintf(
         line, sizeof line,
         "reelbay headless: %llu frames (%.1f s of game time) in %.3f s of wall time (%.0f frames/s); "
-        "%zu objects, %zu sequences running, %zu taps",
+        "%zu objects, %zu sequences running, %zu scripted events",
         static_cast<unsigned long long>(summary.frames),
         static_cast<double>(summary.frames) * Time::kDefaultFrameTime, summary.wallSeconds, fps,
-        summary.objects, summary.sequences, summary.taps);
+        summary.objects, summary.sequences, summary.events);
     return line;
 }
 

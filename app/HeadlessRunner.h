@@ -1,39 +1,52 @@
 #pragma once
 
-#include "app/AppOptions.h"
+#include "app/InputScript.h"
 #include "engine/core/Engine.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace reelbay {
 
-// Steps an engine frame by frame on the null backend, feeding scripted taps, as fast as it
-// can. Tests, benchmarks and bug reports use it.
+class GameScene;
+
+// Steps an engine frame by frame on the null backend, as fast as it can, feeding a scripted
+// input and printing state lines. Tests, benchmarks and bug reports use it.
 class HeadlessRunner {
 public:
-    explicit HeadlessRunner(Engine& target) : engine(target) {}
+    // `scene` runs the script's "level" and "call" events; without one they are refused.
+    explicit HeadlessRunner(Engine& target, GameScene* game = nullptr) : engine(target), scene(game) {}
 
-    void AddTap(const ScriptedTap& tap) { taps.push_back(tap); }
-    // Runs `frames` frames of `frameSeconds` real time each.
-    void Run(uint64_t frames, double frameSeconds = Time::kDefaultFrameTime);
+    void SetScript(InputScript events) { script = std::move(events); }
+    // Called every `everyFrames` frames and after the last frame with the frame number.
+    void SetStateReport(uint64_t everyFrames, std::function<void(uint64_t frame)> report);
+
+    // Runs `frames` frames of `frameSeconds` real time each. Returns false, with one line in
+    // `error`, when the script asks for something the game cannot do.
+    bool Run(uint64_t frames, std::string& error, double frameSeconds = Time::kDefaultFrameTime);
 
     struct Summary {
         uint64_t frames = 0;
         double wallSeconds = 0;
         size_t objects = 0;
         size_t sequences = 0;
-        size_t taps = 0;
+        size_t events = 0;
     };
     const Summary& Result() const { return summary; }
     std::string SummaryLine() const;
 
 private:
-    void QueueInputFor(uint64_t frame);
+    bool ApplyEvents(uint64_t frame, bool afterStep, std::string& error);
+    bool Apply(const ScriptEvent& event, std::string& error);
+    Vec2 ToScreen(float designX, float designY) const;
 
     Engine& engine;
-    std::vector<ScriptedTap> taps;
+    GameScene* scene;
+    InputScript script;
+    std::vector<Key> keysToRelease;
+    uint64_t reportEvery = 0;
+    std::function<void(uint64_t)> report;
     Summary summary;
 };
 

@@ -13,7 +13,8 @@ namespace reelbay {
 //     FRAME key NAME       FRAME level N       FRAME call OPERATION
 // X and Y are pixels of the 720 x 1280 design screen with the origin at the top-left, as on a
 // screenshot. Blank lines and lines starting with '#' are ignored. Events of one frame run in
-// file order, before that frame is stepped.
+// file order: pointer and key events before that frame is stepped, level starts and calls at
+// the end of it (frame 1 is the one in which the scene starts).
 struct ScriptEvent {
     enum class Kind { Press, Move, Release, Key, Level, Call };
     uint64_t frame = 0;

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "app/HeadlessRunner.h"
+#include "app/InputScript.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -15,22 +16,20 @@ ParseResult Parse(std::vector<const char*> args) {
 } // namespace
 
 TEST(CommandLine, ReadsTheOptions) {
-    auto r = Parse({"--headless", "--frames", "30", "--seed", "7", "--tap", "5:100,200.5", "--tap", "9:0,0",
-                    "--data-dir", "/tmp/x"});
+    auto r = Parse({"--headless", "--frames", "30", "--seed", "7", "--input", "run.txt", "--state-every",
+                    "10", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 30u);
     EXPECT_EQ(r.options->seed, 7u);
-    ASSERT_EQ(r.options->taps.size(), 2u);
-    EXPECT_EQ(r.options->taps[0].frame, 5u);
-    EXPECT_FLOAT_EQ(r.options->taps[0].y, 200.5f);
+    EXPECT_EQ(r.options->stateEvery, 10u);
+    EXPECT_EQ(*r.options->inputFile, "run.txt");
     EXPECT_EQ(ResolveDataDir(*r.options), "/tmp/x");
 }
 
 TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames", "abc"},    {"--frames", "0"},   {"--tap", "1:2"},     {"--tap", "x:1,2"},
-        {"--tap", "3:1,2junk"}, {"--tap", "3:-1,2"}, {"--no-such-option"},
+        {"--frames", "abc"}, {"--frames", "0"}, {"--state-every", "0"}, {"--seed", "-"}, {"--no-such-option"},
     };
     testing::internal::CaptureStderr();
     for (const auto& args : bad) {
@@ -39,7 +38,7 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
         EXPECT_EQ(r.exitCode, 2) << args[0];
     }
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("'1:2'"), std::string::npos) << "the message names the bad value";
+    EXPECT_NE(err.find("--frames"), std::string::npos) << "the message names the option";
 }
 
 TEST(CommandLine, DataDirFollowsXdgThenHome) {
@@ -51,24 +50,91 @@ TEST(CommandLine, DataDirFollowsXdgThenHome) {
     EXPECT_EQ(ResolveDataDir(o), "/home/p/.local/share/reelbay");
 }
 
-TEST(HeadlessRunner, TapsGoDownAtTheirFrameAndUpOneFrameLater) {
+TEST(InputScriptTest, ParsesEveryEventKindInFrameOrder) {
+    std::string error;
+    auto script = InputScript::Parse("# a run\n"
+                                     "20 call PauseGame\n"
+                                     "5 press 100 200.5\n"
+                                     "\n"
+                                     "5 release 100 200.5\r\n"
+                                     "7 key Escape\n"
+                                     "9 level 3\n"
+                                     "6 move 0 1280\n",
+                                     "run.txt", error);
+    ASSERT_TRUE(script) << error;
+    std::vector<ScriptEvent::Kind> kinds;
+    for (const auto& e : script->events)
+        kinds.push_back(e.kind);
+    using K = ScriptEvent::Kind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::Press, K::Release, K::Move, K::Key, K::Level, K::Call}));
+    EXPECT_FLOAT_EQ(script->events[0].y, 200.5f);
+    EXPECT_EQ(script->events[4].level, 3);
+    EXPECT_EQ(script->events[5].name, "PauseGame");
+}
+
+TEST(InputScriptTest, BadLinesNameTheFileLineAndProblem) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"x press 1 2", "run.txt:1: the frame must be a whole number from 1"},
+        {"0 press 1 2", "run.txt:1: the frame must be a whole number from 1"},
+        {"3 jump", "run.txt:1: expected press, move, release, key, level or call"},
+        {"3 press 1", "run.txt:1: expected X Y inside the 720 x 1280 screen"},
+        {"3 press 800 2", "run.txt:1: expected X Y inside the 720 x 1280 screen"},
+        {"\n3 key Banana", "run.txt:2: unknown key name"},
+        {"3 level 51", "run.txt:1: expected a level from 1 to 50"},
+        {"3 call", "run.txt:1: expected an operation name"},
+        {"3 press 1 2 3", "run.txt:1: unexpected '3'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, "run.txt", error)) << c.text;
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/no/such/file.txt", error));
+    EXPECT_NE(error.find("/no/such/file.txt"), std::string::npos);
+}
+
+TEST(HeadlessRunner, ScriptedPointerAndKeysArriveAtTheirFrames) {
     Engine engine;
     struct Watch : Component {
         std::vector<std::string> seen;
         void Update() override {
             auto& in = GetInput();
+            auto frame = std::to_string(GetTime().FrameCount());
             if (in.PointerPressedThisFrame())
-                seen.push_back("down@" + std::to_string(GetTime().FrameCount()));
+                seen.push_back("down@" + frame +
+                               " y=" + std::to_string(static_cast<int>(in.PointerPosition().y)));
             if (in.PointerReleasedThisFrame())
-                seen.push_back("up@" + std::to_string(GetTime().FrameCount()));
+                seen.push_back("up@" + frame);
+            if (in.KeyPressedThisFrame(Key::Escape))
+                seen.push_back("esc@" + frame);
+            if (in.KeyReleasedThisFrame(Key::Escape))
+                seen.push_back("esc-up@" + frame);
         }
     };
     auto& watch = engine.CreateObject("watch").AddComponent<Watch>();
+    std::string error;
+    auto script = InputScript::Parse("3 press 10 1000\n4 release 10 1000\n6 key Escape\n", "t", error);
+    ASSERT_TRUE(script);
     HeadlessRunner runner(engine);
-    runner.AddTap({3, 10, 10});
-    runner.Run(10);
-    EXPECT_EQ(watch.seen, (std::vector<std::string>{"down@3", "up@4"}));
-    EXPECT_EQ(runner.Result().frames, 10u);
-    EXPECT_EQ(runner.Result().taps, 1u);
-    EXPECT_NE(runner.SummaryLine().find("10 frames"), std::string::npos);
+    runner.SetScript(*script);
+    std::vector<uint64_t> reports;
+    runner.SetStateReport(4, [&](uint64_t frame) { reports.push_back(frame); });
+    ASSERT_TRUE(runner.Run(10, error)) << error;
+    EXPECT_EQ(watch.seen, (std::vector<std::string>{"down@3 y=280", "up@4", "esc@6", "esc-up@7"}));
+    EXPECT_EQ(reports, (std::vector<uint64_t>{4, 8, 10}));
+    EXPECT_EQ(runner.Result().events, 3u);
+}
+
+TEST(HeadlessRunner, LevelAndCallNeedAGameScene) {
+    Engine engine;
+    std::string error;
+    auto script = InputScript::Parse("2 level 1\n", "t", error);
+    HeadlessRunner runner(engine);
+    runner.SetScript(*script);
+    EXPECT_FALSE(runner.Run(5, error));
+    EXPECT_NE(error.find("frame 2"), std::string::npos);
 }

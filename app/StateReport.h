@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+namespace reelbay {
+
+class Engine;
+class GameScene;
+
+// The shared state of the game as one JSON object, by the names the rules use: what the
+// runner prints with --state-every and what bug reports quote.
+nlohmann::ordered_json StateReport(uint64_t frame, Engine& engine, const GameScene& scene);
+
+} // namespace reelbay

@@ -1,0 +1,62 @@
+#include "game/angler/BearStates.h"
+#include "game/angler/FRodStates.h"
+
+namespace reelbay {
+
+const char* ToString(bearStates state) {
+    switch (state) {
+    case bearStates::Waiting:
+        return "Waiting";
+    case bearStates::Idle:
+        return "Idle";
+    case bearStates::ThrowHook:
+        return "ThrowHook";
+    case bearStates::HookDown:
+        return "HookDown";
+    case bearStates::SmallFishPull:
+        return "SmallFishPull";
+    case bearStates::MediumFishPull:
+        return "MediumFishPull";
+    case bearStates::BigFishPull:
+        return "BigFishPull";
+    case bearStates::SecondaryFishPull:
+        return "SecondaryFishPull";
+    case bearStates::ThrowToBucket:
+        return "ThrowToBucket";
+    case bearStates::SetHook:
+        return "SetHook";
+    case bearStates::HookUp:
+        return "HookUp";
+    case bearStates::GetShocked:
+        return "GetShocked";
+    case bearStates::FollowFish:
+        return "FollowFish";
+    case bearStates::Swim:
+        return "Swim";
+    case bearStates::Happy:
+        return "Happy";
+    }
+    return "?";
+}
+
+const char* ToString(FRodStates state) {
+    switch (state) {
+    case FRodStates::Waiting:
+        return "Waiting";
+    case FRodStates::Thrown:
+        return "Thrown";
+    case FRodStates::HookDown:
+        return "HookDown";
+    case FRodStates::Stop:
+        return "Stop";
+    case FRodStates::ThrowToBucket:
+        return "ThrowToBucket";
+    case FRodStates::HookUp:
+        return "HookUp";
+    case FRodStates::FollowWhale:
+        return "FollowWhale";
+    }
+    return "?";
+}
+
+} // namespace reelbay

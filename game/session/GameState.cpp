@@ -1,0 +1,478 @@
+#include "game/session/GameState.h"
+
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/core/Engine.h"
+#include "game/angler/Bear.h"
+#include "game/angler/FRod.h"
+#include "game/events/AudioSetVolumeGameEvent.h"
+#include "game/events/GameEvent.h"
+#include "game/shop/Character.h"
+#include "game/shop/CharactersShopItems.h"
+#include "game/state/PlayerCoins.h"
+#include "game/state/Save.h"
+#include "services/analytics/AnalyticsController.h"
+#include "ui/framework/Fader.h"
+#include "ui/framework/UserInterfacesCallStack.h"
+#include "ui/game/GameUI.h"
+#include "ui/levelmap/SelectLevelBear.h"
+#include "ui/levelmap/SelectLevelHorizontalScrolling.h"
+#include "ui/levelmap/SelectLevelStars.h"
+#include "ui/menu/MainMenuUI.h"
+#include "ui/shop/ShopUI.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+
+namespace reelbay {
+
+const char* ToString(UIStates state) {
+    switch (state) {
+    case UIStates::MainMenu:
+        return "MainMenu";
+    case UIStates::SelectLevel:
+        return "SelectLevel";
+    case UIStates::Game:
+        return "Game";
+    case UIStates::Pause:
+        return "Pause";
+    case UIStates::Lose:
+        return "Lose";
+    case UIStates::Win:
+        return "Win";
+    case UIStates::NextLevel:
+        return "NextLevel";
+    case UIStates::Replay:
+        return "Replay";
+    case UIStates::Shop:
+        return "Shop";
+    case UIStates::ShopStar:
+        return "ShopStar";
+    case UIStates::SelectPerson:
+        return "SelectPerson";
+    }
+    return "?";
+}
+
+void GameState::ResetStatics() {
+    gameState = nullptr;
+    uiState = UIStates::MainMenu;
+    currentLevel = 0;
+    maxLevel = 0;
+    gameTime = 0.0f;
+    maxGameTime = 0.0f;
+    isRunningTime = false;
+    fishesCurrent = 0;
+    fishesMax = 0;
+    activeFishes = 0;
+    isPaused = false;
+    isAnyButtonPressed = false;
+}
+
+void GameState::Awake() {
+    if (!gameState)
+        gameState = this;
+    else if (gameState != this)
+        Object().Destroy();
+    // Even a duplicate about to go re-reads the progress.
+    setLevelNumber();
+}
+
+void GameState::OnDestroy() {
+    if (gameState == this)
+        gameState = nullptr;
+}
+
+void GameState::Start() {
+    Vec3 corner = GetCamera().ScreenToWorld({0, 0, 0});
+    Vec3 p = backSelectLevel->Position();
+    backSelectLevel->SetPosition({corner.x, p.y, p.z});
+    LoadNewMainMenu();
+}
+
+void GameState::SetScrollerBlocked(bool blocked) {
+    selectLevelHorizontalScrolling->SetIsBlocked(blocked);
+}
+
+void GameState::SetWindow() {
+    selectLevelObj->SetActive(false);
+    GameObj->SetActive(false);
+    if (uiState == UIStates::Game) {
+        GameObj->SetActive(true);
+    } else if (uiState == UIStates::SelectLevel) {
+        selectLevelObj->SetActive(true);
+        // The map bear runs its set-up for becoming active again.
+        selectLevelBear->SetActive(false);
+        selectLevelBear->SetActive(true);
+    }
+}
+
+void GameState::SetBackground() {
+    backSelectLevel->SetActive(false);
+    backGame->SetActive(false);
+    if (uiState == UIStates::Game)
+        backGame->SetActive(true);
+    else if (uiState == UIStates::SelectLevel)
+        backSelectLevel->SetActive(true);
+}
+
+void GameState::setUI() {
+    switch (uiState) {
+    case UIStates::SelectLevel:
+        SetScrollerBlocked(false);
+        mainMenuUI->Show();
+        break;
+    case UIStates::Game:
+        isPaused = false;
+        isRunningTime = true;
+        SetScrollerBlocked(true);
+        activeUserInterfacesCallStack->HideTopUserInterface();
+        activeUserInterfacesCallStack->PopUserInterface();
+        gameUI->Show();
+        break;
+    case UIStates::Lose:
+        isPaused = true;
+        gameUI->UpdateState(false, currentLevel > 48, 0);
+        isRunningTime = false;
+        break;
+    case UIStates::Win:
+        isPaused = true;
+        gameUI->UpdateState(true, currentLevel > 48, currentGoldForLevel);
+        isRunningTime = false;
+        LogEventLevelUp();
+        AddCurrentLevelGold();
+        break;
+    default:
+        break;
+    }
+    isAnyButtonPressed = false;
+}
+
+void GameState::LoadNewMainMenu() {
+    UpdateSelectLevelBear();
+    uiState = UIStates::SelectLevel;
+    SetScrollerBlocked(false);
+    setLevelNumber();
+    SetWindow();
+    SetBackground();
+    setUI();
+    playMusic1GameEvent->Raise();
+    audioSetMusic1VolumeGameEvent->Raise(1.0f, false, true);
+    isAnyButtonPressed = false;
+}
+
+void GameState::LoadMainMenu() {
+    uiState = UIStates::MainMenu;
+    SetWindow();
+    SetBackground();
+    setUI();
+    playMusic1GameEvent->Raise();
+    isAnyButtonPressed = false;
+    SetScrollerBlocked(false);
+}
+
+void GameState::LoadSelectLevel() {
+    uiState = UIStates::SelectLevel;
+    setLevelNumber();
+    SelectLevelStars::isLevelUpdated = true;
+    SetWindow();
+    SetBackground();
+    setUI();
+    playMusic1GameEvent->Raise();
+    audioSetMusic1VolumeGameEvent->Raise(1.0f, false, true);
+    isAnyButtonPressed = false;
+    SetScrollerBlocked(false);
+}
+
+void GameState::LoadShopMenu() {
+    gameUI->Show();
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    shopUI->Show();
+    isAnyButtonPressed = false;
+}
+
+void GameState::LoadLevel() {
+    uiState = UIStates::Game;
+    SetWindow();
+    SetBackground();
+    setUI();
+    SetLevelParameters();
+    gameTime = 0.0f;
+    playMusic2GameEvent->Raise();
+    isAnyButtonPressed = false;
+}
+
+void GameState::SetSelectLevelUIState() {
+    uiState = UIStates::SelectLevel;
+    SetScrollerBlocked(false);
+}
+
+void GameState::SetSelectShopUIState() {
+    uiState = UIStates::Shop;
+    SetScrollerBlocked(true);
+}
+
+void GameState::SetSelectShopStarUIState() {
+    uiState = UIStates::ShopStar;
+    SetScrollerBlocked(true);
+}
+
+void GameState::PauseGame() {
+    uiState = UIStates::Pause;
+    isRunningTime = false;
+    isPaused = true;
+    audioSetVolumeLoopGameEvent->Raise(0.0f);
+    StartSequence(SlowlyDecreaseTimeScale());
+}
+
+void GameState::ResumeGame() {
+    uiState = UIStates::Game;
+    isRunningTime = true;
+    isPaused = false;
+    audioSetVolumeLoopGameEvent->Raise(0.5f);
+    StartSequence(SlowlyIncreaseTimeScale());
+}
+
+void GameState::ReturnToMapWhenCovered() {
+    fader->StartAnimation([this] {
+        audioStopLoopGameEvent->Raise();
+        resetBearAndRod();
+        LoadSelectLevel();
+    });
+}
+
+void GameState::BackToSelectLevelFromGamePause() {
+    audioStopLoopGameEvent->Raise();
+    audioSetVolumeLoopGameEvent->Raise(0.5f);
+    isPaused = false;
+    // The fade runs on scaled time, so the time scale must come back from 0.
+    StartSequence(SlowlyIncreaseTimeScale());
+    fader->StartAnimation([this] {
+        audioStopLoopGameEvent->Raise();
+        uiState = UIStates::SelectLevel;
+        resetBearAndRod();
+        LoadSelectLevel();
+    });
+}
+
+void GameState::BackToSelectLevelFromGameResultLose() {
+    audioSetMusic2VolumeGameEvent->Raise(1.0f);
+    uiState = UIStates::SelectLevel;
+    if (currentLevel == maxLevel)
+        SelectLevelBear::updateBear = true;
+    ReturnToMapWhenCovered();
+}
+
+void GameState::BackToSelectLevelFromGameResultWin() {
+    BackToSelectLevelFromGameResultLose();
+}
+
+void GameState::StartNextLevelFromGameResultWin() {
+    audioSetMusic2VolumeGameEvent->Raise(0.25f);
+    if (currentLevel == maxLevel)
+        SelectLevelBear::isMoving = true;
+    uiState = UIStates::SelectLevel;
+    ReturnToMapWhenCovered();
+}
+
+void GameState::RetryLevelFromGameResultLose() {
+    audioSetMusic2VolumeGameEvent->Raise(0.25f);
+    ReturnToMapWhenCovered();
+}
+
+void GameState::WatchRewardedAdFromGameResultWin() {
+    AddCurrentLevelGold();
+    AddCurrentLevelGold();
+}
+
+void GameState::SelectCurrentSkinGameBear() {
+    gameBear->UpdateBearSkin();
+}
+
+void GameState::UpdateSelectLevelBear() {
+    selectLevelBear->SetActive(false);
+    selectLevelBear->SetActive(true);
+}
+
+TimedSequence GameState::SlowlyDecreaseTimeScale() {
+    const float duration = 1.0f;
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        GetTime().SetTimeScale(1.0f - std::clamp(elapsed / duration, 0.0f, 1.0f));
+        elapsed += GetTime().UnscaledDeltaTime();
+        co_await Wait::NextFrame();
+    }
+    GetTime().SetTimeScale(0.0f);
+}
+
+TimedSequence GameState::SlowlyIncreaseTimeScale() {
+    const float duration = 1.0f;
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        GetTime().SetTimeScale(std::clamp(elapsed / duration, 0.0f, 1.0f));
+        elapsed += GetTime().UnscaledDeltaTime();
+        co_await Wait::NextFrame();
+    }
+    GetTime().SetTimeScale(1.0f);
+}
+
+// ---- Level play -------------------------------------------------------------------------
+
+void GameState::setLevelNumber() {
+    KeyValueStore& store = GetEngine().Store();
+    currentLevel = store.GetInt(kCurrentLevelKey, 0);
+    maxLevel = store.GetInt(kMaxLevelKey, 1);
+}
+
+void GameState::SetLevelParameters() {
+    gameBear->Object().SetActive(true);
+    fishesCurrent = 0;
+    fishesMax = currentLevel / 10 + 7;
+    if (currentLevel < 10) {
+        maxGameTime = 140.0f;
+        currentGoldForLevel = 10;
+    } else if (currentLevel < 20) {
+        maxGameTime = 160.0f;
+        currentGoldForLevel = 15;
+    } else if (currentLevel < 30) {
+        maxGameTime = 180.0f;
+        currentGoldForLevel = 20;
+    } else if (currentLevel < 40) {
+        maxGameTime = 220.0f;
+        currentGoldForLevel = 30;
+    } else {
+        maxGameTime = 240.0f;
+        currentGoldForLevel = 30;
+    }
+    activeFishes = 0;
+}
+
+void GameState::Update() {
+    if (uiState == UIStates::Game && fishesCurrent >= fishesMax) {
+        fishesCurrent = 0;
+        uiState = UIStates::Win;
+        Bear::bearState = bearStates::Happy;
+        if (currentLevel < kMaxLevel)
+            ++currentLevel;
+        if (maxLevel < currentLevel)
+            maxLevel = currentLevel;
+        KeyValueStore& store = GetEngine().Store();
+        store.SetInt(kCurrentLevelKey, currentLevel);
+        store.SetInt(kMaxLevelKey, maxLevel);
+        store.Flush();
+    }
+    if (uiState == UIStates::Game && isRunningTime) {
+        gameTime += GetTime().DeltaTime();
+        if (gameTime >= maxGameTime) {
+            uiState = UIStates::Lose;
+            isRunningTime = false;
+            StartSequence(FinishLevel());
+        }
+    }
+}
+
+TimedSequence GameState::FinishLevel() {
+    // A catch in progress is played to its end first.
+    co_await Wait::Until(
+        [] { return Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting; });
+    setUI();
+}
+
+void GameState::resetBearAndRod() {
+    FRod::isHook = true;
+    FRod::fishType = 0;
+    Bear::bearState = bearStates::Waiting;
+    FRod::rodState = FRodStates::Waiting;
+    if (Bear::bearAnimation) {
+        Bear::bearAnimation->SetToSetupPose();
+        Bear::bearAnimation->AnimationState().SetAnimation(0, "idle", true);
+    }
+    gameRope->SetLocalScale({1, 0, 0});
+    auto rotateAboutZ = [](SceneObject& o, float degrees) {
+        o.SetLocalRotation(o.LocalRotation() * Quaternion::AngleAxis(degrees, {0, 0, 1}));
+    };
+    rotateAboutZ(*gameRope, -FRod::angle);
+    rotateAboutZ(*gameHook, -FRod::angle);
+    FRod::angle = 0.0f;
+    FRod::hasFish = false;
+}
+
+int GameState::GetCurrentGold() const {
+    return playerCoins->Coins();
+}
+
+void GameState::AddCurrentLevelGold() {
+    playerCoins->Increase(currentGoldForLevel);
+}
+
+void GameState::RemoveGold(int goldValue) {
+    playerCoins->Increase(-goldValue);
+}
+
+void GameState::LogEventLevelUp() {
+    static constexpr std::array<const char*, 15> uniqueNames = {
+        "level_up_unique_one",  "level_up_unique_two", "level_up_unique_three", "level_up_unique_four",
+        "level_up_unique_five", "level_up_unique_6",   "level_up_unique_7",     "level_up_unique_8",
+        "level_up_unique_9",    "level_up_unique_10",  "level_up_unique_11",    "level_up_unique_12",
+        "level_up_unique_13",   "level_up_unique_14",  "level_up_unique_15"};
+    auto parameters = [this] {
+        return AnalyticsParameters{
+            {AnalyticsController::kLevelParameterName, currentLevel},
+            {AnalyticsController::kCharacterParameterName,
+             charactersShopItems->SelectedCharacter()->AnalyticsParameterCharacterName()}};
+    };
+    AnalyticsController* analytics = AnalyticsController::Instance();
+    analytics->LogEvent(AnalyticsController::kLevelUpEventName, parameters());
+    if (++selected_count == 5)
+        analytics->LogEvent("level_up_five", parameters());
+    SaveObject& record = Save::Instance()->saveObject;
+    if (record.levelUpUniqueCount > 14)
+        return;
+    analytics->LogEvent(uniqueNames[static_cast<size_t>(record.levelUpUniqueCount)], parameters());
+    record.LevelUpUnique();
+}
+
+namespace {
+using Operation = void (GameState::*)();
+const std::map<std::string, Operation>& Operations() {
+    static const std::map<std::string, Operation> operations = {
+        {"LoadNewMainMenu", &GameState::LoadNewMainMenu},
+        {"LoadMainMenu", &GameState::LoadMainMenu},
+        {"LoadSelectLevel", &GameState::LoadSelectLevel},
+        {"LoadShopMenu", &GameState::LoadShopMenu},
+        {"LoadLevel", &GameState::LoadLevel},
+        {"setUI", &GameState::setUI},
+        {"SetSelectLevelUIState", &GameState::SetSelectLevelUIState},
+        {"SetSelectShopUIState", &GameState::SetSelectShopUIState},
+        {"SetSelectShopStarUIState", &GameState::SetSelectShopStarUIState},
+        {"PauseGame", &GameState::PauseGame},
+        {"ResumeGame", &GameState::ResumeGame},
+        {"BackToSelectLevelFromGamePause", &GameState::BackToSelectLevelFromGamePause},
+        {"BackToSelectLevelFromGameResultLose", &GameState::BackToSelectLevelFromGameResultLose},
+        {"BackToSelectLevelFromGameResultWin", &GameState::BackToSelectLevelFromGameResultWin},
+        {"StartNextLevelFromGameResultWin", &GameState::StartNextLevelFromGameResultWin},
+        {"RetryLevelFromGameResultLose", &GameState::RetryLevelFromGameResultLose},
+        {"WatchRewardedAdFromGameResultWin", &GameState::WatchRewardedAdFromGameResultWin},
+        {"SelectCurrentSkinGameBear", &GameState::SelectCurrentSkinGameBear},
+        {"UpdateSelectLevelBear", &GameState::UpdateSelectLevelBear},
+        {"resetBearAndRod", &GameState::resetBearAndRod},
+        {"AddCurrentLevelGold", &GameState::AddCurrentLevelGold},
+    };
+    return operations;
+}
+} // namespace
+
+bool GameState::HasOperation(const std::string& operation) {
+    return Operations().count(operation) > 0;
+}
+
+bool GameState::CallByName(const std::string& operation) {
+    auto it = Operations().find(operation);
+    if (it == Operations().end())
+        return false;
+    (this->*(it->second))();
+    return true;
+}
+
+} // namespace reelbay

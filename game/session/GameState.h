@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/TimedSequence.h"
+#include "game/session/UIStates.h"
+
+#include <string>
+
+namespace reelbay {
+
+class AudioSetVolumeGameEvent;
+class Bear;
+class CharactersShopItems;
+class Fader;
+class GameEvent;
+class GameUI;
+class MainMenuUI;
+class PlayerCoins;
+class SceneObject;
+class SelectLevelHorizontalScrolling;
+class ShopUI;
+class UserInterfacesCallStack;
+
+// The one long-lived controller of the game: which screen is live, the level being played
+// with its fish goal, timer and reward, pause with its time-scale ramps, win and loss, the
+// player's progress. Its statics are read and written by most of the play screen.
+class GameState : public Component {
+public:
+    static constexpr int kMaxLevel = 50;
+    static constexpr const char* kCurrentLevelKey = "GameDataCurrentLevel";
+    static constexpr const char* kMaxLevelKey = "GameDataMaxLevel";
+
+    // Designer references.
+    SceneObject* backSelectLevel = nullptr;
+    SceneObject* bgPicture = nullptr;
+    SceneObject* backGame = nullptr;
+    SceneObject* selectLevelObj = nullptr;
+    SceneObject* selectLevelBear = nullptr;
+    SceneObject* GameObj = nullptr;
+    Bear* gameBear = nullptr;
+    SceneObject* gameRope = nullptr;
+    SceneObject* gameHook = nullptr;
+    GameUI* gameUI = nullptr;
+    ShopUI* shopUI = nullptr;
+    MainMenuUI* mainMenuUI = nullptr;
+    UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
+    Fader* fader = nullptr;
+    CharactersShopItems* charactersShopItems = nullptr;
+    SelectLevelHorizontalScrolling* selectLevelHorizontalScrolling = nullptr;
+    PlayerCoins* playerCoins = nullptr;
+    GameEvent* playMusic1GameEvent = nullptr;
+    GameEvent* playMusic2GameEvent = nullptr;
+    AudioSetVolumeGameEvent* audioSetMusic1VolumeGameEvent = nullptr;
+    AudioSetVolumeGameEvent* audioSetVolumeLoopGameEvent = nullptr;
+    AudioSetVolumeGameEvent* audioSetMusic2VolumeGameEvent = nullptr;
+    GameEvent* audioStopLoopGameEvent = nullptr;
+
+    // Instance values.
+    int currentGoldForLevel = 0;
+    int selected = 0;
+    int selected_count = 0;
+
+    // Process-wide values.
+    static inline GameState* gameState = nullptr;
+    static inline UIStates uiState = UIStates::MainMenu;
+    static inline int currentLevel = 0;
+    static inline int maxLevel = 0;
+    static inline float gameTime = 0.0f;
+    static inline float maxGameTime = 0.0f;
+    static inline bool isRunningTime = false;
+    static inline int fishesCurrent = 0;
+    static inline int fishesMax = 0;
+    static inline int activeFishes = 0;
+    static inline bool isPaused = false;
+    static inline bool isAnyButtonPressed = false;
+
+    static void ResetStatics();
+
+    // Screens.
+    void LoadNewMainMenu();
+    void LoadMainMenu();
+    void LoadSelectLevel();
+    void LoadShopMenu();
+    void LoadLevel();
+    void setUI();
+    void SetSelectLevelUIState();
+    void SetSelectShopUIState();
+    void SetSelectShopStarUIState();
+    void PauseGame();
+    void ResumeGame();
+    void BackToSelectLevelFromGamePause();
+    void BackToSelectLevelFromGameResultLose();
+    void BackToSelectLevelFromGameResultWin();
+    void StartNextLevelFromGameResultWin();
+    void RetryLevelFromGameResultLose();
+    void WatchRewardedAdFromGameResultWin();
+    void SelectCurrentSkinGameBear();
+    void UpdateSelectLevelBear();
+
+    // Level play.
+    void resetBearAndRod();
+    int GetCurrentGold() const;
+    void AddCurrentLevelGold();
+    void RemoveGold(int goldValue);
+    int CurrentGoldForLevel() const { return currentGoldForLevel; }
+    int SelectedBoatIndex() const { return selected; }
+
+    // Runs one public operation that takes no argument, by name (the runner's "call").
+    // Returns false for an unknown name.
+    bool CallByName(const std::string& operation);
+    static bool HasOperation(const std::string& operation);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SetWindow();
+    void SetBackground();
+    void setLevelNumber();
+    void SetLevelParameters();
+    void LogEventLevelUp();
+    void SetScrollerBlocked(bool blocked);
+    void ReturnToMapWhenCovered();
+
+    TimedSequence SlowlyIncreaseTimeScale();
+    TimedSequence SlowlyDecreaseTimeScale();
+    TimedSequence FinishLevel();
+};
+
+} // namespace reelbay

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "services/analytics/AnalyticsParameters.h"
+
+#include <string>
+#include <vector>
+
+namespace reelbay {
+
+class AnalyticsEvents;
+
+// The one entry point for the game's analytics events: forwards each event to every ready
+// backend, in the configured order, and reports how long the application has been running.
+class AnalyticsController : public Component {
+public:
+    // The event-analytics service's predefined names for a level-up and its parameters.
+    static constexpr const char* kLevelUpEventName = "level_up";
+    static constexpr const char* kLevelParameterName = "level";
+    static constexpr const char* kCharacterParameterName = "character";
+
+    std::vector<AnalyticsEvents*> analyticsEvents;
+
+    static AnalyticsController* Instance() { return instance; }
+    static void ResetStatics() { instance = nullptr; }
+
+    void LogEvent(const std::string& eventName);
+    void LogEvent(const std::string& eventName, const AnalyticsParameters& parameters);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Forward(const std::string& eventName, const AnalyticsParameters* parameters);
+    TimedSequence SessionLength();
+
+    static inline AnalyticsController* instance = nullptr;
+};
+
+} // namespace reelbay
