@@ -427,7 +427,8 @@ void GameState::LogEventLevelUp() {
     if (++selected_count == 5)
         analytics->LogEvent("level_up_five", parameters());
     SaveObject& record = Save::Instance()->saveObject;
-    if (record.levelUpUniqueCount > 14)
+    // Only the first fifteen wins are unique; a count below 0 never indexes the names.
+    if (record.levelUpUniqueCount < 0 || record.levelUpUniqueCount > 14)
         return;
     analytics->LogEvent(uniqueNames[static_cast<size_t>(record.levelUpUniqueCount)], parameters());
     record.LevelUpUnique();
