@@ -1,38 +1,32 @@
 #include "app/GameScene.h"
 
-#include "engine/animation/SkeletonAnimator.h"
+#include "app/SceneParts.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
-#include "engine/ui/UiDocument.h"
-#include "engine/ui/UiLoadError.h"
-#include "game/angler/Bear.h"
+#include "game/audio/SoundBank.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameObjectLifecycleEventsCallbacks.h"
 #include "game/sealife/BackgroundCatalogue.h"
-#include "game/sealife/BackgroundGameController.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/CameraWorldspaceCoordinatesInitializer.h"
 #include "game/session/GameState.h"
 #include "game/session/SetupFrameRate.h"
+#include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/ShopCatalogue.h"
+#include "game/shop/Skin.h"
 #include "game/shop/SkinsShopItems.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "game/state/SoundState.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/framework/Fader.h"
-#include "ui/framework/UIStartup.h"
 #include "ui/framework/UserInterfacesCallStack.h"
-#include "ui/game/GameUI.h"
-#include "ui/levelmap/SelectLevelBear.h"
-#include "ui/levelmap/SelectLevelHorizontalScrolling.h"
-#include "ui/menu/MainMenuUI.h"
-#include "ui/shop/DonateUI.h"
-#include "ui/shop/ShopUI.h"
 
 #include <cstdlib>
 
@@ -42,22 +36,9 @@
 
 namespace reelbay {
 
-// The shared event channels of the scene.
-struct GameScene::Channels {
-    GameEvent* playMusic1 = nullptr;
-    GameEvent* playMusic2 = nullptr;
-    AudioSetVolumeGameEvent* music1Volume = nullptr;
-    AudioSetVolumeGameEvent* music2Volume = nullptr;
-    AudioSetVolumeGameEvent* loopVolume = nullptr;
-    GameEvent* stopLoop = nullptr;
-    AudioPlaySoundGameEvent* playSound = nullptr;
-    AudioPlaySoundGameEvent* playLoopSound = nullptr;
-    GameEvent* coinsChanged = nullptr;
-    GameEvent* soundChanged = nullptr;
-    UserInterfacesCallStack* callStack = nullptr;
-    CameraWorldspaceCoordinates* cameraBounds = nullptr;
-    std::unique_ptr<UiLayout> windowsLayout;
-};
+SkeletonData* SceneContext::Skeleton(std::string_view name) const {
+    return engine.Assets().Find<SkeletonData>(std::string(name));
+}
 
 std::filesystem::path GameScene::DefaultDataRoot() {
     if (const char* env = std::getenv("REELBAY_DATA"); env && *env)
@@ -66,14 +47,51 @@ std::filesystem::path GameScene::DefaultDataRoot() {
 }
 
 GameScene::GameScene(Engine& target, std::filesystem::path root)
-    : engine(target), dataRoot(std::move(root)), shop(std::make_unique<ShopCatalogue>()),
-      backgrounds(std::make_unique<BackgroundCatalogue>()), channels(std::make_unique<Channels>()) {}
+    : shop(std::make_unique<ShopCatalogue>()), backgrounds(std::make_unique<BackgroundCatalogue>()),
+      sounds(std::make_unique<SoundBank>()), context{target, std::move(root)} {
+    context.shop = shop.get();
+    context.backgrounds = backgrounds.get();
+    context.sounds = sounds.get();
+}
 
 GameScene::~GameScene() = default;
 
+bool GameScene::LoadData(std::string& error) {
+    Engine& engine = context.engine;
+    const auto& data = context.dataRoot;
+    if (!SkeletonLibrary::LoadFolder(data / "skeletons", engine.Assets(), &error))
+        return false;
+    if (!sounds->LoadFolder(data / "sounds", &error))
+        return false;
+    if (!shop->LoadFromFile(data / "shop" / "characters.json", engine, &error))
+        return false;
+    if (!backgrounds->LoadFromFile(data / "levels" / "backgrounds.json", &error))
+        return false;
+
+    // The catalogue names its skeletons and sounds; bind the ones that exist.
+    auto bindSkeleton = [&](const std::string& name) -> SkeletonData* {
+        SkeletonData* skeleton = context.Skeleton(name);
+        if (!skeleton && !name.empty())
+            Log::Warn("GameScene: no skeleton '{}' in {}", name, (context.dataRoot / "skeletons").string());
+        return skeleton;
+    };
+    for (Character* character : shop->Characters()) {
+        character->skeletonDataAsset = bindSkeleton(character->skeletonDataName);
+        character->userInterfaceSkeletonDataAsset = bindSkeleton(character->userInterfaceSkeletonDataName);
+        character->jellyfishAudio = sounds->Get(character->jellyfishAudioName);
+        character->sharkAudio = sounds->Get(character->sharkAudioName);
+        character->selectAudio = sounds->Get(character->selectAudioName);
+        character->loseAudio = sounds->Get(character->loseAudioName);
+        character->winAudio = sounds->Get(character->winAudioName);
+        for (Skin* skin : character->skins)
+            skin->skeletonDataAsset = bindSkeleton(skin->skeletonDataName);
+    }
+    return true;
+}
+
 void GameScene::CreateAssets() {
-    DataAssetRegistry& assets = engine.Assets();
-    Channels& c = *channels;
+    DataAssetRegistry& assets = context.engine.Assets();
+    SceneContext& c = context;
     c.playMusic1 = &assets.Create<GameEvent>("PlayMusic1GameEvent");
     c.playMusic2 = &assets.Create<GameEvent>("PlayMusic2GameEvent");
     c.music1Volume = &assets.Create<AudioSetVolumeGameEvent>("AudioSetMusic1VolumeGameEvent");
@@ -87,59 +105,53 @@ void GameScene::CreateAssets() {
     c.callStack = &assets.Create<UserInterfacesCallStack>("UserInterfacesCallStack");
     c.cameraBounds = &assets.Create<CameraWorldspaceCoordinates>("CameraWorldspaceCoordinates");
 
-    coins = &assets.Create<PlayerCoins>("PlayerCoins");
-    coins->playerCoinsStoreKey = "PlayerCoins";
-    coins->saveWhenCoinsChanged = true;
-    coins->playerCoinsUpdateEvent = c.coinsChanged;
-    coins->store = &engine.Store();
+    c.coins = &assets.Create<PlayerCoins>("PlayerCoins");
+    c.coins->playerCoinsStoreKey = "PlayerCoins";
+    c.coins->saveWhenCoinsChanged = true;
+    c.coins->playerCoinsUpdateEvent = c.coinsChanged;
+    c.coins->store = &c.engine.Store();
 
-    sound = &assets.Create<SoundState>("SoundState");
-    sound->storeKey = "SoundState";
-    sound->defaultValueWhenNoSaveFound = true;
-    sound->saveWhenStateChanged = true;
-    sound->soundStateUpdateEvent = c.soundChanged;
-    sound->store = &engine.Store();
+    c.sound = &assets.Create<SoundState>("SoundState");
+    c.sound->storeKey = "SoundState";
+    c.sound->defaultValueWhenNoSaveFound = true;
+    c.sound->saveWhenStateChanged = true;
+    c.sound->soundStateUpdateEvent = c.soundChanged;
+    c.sound->store = &c.engine.Store();
 }
 
 bool GameScene::Build(std::string& error) {
-    if (!shop->LoadFromFile(dataRoot / "shop" / "characters.json", engine, &error))
+    if (!LoadData(error))
         return false;
-    if (!backgrounds->LoadFromFile(dataRoot / "levels" / "backgrounds.json", &error))
-        return false;
-    try {
-        channels->windowsLayout = UiLayout::LoadFile(dataRoot / "ui" / "windows.layout.json");
-    } catch (const UiLoadError& e) {
-        error = e.what();
-        return false;
-    }
-    engine.SetSortingLayers({"Background", "Default", "Foreground", "Fader"});
+    context.engine.SetSortingLayers({"Background", "Default", "Foreground", "UI", "Fader"});
     CreateAssets();
+    if (!BuildSeaLife(context, error))
+        return false;
 
     bool built = true;
     // Built as one template, so every component is configured before any Awake runs, as
     // when a scene loads; creation order is Awake order.
     Template scene("Scene", [&](SceneObject& root) {
         BuildServices(root);
-        BuildMap(root);
-        BuildPlayScreen(root);
-        built = BuildWindows(root, error);
+        built = BuildMap(context, root, error) && BuildPlayScreen(context, root, error) &&
+                BuildWindows(context, root, error);
     });
-    engine.Instantiate(scene, {}, Quaternion::Identity());
+    context.engine.Instantiate(scene, {}, Quaternion::Identity());
     return built;
 }
 
 void GameScene::BuildServices(SceneObject& root) {
-    Channels& c = *channels;
+    Engine& engine = context.engine;
+    SceneContext& c = context;
     // The saved coins and sound setting come back first, before anything reads them.
     auto& restore =
         engine.CreateObject("PlayerStateRestore", &root).AddComponent<GameObjectLifecycleEventsCallbacks>();
-    restore.onAwake.Add([this] { coins->RestoreFromStore(); });
-    restore.onAwake.Add([this] { sound->RestoreFromStore(); });
+    restore.onAwake.Add([&c] { c.coins->RestoreFromStore(); });
+    restore.onAwake.Add([&c] { c.sound->RestoreFromStore(); });
 
     SceneObject& shopObject = engine.CreateObject("ShopItems", &root);
-    characters = &shopObject.AddComponent<CharactersShopItems>();
-    characters->characters = shop->Characters();
-    shopObject.AddComponent<SkinsShopItems>().charactersShopItems = characters;
+    c.characters = &shopObject.AddComponent<CharactersShopItems>();
+    c.characters->characters = shop->Characters();
+    shopObject.AddComponent<SkinsShopItems>().charactersShopItems = c.characters;
 
     engine.CreateObject("Save", &root).AddComponent<Save>();
     engine.CreateObject("Analytics", &root).AddComponent<AnalyticsController>();
@@ -151,16 +163,17 @@ void GameScene::BuildServices(SceneObject& root) {
 
     SceneObject& controller = engine.CreateObject("GameController", &root);
     controller.AddComponent<SetupFrameRate>();
-    session = &controller.AddComponent<GameState>();
-    session->activeUserInterfacesCallStack = c.callStack;
-    session->charactersShopItems = characters;
-    session->playerCoins = coins;
-    session->playMusic1GameEvent = c.playMusic1;
-    session->playMusic2GameEvent = c.playMusic2;
-    session->audioSetMusic1VolumeGameEvent = c.music1Volume;
-    session->audioSetMusic2VolumeGameEvent = c.music2Volume;
-    session->audioSetVolumeLoopGameEvent = c.loopVolume;
-    session->audioStopLoopGameEvent = c.stopLoop;
+    GameState& session = controller.AddComponent<GameState>();
+    c.session = &session;
+    session.activeUserInterfacesCallStack = c.callStack;
+    session.charactersShopItems = c.characters;
+    session.playerCoins = c.coins;
+    session.playMusic1GameEvent = c.playMusic1;
+    session.playMusic2GameEvent = c.playMusic2;
+    session.audioSetMusic1VolumeGameEvent = c.music1Volume;
+    session.audioSetMusic2VolumeGameEvent = c.music2Volume;
+    session.audioSetVolumeLoopGameEvent = c.loopVolume;
+    session.audioStopLoopGameEvent = c.stopLoop;
 
     SceneObject& faderObject = engine.CreateObject("Fader", &root);
     auto& cover = faderObject.AddComponent<SpriteRenderer>();
@@ -168,100 +181,18 @@ void GameScene::BuildServices(SceneObject& root) {
     cover.color = {0.02f, 0.13f, 0.25f, 0.0f};
     cover.size = {engine.GetCamera().HalfWidth() * 2.0f, engine.GetCamera().HalfHeight() * 2.0f};
     cover.SetSortingLayer("Fader");
-    fader = &faderObject.AddComponent<Fader>();
-    fader->targetSpriteRenderer = &cover;
+    c.fader = &faderObject.AddComponent<Fader>();
+    c.fader->targetSpriteRenderer = &cover;
     faderObject.SetActive(false);
-    session->fader = fader;
-}
-
-void GameScene::BuildMap(SceneObject& root) {
-    SceneObject& back = engine.CreateObject("BackSelectLevel", &root);
-    auto& backSprite = back.AddComponent<SpriteRenderer>();
-    backSprite.image = "map_sea";
-    backSprite.pivot = {0.0f, 0.5f};
-    backSprite.size = {engine.GetCamera().HalfWidth() * 2.0f, engine.GetCamera().HalfHeight() * 2.0f};
-    backSprite.SetSortingLayer("Background");
-
-    SceneObject& map = engine.CreateObject("SelectLevel", &root);
-    SceneObject& picture = engine.CreateObject("MapPicture", &map);
-    SceneObject& mapBear = engine.CreateObject("SelectLevelBear", &map);
-    mapBear.AddComponent<SelectLevelBear>();
-
-    session->backSelectLevel = &back;
-    session->bgPicture = &picture;
-    session->selectLevelObj = &map;
-    session->selectLevelBear = &mapBear;
-    session->selectLevelHorizontalScrolling = &map.AddComponent<SelectLevelHorizontalScrolling>();
-}
-
-void GameScene::BuildPlayScreen(SceneObject& root) {
-    SceneObject& backGame = engine.CreateObject("BackGame", &root);
-    auto& chooser = backGame.AddComponent<BackgroundGameController>();
-    chooser.backgrounds = backgrounds->BackgroundTemplates();
-    chooser.parentToBack = &backGame;
-    backGame.SetActive(false);
-
-    SceneObject& play = engine.CreateObject("Game", &root);
-    SceneObject& bearObject = engine.CreateObject("Bear", &play);
-    bearObject.AddComponent<SkeletonAnimator>();
-    auto& bear = bearObject.AddComponent<Bear>();
-    bear.charactersShopItems = characters;
-    SceneObject& rope = engine.CreateObject("Rope", &play);
-    SceneObject& hook = engine.CreateObject("Hook", &play);
-    hook.SetTag("Hook");
-    play.SetActive(false);
-
-    session->backGame = &backGame;
-    session->GameObj = &play;
-    session->gameBear = &bear;
-    session->gameRope = &rope;
-    session->gameHook = &hook;
-}
-
-bool GameScene::BuildWindows(SceneObject& root, std::string& error) {
-    Channels& c = *channels;
-    SceneObject& ui = engine.CreateObject("UI", &root);
-    UiDocument& document = ui.AddComponent<UiDocument>(std::move(c.windowsLayout));
-    UiLayout& layout = document.Layout();
-
-    auto wire = [&](auto& window, const char* container) {
-        window.uiDocument = &document;
-        window.containerName = container;
-        window.showDelay = 0.25f;
-        window.hideDelay = 0.25f;
-        window.activeUserInterfacesCallStack = c.callStack;
-        window.gameState = session;
-        if (!layout.Q(container) && error.empty())
-            error = std::string("windows.layout.json: no element named \"") + container + "\" for " +
-                    window.Object().Name();
-    };
-    auto& mainMenu = engine.CreateObject("MainMenuUI", &ui).AddComponent<MainMenuUI>();
-    wire(mainMenu, "MainMenu");
-    auto& game = engine.CreateObject("GameUI", &ui).AddComponent<GameUI>();
-    wire(game, "Game");
-    auto& shopWindow = engine.CreateObject("ShopUI", &ui).AddComponent<ShopUI>();
-    wire(shopWindow, "Shop");
-    auto& donate = engine.CreateObject("DonateUI", &ui).AddComponent<DonateUI>();
-    wire(donate, "Donate");
-    session->mainMenuUI = &mainMenu;
-    session->gameUI = &game;
-    session->shopUI = &shopWindow;
-
-    auto& startup = engine.CreateObject("UIStartup", &ui).AddComponent<UIStartup>();
-    startup.activeUserInterfacesCallStack = c.callStack;
-    startup.mainMenuUI = &mainMenu;
-    startup.shopUI = &shopWindow;
-    startup.donateUI = &donate;
-    startup.gameUI = &game;
-    return error.empty();
+    session.fader = c.fader;
 }
 
 void GameScene::StartLevel(int level) {
     GameState::isAnyButtonPressed = true;
     GameState::currentLevel = level;
-    fader->StartAnimation([this] {
-        session->resetBearAndRod();
-        session->LoadLevel();
+    context.fader->StartAnimation([this] {
+        context.session->resetBearAndRod();
+        context.session->LoadLevel();
     });
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace reelbay {
+
+class AudioPlaySoundGameEvent;
+class AudioSetVolumeGameEvent;
+class BackgroundCatalogue;
+class CameraWorldspaceCoordinates;
+class CharactersShopItems;
+class Engine;
+class Fader;
+class GameEvent;
+class GameState;
+class PlayerCoins;
+class SceneObject;
+class ShopCatalogue;
+class SkeletonData;
+class SoundBank;
+class SoundState;
+class UiLayout;
+class UserInterfacesCallStack;
+
+// What the parts of the scene assembly share: the engine, the loaded designer data, the
+// shared assets and event channels, and the components other parts wire to. GameScene fills
+// it in order; each part reads what exists before it.
+struct SceneContext {
+    Engine& engine;
+    std::filesystem::path dataRoot;
+
+    // Designer data.
+    ShopCatalogue* shop = nullptr;
+    BackgroundCatalogue* backgrounds = nullptr;
+    SoundBank* sounds = nullptr;
+
+    // Shared assets.
+    PlayerCoins* coins = nullptr;
+    SoundState* sound = nullptr;
+    UserInterfacesCallStack* callStack = nullptr;
+    CameraWorldspaceCoordinates* cameraBounds = nullptr;
+
+    // Event channels.
+    GameEvent* playMusic1 = nullptr;
+    GameEvent* playMusic2 = nullptr;
+    AudioSetVolumeGameEvent* music1Volume = nullptr;
+    AudioSetVolumeGameEvent* music2Volume = nullptr;
+    AudioSetVolumeGameEvent* loopVolume = nullptr;
+    GameEvent* stopLoop = nullptr;
+    AudioPlaySoundGameEvent* playSound = nullptr;
+    AudioPlaySoundGameEvent* playLoopSound = nullptr;
+    GameEvent* coinsChanged = nullptr;
+    GameEvent* soundChanged = nullptr;
+
+    // Components built so far.
+    GameState* session = nullptr;
+    CharactersShopItems* characters = nullptr;
+    Fader* fader = nullptr;
+
+    // A skeleton of data/skeletons by file name (without ".json"); null when there is none.
+    SkeletonData* Skeleton(std::string_view name) const;
+};
+
+} // namespace reelbay
