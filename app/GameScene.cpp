@@ -24,7 +24,6 @@
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "game/state/SoundState.h"
-#include "services/analytics/AnalyticsController.h"
 #include "ui/framework/Fader.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 
@@ -131,9 +130,10 @@ bool GameScene::Build(std::string& error) {
     // Built as one template, so every component is configured before any Awake runs, as
     // when a scene loads; creation order is Awake order.
     Template scene("Scene", [&](SceneObject& root) {
+        built = BuildAdsAndAnalytics(context, root, error);
         BuildServices(root);
-        built = BuildMap(context, root, error) && BuildPlayScreen(context, root, error) &&
-                BuildWindows(context, root, error);
+        built = built && BuildAudio(context, root, error) && BuildMap(context, root, error) &&
+                BuildPlayScreen(context, root, error) && BuildWindows(context, root, error);
     });
     context.engine.Instantiate(scene, {}, Quaternion::Identity());
     return built;
@@ -154,7 +154,6 @@ void GameScene::BuildServices(SceneObject& root) {
     shopObject.AddComponent<SkinsShopItems>().charactersShopItems = c.characters;
 
     engine.CreateObject("Save", &root).AddComponent<Save>();
-    engine.CreateObject("Analytics", &root).AddComponent<AnalyticsController>();
 
     auto& bounds =
         engine.CreateObject("CameraBounds", &root).AddComponent<CameraWorldspaceCoordinatesInitializer>();

@@ -10,6 +10,10 @@ struct SceneContext;
 // The parts of the scene assembly, each in its own file, called by GameScene in this order.
 // A part that can find its designer data broken returns false with one line in `error`.
 
+// The services: analytics with its backends, the ad service and its consent dialogue.
+bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string& error);
+// The audio controller and the listeners that connect the sound channels to it.
+bool BuildAudio(SceneContext& context, SceneObject& root, std::string& error);
 // The level map: its backdrop, the map root with the scroller, the map bear and the stars.
 bool BuildMap(SceneContext& context, SceneObject& root, std::string& error);
 // The play screen: the background holder and the play root, with the angler and sea life.
