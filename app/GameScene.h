@@ -30,6 +30,9 @@ public:
     // rod are reset and the level loads.
     void StartLevel(int level);
 
+    // The player's folder, for the parts that keep files there; set before Build.
+    void SetPlayerDataDir(std::filesystem::path folder) { context.dataDir = std::move(folder); }
+
     const SceneContext& Context() const { return context; }
     GameState& Session() const { return *context.session; }
     PlayerCoins& Coins() const { return *context.coins; }

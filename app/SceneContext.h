@@ -30,7 +30,10 @@ class UserInterfacesCallStack;
 // it in order; each part reads what exists before it.
 struct SceneContext {
     Engine& engine;
+    // The game's designer data (data/).
     std::filesystem::path dataRoot;
+    // The player's folder (saves, logs, local service records); empty in tests.
+    std::filesystem::path dataDir;
 
     // Designer data.
     ShopCatalogue* shop = nullptr;

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     engine.applicationQuitting.Add([&store] { store.Flush(); });
 
     GameScene scene(engine, GameScene::DefaultDataRoot());
+    scene.SetPlayerDataDir(dataDir);
     std::string error;
     if (!scene.Build(error)) {
         std::cerr << "reelbay: " << error << '\n';
