@@ -47,7 +47,7 @@ std::filesystem::path GameScene::DefaultDataRoot() {
 
 GameScene::GameScene(Engine& target, std::filesystem::path root)
     : shop(std::make_unique<ShopCatalogue>()), backgrounds(std::make_unique<BackgroundCatalogue>()),
-      sounds(std::make_unique<SoundBank>()), context{target, std::move(root)} {
+      sounds(std::make_unique<SoundBank>()), context{target, std::move(root), {}} {
     context.shop = shop.get();
     context.backgrounds = backgrounds.get();
     context.sounds = sounds.get();
