@@ -1,5 +1,6 @@
 #include "game/audio/SoundBank.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -14,16 +15,11 @@ namespace reelbay {
 
 bool SoundBank::LoadFolder(const std::filesystem::path& folder, std::string* error) {
     std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    if (ec) {
+    if (!ListFiles(folder, ".json", files, error)) {
         if (error)
-            *error = "SoundBank: cannot read the folder '" + folder.string() + "': " + ec.message();
+            *error = "SoundBank: " + *error;
         return false;
     }
-    std::sort(files.begin(), files.end());
     SoundBank loaded = *this;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);

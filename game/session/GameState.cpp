@@ -296,25 +296,24 @@ void GameState::UpdateSelectLevelBear() {
 }
 
 TimedSequence GameState::SlowlyDecreaseTimeScale() {
-    const float duration = 1.0f;
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        GetTime().SetTimeScale(1.0f - std::clamp(elapsed / duration, 0.0f, 1.0f));
-        elapsed += GetTime().UnscaledDeltaTime();
-        co_await Wait::NextFrame();
-    }
-    GetTime().SetTimeScale(0.0f);
+    return RampTimeScale(false);
 }
 
 TimedSequence GameState::SlowlyIncreaseTimeScale() {
+    return RampTimeScale(true);
+}
+
+TimedSequence GameState::RampTimeScale(bool increase) {
+    // One second of real time, so the ramp moves while the time scale is 0.
     const float duration = 1.0f;
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        GetTime().SetTimeScale(std::clamp(elapsed / duration, 0.0f, 1.0f));
+        float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        GetTime().SetTimeScale(increase ? t : 1.0f - t);
         elapsed += GetTime().UnscaledDeltaTime();
         co_await Wait::NextFrame();
     }
-    GetTime().SetTimeScale(1.0f);
+    GetTime().SetTimeScale(increase ? 1.0f : 0.0f);
 }
 
 // ---- Level play -------------------------------------------------------------------------

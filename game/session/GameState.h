@@ -127,6 +127,7 @@ private:
 
     TimedSequence SlowlyIncreaseTimeScale();
     TimedSequence SlowlyDecreaseTimeScale();
+    TimedSequence RampTimeScale(bool increase);
     TimedSequence FinishLevel();
 };
 
