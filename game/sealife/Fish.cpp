@@ -1,0 +1,247 @@
+#include "game/sealife/Fish.h"
+
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Collider.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "game/angler/Bear.h"
+#include "game/angler/FRod.h"
+#include "game/events/AudioPlaySoundGameEvent.h"
+#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/session/GameState.h"
+
+#include <algorithm>
+#include <string>
+
+namespace reelbay {
+
+namespace {
+
+const std::string& CurrentBearAnimation() {
+    static const std::string none;
+    return Bear::bearAnimation ? Bear::bearAnimation->AnimationState().CurrentAnimationName() : none;
+}
+
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * t;
+}
+
+} // namespace
+
+float Fish::setStarRotation(float yRotation, float /*dir*/) {
+    return yRotation == 180.0f ? -180.0f : 180.0f;
+}
+
+float Fish::LevelFactor(int level, int32_t multiplier) {
+    if (multiplier == 0)
+        return 1.0f;
+    return 1.0f + static_cast<float>(level / multiplier);
+}
+
+float Fish::HalfWidth() const {
+    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().x : 0.0f;
+}
+
+float Fish::HalfHeight() const {
+    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().y : 0.0f;
+}
+
+void Fish::Start() {
+    if (!cameraWorldspaceCoordinates)
+        Log::Error("Fish: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
+    setVar(horMinSpeed, horMaxSpeed, vertMinSpeed, vertMaxSpeed);
+}
+
+void Fish::LateUpdate() {
+    move();
+}
+
+void Fish::setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
+                  float VerticalMaxRange) {
+    const float factor = LevelFactor(GameState::currentLevel, speedPerLevelMultiplier);
+    speedHor = GetRandom().Range(HorizontalMinRange, HorizontalMaxRange) * factor;
+    speedVert = GetRandom().Range(VerticalMinRange, VerticalMaxRange) * factor;
+    setHorizontalRandDir(dirHor);
+    setVerticalRandDir(dirVert);
+    toChangeVert = false;
+}
+
+void Fish::setHorizontalRandDir(Vec2& direction) {
+    // A fish faces left by being turned about y; it always swims the way it faces.
+    direction = Object().EulerAngles().y == 180.0f ? Vec2{-1.0f, 0.0f} : Vec2{1.0f, 0.0f};
+}
+
+void Fish::setVerticalRandDir(Vec2& direction) {
+    direction = Vec2{0.0f, static_cast<float>(GetRandom().Range(-1, 2))};
+}
+
+void Fish::move() {
+    if (isCatched) {
+        const std::string& bearAnimation = CurrentBearAnimation();
+        if (bearAnimation.find("pull_") != std::string::npos) {
+            Object().SetPosition({FRod::hookPosition.x + dX, FRod::hookPosition.y + dY, 0.0f});
+            return;
+        }
+        if (bearAnimation == "catch" && !isChangedScaleRotation) {
+            if (audioPlaySoundGameEvent)
+                audioPlaySoundGameEvent->Raise(fishStar);
+            StartSequence(changeScaleRotation());
+            StartSequence(throwStar());
+        }
+        return;
+    }
+    checkBordersHorizontal(minHorBorder, maxHorBorder);
+    if (!Object().ActiveInHierarchy())
+        return; // it swam off the sea for good
+    checkBordersVertical(minVertBorder, maxVertBorder);
+    changeVerticalDir(toChangeVert);
+    translation(dirHor, dirVert, speedHor, speedVert);
+}
+
+void Fish::translation(Vec2 directionHorizontal, Vec2 directionVertical, float speedHorizontal,
+                       float speedVertical) {
+    const float dt = GetTime().DeltaTime();
+    Vec3 p = Object().Position();
+    p.x += directionVertical.x * speedVertical * dt;
+    p.y += directionVertical.y * speedVertical * dt;
+    p.x += directionHorizontal.x * speedHorizontal * dt;
+    p.y += directionHorizontal.y * speedHorizontal * dt;
+    Object().SetPosition(p);
+}
+
+void Fish::checkBordersHorizontal(float min, float max) {
+    const float x = Object().Position().x;
+    const float w = HalfWidth();
+    if (x >= w * max * 1.25f || x <= w * min * 1.25f) {
+        Object().SetActive(false);
+        GameState::activeFishes -= 1;
+    }
+}
+
+void Fish::checkBordersVertical(float min, float max) {
+    const float y = Object().Position().y;
+    const float h = HalfHeight();
+    if (y <= h * min)
+        dirVert = {0.0f, 1.0f};
+    else if (y >= h * max)
+        dirVert = {0.0f, -1.0f};
+}
+
+void Fish::changeVerticalDir(bool toChangeVertical) {
+    if (!toChangeVertical) {
+        vertTimer += GetTime().DeltaTime();
+        if (vertTimer < changeVertTimer)
+            return;
+    }
+    setVerticalRandDir(dirVert);
+    vertTimer = 0.0f;
+}
+
+void Fish::changeHorizontalDir(bool toChangeHorizontal) {
+    if (!toChangeHorizontal) {
+        horTimer += GetTime().DeltaTime();
+        if (horTimer < changeHorTimer)
+            return;
+    }
+    setHorizontalRandDir(dirHor);
+    horTimer = 0.0f;
+}
+
+void Fish::OnTriggerEnter(Collider& other) {
+    if (!other.Object().CompareTag("Hook"))
+        return;
+    // The hook holds one creature at a time: the first to touch it wins.
+    if (FRod::hasFish)
+        return;
+    isCatched = true;
+    FRod::rodState = FRodStates::HookUp;
+    if (audioPlayLoopSoundGameEvent)
+        audioPlayLoopSoundGameEvent->Raise(upLong);
+    FRod::hasFish = true;
+    FRod::fishType = static_cast<int>(fishType);
+    const Vec3 p = Object().Position();
+    dX = p.x - FRod::hookPosition.x;
+    dY = p.y - FRod::hookPosition.y;
+    Bear::bearState = bearStates::SmallFishPull;
+    if (animation)
+        animation->AnimationState().SetAnimation(0, "catch", true);
+}
+
+TimedSequence Fish::changeScaleRotation() {
+    isChangedScaleRotation = true;
+    bool halfWayDone = false;
+    SceneObject& self = Object();
+    const Quaternion startRotation = self.LocalRotation();
+    const Quaternion endRotation = Quaternion::Euler(0.0f, self.EulerAngles().y, 180.0f);
+    const Vec3 startScale = self.LocalScale();
+    const Vec3 endScale{0.5f * startScale.x, 0.5f * startScale.y, startScale.z};
+    float elapsed = 0.0f;
+    float z = self.Position().z;
+    while (elapsed <= kThrowSeconds) {
+        if (!halfWayDone && elapsed >= 0.5f * kThrowSeconds) {
+            halfWayDone = true;
+            dX = 0.0f;
+            dY = 0.0f;
+            z = 10.0f;
+            if (animation) {
+                animation->SetSortingLayer("Default");
+                animation->SetSortingOrder(2);
+            }
+        }
+        const float t = std::clamp(elapsed / kThrowSeconds, 0.0f, 1.0f);
+        self.SetLocalScale(Lerp(startScale, endScale, t));
+        self.SetLocalRotation(Quaternion::Nlerp(startRotation, endRotation, t));
+        self.SetPosition({FRod::throwBonePosition.x + dX, FRod::throwBonePosition.y + dY, z});
+        elapsed += GetTime().DeltaTime();
+        co_await Wait::NextFrame();
+    }
+    if (audioPlaySoundGameEvent)
+        audioPlaySoundGameEvent->Raise(bucket);
+    // This is the moment the fish counts toward the level's goal.
+    GameState::fishesCurrent += 1;
+    if (animation) {
+        animation->SetSortingLayer("Timed");
+        animation->SetSortingOrder(0);
+    }
+    StartSequence(turnOff());
+}
+
+TimedSequence Fish::throwStar() {
+    if (!star)
+        co_return;
+    star->SetActive(true);
+    const Vec3 from = Object().Position();
+    const Vec3 to = FRod::uiStarPosition;
+    const Vec3 startScale = star->LocalScale();
+    const Vec3 endScale{0.75f * startScale.x, 0.75f * startScale.y, startScale.z};
+    const Quaternion startRotation = Object().Rotation();
+    const Vec3 facing = Object().EulerAngles();
+    const Quaternion endRotation = Quaternion::Euler(facing.x, facing.y, setStarRotation(facing.y, 0.0f));
+    float elapsed = 0.0f;
+    while (elapsed <= kStarSeconds) {
+        const float t = std::clamp(elapsed, 0.0f, 1.0f);
+        star->SetLocalScale(Lerp(startScale, endScale, t));
+        star->SetPosition(Lerp(from, to, t));
+        star->SetLocalRotation(Quaternion::Nlerp(startRotation, endRotation, t));
+        elapsed += GetTime().DeltaTime();
+        co_await Wait::NextFrame();
+    }
+    star->SetActive(false);
+}
+
+TimedSequence Fish::turnOff() {
+    float elapsed = 0.0f;
+    while (elapsed <= kTurnOffSeconds) {
+        elapsed += GetTime().DeltaTime();
+        co_await Wait::NextFrame();
+    }
+    if (auto* collider = Object().GetComponent<Collider>())
+        collider->SetEnabled(false);
+    GameState::activeFishes -= 1;
+    Object().SetActive(false);
+}
+
+} // namespace reelbay

@@ -1,0 +1,301 @@
+#include "game/sealife/SecondaryFishes.h"
+
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/animation/WaitForAnimation.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Collider.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "game/angler/Bear.h"
+#include "game/angler/FRod.h"
+#include "game/events/AudioPlaySoundGameEvent.h"
+#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/session/GameState.h"
+
+#include <string>
+
+namespace reelbay {
+
+namespace {
+
+using Kind = SecondaryFishes::SceneSecondaryFishType;
+
+const std::string& CurrentBearAnimation() {
+    static const std::string none;
+    return Bear::bearAnimation ? Bear::bearAnimation->AnimationState().CurrentAnimationName() : none;
+}
+
+// The bear shows a fished-up creature in its own animation; the one on the hook goes.
+bool BearShowsJunk(const std::string& name) {
+    return name == "jellyfish" || name == "octopus" || name == "shoe" || name == "can1" || name == "can2";
+}
+
+} // namespace
+
+void SecondaryFishes::ResetStatics() {
+    fishPosition = {};
+    fishRotation = {};
+}
+
+bool SecondaryFishes::IsDragging(SceneSecondaryFishType kind) {
+    return kind == Kind::Shark || kind == Kind::Whale || kind == Kind::Turtle;
+}
+
+bool SecondaryFishes::CreatureAhead() {
+    const int type = FRod::fishType;
+    if (type != static_cast<int>(Kind::Shark) && type != static_cast<int>(Kind::Whale) &&
+        type != static_cast<int>(Kind::Turtle))
+        return true;
+    if (fishRotation.y == 180.0f && Bear::bearPosition.x < fishPosition.x)
+        return false;
+    if (fishRotation.y == 0.0f && fishPosition.x < FRod::anchorPosition.x)
+        return false;
+    return true;
+}
+
+float SecondaryFishes::HalfWidth() const {
+    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().x : 0.0f;
+}
+
+float SecondaryFishes::HalfHeight() const {
+    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().y : 0.0f;
+}
+
+void SecondaryFishes::Start() {
+    if (!cameraWorldspaceCoordinates)
+        Log::Error("SecondaryFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
+    setVar(horMinSpeed, horMaxSpeed, vertMinSpeed, vertMaxSpeed);
+}
+
+void SecondaryFishes::Update() {
+    move();
+    if (IsDragging(secondaryFishType) && Object().ActiveInHierarchy())
+        getFishPositionDirection();
+}
+
+void SecondaryFishes::setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
+                             float VerticalMaxRange) {
+    const float factor = 1.0f + static_cast<float>(GameState::currentLevel) / speedPerLevelMultiplier;
+    speedHor = GetRandom().Range(HorizontalMinRange, HorizontalMaxRange) * factor;
+    speedVert = GetRandom().Range(VerticalMinRange, VerticalMaxRange) * factor;
+    setVerticalRandDir(dirVert);
+    setHorizontalRandDir(dirHor);
+    toChangeVert = false;
+}
+
+void SecondaryFishes::setHorizontalRandDir(Vec2& direction) {
+    direction = Object().EulerAngles().y == 180.0f ? Vec2{-1.0f, 0.0f} : Vec2{1.0f, 0.0f};
+}
+
+void SecondaryFishes::setVerticalRandDir(Vec2& direction) {
+    direction = Vec2{0.0f, static_cast<float>(GetRandom().Range(-1, 2))};
+}
+
+void SecondaryFishes::move() {
+    if (!isCatched) {
+        checkBordersVertical(minVertBorder, maxVertBorder);
+        checkBordersHorizontal(minHorBorder, maxHorBorder);
+        changeVerticalDir(toChangeVert);
+        changeHorizontalDir(toChangeHor);
+        translation(dirHor, dirVert, speedHor, speedVert);
+        return;
+    }
+
+    if (IsDragging(secondaryFishType)) {
+        if (!speedUp)
+            increaseSpeed();
+        if (!isPulled)
+            StartSequence(pullBear());
+    } else if (secondaryFishType != Kind::Diver) {
+        Object().SetPosition({FRod::hookPosition.x + dX, FRod::hookPosition.y + dY, 0.0f});
+    }
+
+    if (BearShowsJunk(CurrentBearAnimation())) {
+        FRod::hasFish = false;
+        GameState::activeFishes -= 1;
+        Object().SetActive(false);
+        return;
+    }
+    if (secondaryFishType == Kind::Skat || secondaryFishType == Kind::Skat2 ||
+        secondaryFishType == Kind::Diver)
+        StartSequence(waitAnimation());
+}
+
+void SecondaryFishes::translation(Vec2 directionHorizontal, Vec2 directionVertical, float speedHorizontal,
+                                  float speedVertical) {
+    const float dt = GetTime().DeltaTime();
+    Vec3 p = Object().Position();
+    p.x += directionVertical.x * speedVertical * dt;
+    p.y += directionVertical.y * speedVertical * dt;
+    p.x += directionHorizontal.x * speedHorizontal * dt;
+    p.y += directionHorizontal.y * speedHorizontal * dt;
+    Object().SetPosition(p);
+}
+
+void SecondaryFishes::checkBordersHorizontal(float min, float max) {
+    // Creatures turn at their borders instead of leaving; the old direction holds until the
+    // horizontal timer redraws it from the new facing.
+    const float x = Object().Position().x;
+    const float w = HalfWidth();
+    if (x <= w * min)
+        Object().SetLocalRotation(Quaternion::Identity());
+    else if (x >= w * max)
+        Object().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+}
+
+void SecondaryFishes::checkBordersVertical(float min, float max) {
+    const float y = Object().Position().y;
+    const float h = HalfHeight();
+    if (y <= h * min)
+        dirVert = {0.0f, 1.0f};
+    else if (y >= h * max)
+        dirVert = {0.0f, -1.0f};
+}
+
+void SecondaryFishes::changeVerticalDir(bool toChangeVertical) {
+    if (!toChangeVertical) {
+        vertTimer += GetTime().DeltaTime();
+        if (vertTimer < changeVertTimer)
+            return;
+    }
+    setVerticalRandDir(dirVert);
+    vertTimer = 0.0f;
+}
+
+void SecondaryFishes::changeHorizontalDir(bool toChangeHorizontal) {
+    if (!toChangeHorizontal) {
+        horTimer += GetTime().DeltaTime();
+        if (horTimer < changeHorTimer)
+            return;
+    }
+    setHorizontalRandDir(dirHor);
+    horTimer = 0.0f;
+}
+
+void SecondaryFishes::OnTriggerEnter(Collider& other) {
+    if (!other.Object().CompareTag("Hook") || FRod::hasFish)
+        return;
+    isCatched = true;
+    FRod::hasFish = true;
+    FRod::fishType = static_cast<int>(secondaryFishType);
+    const Vec3 p = Object().Position();
+    dX = p.x - FRod::hookPosition.x;
+    dY = p.y - FRod::hookPosition.y;
+
+    switch (secondaryFishType) {
+    case Kind::Shoe:
+    case Kind::Jellyfish:
+    case Kind::Octopus:
+    case Kind::Can1:
+    case Kind::Can2:
+        FRod::rodState = FRodStates::HookUp;
+        Bear::bearState = bearStates::SecondaryFishPull;
+        if (animation)
+            animation->AnimationState().SetAnimation(0, "catch", true);
+        break;
+    case Kind::Shark:
+    case Kind::Whale:
+    case Kind::Turtle:
+        FRod::rodState = FRodStates::Stop;
+        Bear::bearState = bearStates::FollowFish;
+        if (animation)
+            animation->AnimationState().SetAnimation(0, "catch", true);
+        break;
+    case Kind::Skat:
+    case Kind::Skat2:
+        FRod::rodState = FRodStates::Stop;
+        Bear::bearState = bearStates::GetShocked;
+        break;
+    case Kind::Diver:
+        FRod::rodState = FRodStates::HookUp;
+        Bear::bearState = bearStates::Waiting;
+        if (auto* collider = Object().GetComponent<Collider>())
+            collider->SetEnabled(false);
+        StartSequence(getHit());
+        break;
+    }
+}
+
+void SecondaryFishes::increaseSpeed() {
+    speedUp = true;
+    FRod::hasFish = true;
+    speedVert *= kDragSpeedFactor;
+    speedHor *= kDragSpeedFactor;
+    FRod::rodState = FRodStates::FollowWhale;
+}
+
+void SecondaryFishes::getFishPositionDirection() {
+    fishPosition = Object().Position();
+    fishRotation = Object().EulerAngles();
+}
+
+TimedSequence SecondaryFishes::pullBear() {
+    isPulled = true;
+    float timer = 0.0f;
+    const float limit = kDragLimit * HalfWidth();
+    while (timer <= kDragSeconds) {
+        checkBordersVertical(minVertBorder, minVertBorder);
+        checkBordersHorizontal(minHorBorder, maxHorBorder);
+        const float x = Object().Position().x;
+        const bool inSea = -limit < x && x < limit;
+        if (inSea)
+            translation(dirHor, Vec2{}, speedHor, speedVert);
+        if (fishRotation.y == 0.0f)
+            Bear::bearDirection = {1.0f, 0.0f, 0.0f};
+        else if (fishRotation.y == 180.0f)
+            Bear::bearDirection = {-1.0f, 0.0f, 0.0f};
+        // A creature held at the edge of the sea has no more pull in it: resting there counts
+        // like being ahead, so a drag never hangs on a creature that turned back at the edge.
+        if (CreatureAhead() || !inSea)
+            timer += GetTime().DeltaTime();
+        co_await Wait::NextFrame();
+    }
+    StartSequence(decreaseSpeed());
+}
+
+TimedSequence SecondaryFishes::decreaseSpeed() {
+    speedUp = false;
+    isPulled = false;
+    FRod::hasFish = false;
+    isCatched = false;
+    FRod::fishType = 0;
+    Bear::bearDirection = {0.0f, 0.0f, 0.0f};
+    speedVert /= kDragSpeedFactor;
+    speedHor /= kDragSpeedFactor;
+    FRod::rodState = FRodStates::HookUp;
+    if (audioPlayLoopSoundGameEvent)
+        audioPlayLoopSoundGameEvent->Raise(downLong);
+    co_await Wait::Until([] { return Bear::bearState == bearStates::Waiting; });
+    if (Bear::bearAnimation)
+        Bear::bearAnimation->AnimationState().SetAnimation(0, "shark", false);
+    if (animation)
+        animation->AnimationState().SetAnimation(0, "swim", true);
+    Bear::bearState = bearStates::Idle;
+    co_await Wait::NextFrame();
+}
+
+TimedSequence SecondaryFishes::getHit() {
+    std::shared_ptr<AnimationTrackEntry> cut;
+    if (animation)
+        cut = animation->AnimationState().SetAnimation(0, "cut", false);
+    if (audioPlaySoundGameEvent)
+        audioPlaySoundGameEvent->Raise(diver);
+    speedVert = 0.0f;
+    speedHor = 0.0f;
+    FRod::hasFish = false;
+    co_await Wait::ForAnimation(cut);
+    if (animation)
+        animation->AnimationState().SetAnimation(0, "swim", true);
+    setVar(horMinSpeed, horMaxSpeed, vertMinSpeed, vertMaxSpeed);
+    if (auto* collider = Object().GetComponent<Collider>())
+        collider->SetEnabled(true);
+}
+
+TimedSequence SecondaryFishes::waitAnimation() {
+    co_await Wait::Seconds(kReleaseSeconds);
+    isCatched = false;
+}
+
+} // namespace reelbay

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "game/sealife/IMovement.h"
+
+#include <cstdint>
+
+namespace reelbay {
+
+class AudioPlaySoundGameEvent;
+class CameraWorldspaceCoordinates;
+class SkeletonAnimator;
+
+// Everything in the sea that is not a catchable fish: junk and animals that spoil the
+// catch. One component; the kind picks the reaction to the hook.
+class SecondaryFishes : public Component, public IMovement {
+public:
+    enum class SceneSecondaryFishType : int32_t {
+        Shoe = 101,
+        Shark = 102,
+        Skat = 103,
+        Jellyfish = 104,
+        Whale = 105,
+        Skat2 = 106,
+        Octopus = 107,
+        Diver = 108,
+        Turtle = 109,
+        Can1 = 110,
+        Can2 = 111,
+    };
+
+    static constexpr float kDragSpeedFactor = 2.5f;
+    static constexpr float kDragSeconds = 1.0f;
+    static constexpr float kReleaseSeconds = 1.0f;
+    // A dragging creature stops this far out (multiples of W).
+    static constexpr float kDragLimit = 1.25f;
+
+    // Designer-set.
+    CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
+    AudioPlaySoundGameEvent* audioPlayLoopSoundGameEvent = nullptr;
+    AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
+    SoundClipPtr diver;
+    SoundClipPtr downLong;
+    SceneSecondaryFishType secondaryFishType = SceneSecondaryFishType::Shoe;
+    float changeVertTimer = 2.0f;
+    float changeHorTimer = 3.0f;
+    float minVertBorder = -0.8f;
+    float maxVertBorder = -0.2f;
+    float minHorBorder = -1.1f;
+    float maxHorBorder = 1.1f;
+    float vertMinSpeed = 0.1f;
+    float vertMaxSpeed = 0.2f;
+    float horMinSpeed = 0.3f;
+    float horMaxSpeed = 0.6f;
+    float speedPerLevelMultiplier = 50.0f;
+
+    // Computed.
+    bool toChangeVert = false;
+    bool toChangeHor = false;
+    Vec2 dirVert;
+    Vec2 dirHor;
+    float speedVert = 0.0f;
+    float speedHor = 0.0f;
+    float vertTimer = 0.0f;
+    float horTimer = 0.0f;
+
+    // Designer-set.
+    SkeletonAnimator* animation = nullptr;
+
+    // Computed.
+    bool isCatched = false;
+    bool speedUp = false;
+    bool isPulled = false;
+    float dX = 0.0f;
+    float dY = 0.0f;
+
+    // Published every frame by the dragging kinds (shark, whale, turtle).
+    static inline Vec3 fishPosition{};
+    static inline Vec3 fishRotation{};
+
+    static void ResetStatics();
+
+    static bool IsDragging(SceneSecondaryFishType kind);
+    // The bear's follow condition: false while a dragging creature on the hook is behind the
+    // bear in the direction it faces.
+    static bool CreatureAhead();
+
+    void setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
+                float VerticalMaxRange) override;
+    void move() override;
+    void translation(Vec2 directionHorizontal, Vec2 directionVertical, float speedHorizontal,
+                     float speedVertical) override;
+    void checkBordersHorizontal(float min, float max) override;
+    void checkBordersVertical(float min, float max) override;
+    void setVerticalRandDir(Vec2& direction) override;
+    void setHorizontalRandDir(Vec2& direction) override;
+    void changeVerticalDir(bool toChangeVertical) override;
+    void changeHorizontalDir(bool toChangeHorizontal) override;
+
+    void increaseSpeed();
+    void getFishPositionDirection();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    float HalfWidth() const;
+    float HalfHeight() const;
+
+    TimedSequence pullBear();
+    TimedSequence decreaseSpeed();
+    TimedSequence getHit();
+    TimedSequence waitAnimation();
+};
+
+} // namespace reelbay

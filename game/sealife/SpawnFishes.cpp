@@ -1,0 +1,120 @@
+#include "game/sealife/SpawnFishes.h"
+
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Engine.h"
+#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/SpawnSecondary.h"
+#include "game/session/GameState.h"
+
+#include <string>
+
+namespace reelbay {
+
+static_assert(SpawnFishes::kExecutionOrder > SpawnSecondary::kExecutionOrder);
+
+void SpawnFishes::ResetStatics() {
+    rightQueue.clear();
+    leftQueue.clear();
+}
+
+int SpawnFishes::getRandomPosition() {
+    return GetRandom().Range(0, static_cast<int>(SpawnSecondary::Positions.size()));
+}
+
+float SpawnFishes::ReleaseInterval() const {
+    return respawnPeriod * (1.0f - 0.01f * static_cast<float>(GameState::currentLevel));
+}
+
+void SpawnFishes::Start() {
+    rightQueue.clear();
+    leftQueue.clear();
+    if (!cameraWorldspaceCoordinates)
+        Log::Error("SpawnFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
+    createFishes();
+}
+
+void SpawnFishes::Update() {
+    if (spawnedCounter < quantity)
+        spawnNext();
+}
+
+SceneObject* SpawnFishes::TakeFront(std::deque<SceneObject*>& queue) {
+    if (queue.empty())
+        return nullptr;
+    SceneObject* fish = queue.front();
+    queue.pop_front();
+    return fish;
+}
+
+void SpawnFishes::createFishes() {
+    if (Fishes.empty()) {
+        Log::Error("SpawnFishes: \"{}\" has no fish templates; the level has no fish", Object().Name());
+        quantity = 0;
+        return;
+    }
+    const Vec3 rightTop = cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop() : Vec3{};
+    Engine& engine = GetEngine();
+    for (int i = 0; i < quantity; ++i) {
+        const Template* recipe =
+            Fishes[static_cast<size_t>(GetRandom().Range(0, static_cast<int>(Fishes.size())))];
+        const bool fromRight = i % 2 == 0;
+        const float side = fromRight ? 1.0f : -1.0f;
+        const float y = GetRandom().Range(-0.5f * rightTop.y, 0.125f * rightTop.y);
+        SceneObject& fish =
+            engine.Instantiate(*recipe, {side * rightTop.x * 1.25f, y, 0.0f}, Quaternion::Identity());
+        fish.SetParent(&Object(), true);
+        if (fromRight)
+            fish.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+        fish.SetName("Fish" + std::to_string(i));
+        if (auto* mesh = fish.GetComponentInChildren<SkeletonAnimator>(true))
+            mesh->SetSortingOrder(i);
+        fish.SetActive(false);
+        (fromRight ? rightQueue : leftQueue).push_back(&fish);
+    }
+    for (int round = 0; round < 2; ++round) {
+        const int placed = PlaceOnSpawnPoint(rightQueue) + PlaceOnSpawnPoint(leftQueue);
+        spawnedCounter += placed;
+        GameState::activeFishes += placed;
+    }
+    lastSpawned = -1;
+}
+
+int SpawnFishes::PlaceOnSpawnPoint(std::deque<SceneObject*>& queue) {
+    SceneObject* fish = TakeFront(queue);
+    if (!fish)
+        return 0;
+    auto& points = SpawnSecondary::Positions;
+    if (!points.empty()) {
+        const int k = getRandomPosition();
+        fish->SetPosition(points[static_cast<size_t>(k)]);
+        points.erase(points.begin() + k);
+    } else {
+        Log::Error("SpawnFishes: no spawn point left for \"{}\"; it comes in from the side", fish->Name());
+    }
+    fish->SetActive(true);
+    return 1;
+}
+
+void SpawnFishes::spawnNext() {
+    if (isRespawning && GameState::uiState == UIStates::Game &&
+        GameState::activeFishes <= kMaxActiveForRelease) {
+        SceneObject* fish = TakeFront(lastSpawned == -1 ? rightQueue : leftQueue);
+        lastSpawned = lastSpawned == -1 ? 1 : -1;
+        if (fish)
+            fish->SetActive(true);
+        spawnedCounter += 1;
+        GameState::activeFishes += 1;
+        isRespawning = false;
+    }
+    if (isRespawning)
+        return;
+    respawnTimer += GetTime().DeltaTime();
+    if (respawnTimer >= ReleaseInterval()) {
+        respawnTimer = 0.0f;
+        isRespawning = true;
+    }
+}
+
+} // namespace reelbay

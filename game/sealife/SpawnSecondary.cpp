@@ -1,0 +1,99 @@
+#include "game/sealife/SpawnSecondary.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Engine.h"
+#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/session/GameState.h"
+
+namespace reelbay {
+
+void SpawnSecondary::ResetStatics() {
+    Positions.clear();
+}
+
+int SpawnSecondary::getRandomPosition() {
+    return GetRandom().Range(0, static_cast<int>(Positions.size()));
+}
+
+int SpawnSecondary::getRandomFish(int a, int b, int c) {
+    const int pick = GetRandom().Range(0, 3);
+    return pick == 0 ? a : pick == 1 ? b : c;
+}
+
+int SpawnSecondary::getRandomFish(int a, int b, int c, int d) {
+    const int pick = GetRandom().Range(0, 4);
+    return pick == 0 ? a : pick == 1 ? b : pick == 2 ? c : d;
+}
+
+void SpawnSecondary::Start() {
+    const Vec3 rightTop = cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop() : Vec3{};
+    if (!cameraWorldspaceCoordinates)
+        Log::Error("SpawnSecondary: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
+    xBorder = -1.25f * rightTop.x;
+    yBorder = -0.25f * rightTop.y;
+    xStep = 2.0f * xBorder / 9.0f;
+    yStep = 2.0f * yBorder / 9.0f;
+    for (int i = 0; i < kPointCount; ++i)
+        Positions.push_back(
+            {xBorder - xStep * static_cast<float>(i), yBorder - yStep * static_cast<float>(i), 0.0f});
+    createSecondary();
+}
+
+void SpawnSecondary::createSecondary() {
+    Engine& engine = GetEngine();
+    for (const Template* slot : Secondary) {
+        if (!slot) {
+            SecondaryList.push_back(nullptr);
+            continue;
+        }
+        SceneObject& creature = engine.Instantiate(*slot, {0.0f, 0.0f, 0.0f}, Quaternion::Identity());
+        creature.SetParent(&Object(), true);
+        SecondaryList.push_back(&creature);
+        creature.SetActive(false);
+    }
+    if (static_cast<int>(SecondaryList.size()) < kMinSlots) {
+        Log::Error("SpawnSecondary: \"{}\" has {} creature slots, needs {}; no creatures placed",
+                   Object().Name(), SecondaryList.size(), kMinSlots);
+        return;
+    }
+
+    const int a = getRandomFish(0, 8, 9);
+    const int b = getRandomFish(1, 4, 10, 11);
+    const int c = getRandomFish(2, 5, 12);
+    const int d = getRandomFish(3, 6, 13);
+    Place(a, true, false);
+    Place(b, false, false);
+    Place(c, true, false);
+    Place(d, false, false);
+    GameState::activeFishes += 4;
+
+    if (GameState::currentLevel % 2 == 0) {
+        Place(7, false, true);
+        GameState::activeFishes += 1;
+    }
+}
+
+void SpawnSecondary::Place(int slot, bool turnLeft, bool keepRotation) {
+    SceneObject* creature = SecondaryList[static_cast<size_t>(slot)];
+    if (!creature) {
+        Log::Error("SpawnSecondary: \"{}\" slot {} has no creature template", Object().Name(), slot);
+        return;
+    }
+    if (Positions.empty()) {
+        Log::Error("SpawnSecondary: no spawn point left for slot {}", slot);
+        return;
+    }
+    creature->SetActive(true);
+    const int k = getRandomPosition();
+    creature->SetPosition(Positions[static_cast<size_t>(k)]);
+    Positions.erase(Positions.begin() + k);
+    if (!keepRotation) {
+        if (turnLeft)
+            creature->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+        else
+            creature->SetLocalRotation(Quaternion::Identity());
+    }
+}
+
+} // namespace reelbay
