@@ -1,5 +1,10 @@
 #include "services/ads/AdsPlugin.h"
 
+#include "engine/base/Log.h"
+#include "services/ads/AdsProviderFactory.h"
+
+#include <stdexcept>
+
 namespace reelbay {
 
 void AdsPlugin::Awake() {
@@ -7,7 +12,16 @@ void AdsPlugin::Awake() {
         instance = this;
 }
 
-void AdsPlugin::Start() {}
+void AdsPlugin::Start() {
+    try {
+        adsProvider = AdsProviderFactory(AdsProviderName::IS).CreateAdsProvider();
+    } catch (const std::exception& e) {
+        Log::Error("AdsPlugin: {}", e.what());
+        adsProvider.reset();
+        return;
+    }
+    StartSequence(StartProvider());
+}
 
 void AdsPlugin::OnDestroy() {
     if (instance == this)
@@ -23,7 +37,9 @@ bool AdsPlugin::IsInterstitialAdReady() {
 }
 
 TimedSequence AdsPlugin::StartProvider() {
-    co_return;
+    // The SDKs start one frame after the scene, as on the device.
+    co_await Wait::EndOfFrame();
+    adsProvider->Initialize();
 }
 
 } // namespace reelbay

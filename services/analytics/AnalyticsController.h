@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "services/analytics/AnalyticsParameters.h"
+#include "services/sdk/EventAnalyticsSdk.h"
 
 #include <string>
 #include <vector>
@@ -14,10 +15,10 @@ class AnalyticsEvents;
 // backend, in the configured order, and reports how long the application has been running.
 class AnalyticsController : public Component {
 public:
-    // The event-analytics service's predefined names for a level-up and its parameters.
-    static constexpr const char* kLevelUpEventName = "level_up";
-    static constexpr const char* kLevelParameterName = "level";
-    static constexpr const char* kCharacterParameterName = "character";
+    // The event-analytics SDK's predefined names for a level-up and its parameters.
+    static constexpr const char* kLevelUpEventName = EventAnalyticsSdk::kEventLevelUp;
+    static constexpr const char* kLevelParameterName = EventAnalyticsSdk::kParameterLevel;
+    static constexpr const char* kCharacterParameterName = EventAnalyticsSdk::kParameterCharacter;
 
     std::vector<AnalyticsEvents*> analyticsEvents;
 

@@ -1,0 +1,23 @@
+#include "services/ads/AdsProviderFactory.h"
+
+#include "services/ads/AdMobAdsProvider.h"
+#include "services/ads/ISAdsProvider.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace reelbay {
+
+std::unique_ptr<IAdsProvider> AdsProviderFactory::CreateAdsProvider() const {
+    switch (adsProviderName) {
+    case AdsProviderName::AdMob:
+        return std::make_unique<AdMobAdsProvider>();
+    case AdsProviderName::IS:
+        return std::make_unique<ISAdsProvider>();
+    }
+    // A value outside the enumeration has no name: it shows as its number.
+    throw std::invalid_argument("Can't find " + std::to_string(static_cast<int32_t>(adsProviderName)) +
+                                " realisation.");
+}
+
+} // namespace reelbay

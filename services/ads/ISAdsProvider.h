@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/TimedSequence.h"
+#include "services/ads/IAdsProvider.h"
+
+#include <atomic>
+#include <string>
+
+namespace reelbay {
+
+// The provider over the ad mediation SDK, which also starts the ad network SDK. Once the
+// mediation SDK has started, it keeps one full-screen ad loaded and retries failed loads.
+class ISAdsProvider : public IAdsProvider {
+public:
+    // The mediation SDK's application key: a setting the assembly reads at run time.
+    static inline std::string applicationKey;
+    static void ResetStatics() { applicationKey.clear(); }
+
+    ISAdsProvider() = default;
+    ~ISAdsProvider() override;
+    ISAdsProvider(const ISAdsProvider&) = delete;
+    ISAdsProvider& operator=(const ISAdsProvider&) = delete;
+
+    void Initialize() override;
+    bool Initialized() const override { return init; }
+    bool IsInterstitialAdReady() const override;
+
+    // Asks the mediation SDK for a full-screen ad unless one is ready, and reports it.
+    static void LoadInterstitial();
+
+    // Set once the mediation SDK has been asked to start, or when the ad network SDK has.
+    std::atomic<bool> init{false};
+
+private:
+    void OnInitializationCompleted();
+    static void OnInterstitialLoadFailed(int code, const std::string& description);
+    // Runs on the analytics controller, which lives as long as the game: it outlives any provider.
+    static TimedSequence LoadWhenServicesReady();
+
+    int initializationListener = 0;
+    int loadFailedListener = 0;
+    int adNetworkListener = 0;
+};
+
+} // namespace reelbay

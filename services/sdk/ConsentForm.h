@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/sdk/ConsentTypes.h"
+
+#include <functional>
+#include <optional>
+
+namespace reelbay {
+
+class AdNetworkSdk;
+
+// A loaded consent form of the ad network SDK. Showing it opens the consent window; the
+// player's answer (agree or decline) is stored and closes it, and the dismissal notification
+// follows. A form is shown at most once: load a new one to ask again.
+class ConsentForm {
+public:
+    using Dismissed = std::function<void(std::optional<ConsentError>)>;
+
+    explicit ConsentForm(AdNetworkSdk& sdk_) : sdk(&sdk_) {}
+
+    void Show(Dismissed onDismissed);
+    bool WasShown() const { return shown; }
+
+private:
+    AdNetworkSdk* sdk;
+    bool shown = false;
+};
+
+} // namespace reelbay

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+namespace reelbay {
+
+// A JSON-lines file in the player's folder where the SDK substitutes keep what a real SDK
+// would have sent: one object per line, appended and flushed at once, so nothing leaves the
+// machine and a crash loses at most the line being written. An empty path keeps nothing.
+class LocalRecordFile {
+public:
+    LocalRecordFile() = default;
+    explicit LocalRecordFile(std::filesystem::path file_) : file(std::move(file_)) {}
+
+    const std::filesystem::path& File() const { return file; }
+    // Adds "time" (UTC, ISO 8601 with milliseconds) in front of `fields`. A file that cannot be
+    // written is one log line, the first time; the game goes on.
+    void Append(const nlohmann::ordered_json& fields);
+
+    // The current UTC time as "2024-05-01T12:34:56.789Z".
+    static std::string UtcNow();
+
+private:
+    std::filesystem::path file;
+    std::mutex mutex;
+    bool failureLogged = false;
+};
+
+} // namespace reelbay
