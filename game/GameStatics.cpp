@@ -6,6 +6,7 @@
 #include "game/sealife/SpawnFishes.h"
 #include "game/sealife/SpawnSecondary.h"
 #include "game/angler/Rope.h"
+#include "game/sealife/MainMenuFRod.h"
 #include "game/session/GameState.h"
 #include "game/state/Save.h"
 #include "services/analytics/AnalyticsController.h"
@@ -26,6 +27,7 @@ void ResetAllStatics() {
     AnalyticsController::ResetStatics();
     SelectLevelBear::ResetStatics();
     SelectLevelStars::ResetStatics();
+    MainMenuFRod::ResetStatics();
 }
 
 } // namespace reelbay

@@ -1,12 +1,40 @@
 #pragma once
 
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
 
 namespace reelbay {
 
-// The small bear standing at the highest unlocked level of the map.
+class AudioPlaySoundGameEvent;
+class BoxCollider;
+class CharactersShopItems;
+class Fader;
+class SceneObject;
+class SelectLevelHorizontalScrolling;
+class SpriteRenderer;
+
+// The small picture of the selected character in a boat, standing on the star of the highest
+// reached level and pointing toward the next one. Tapping it starts that level; after the
+// player wins it and chooses the next level, it sails on to the new star first.
 class SelectLevelBear : public Component {
 public:
+    // Designer-set.
+    CharactersShopItems* charactersShopItems = nullptr;
+    AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
+    SoundClipPtr boatMove;
+    SoundClipPtr selectStarBear;
+    SpriteRenderer* spriteRenderer = nullptr;
+    SelectLevelHorizontalScrolling* selectLevelHorizontalScrolling = nullptr;
+    Fader* fader = nullptr;
+    SceneObject* controller = nullptr;
+    SceneObject* stars = nullptr;
+    BoxCollider* collider = nullptr;
+    int maxLevelMap = 50;
+
+    // Set by the component.
+    float angle = 0.0f; // current heading, degrees
+    bool setBear = false;
+
     // Request: walk to the newly reached star, then start that level.
     static inline bool isMoving = false;
     // Request: move the map bear to the star of maxLevel.
@@ -16,6 +44,28 @@ public:
         isMoving = false;
         updateBear = false;
     }
+
+    // The map picture's offset for the highest reached level, so the map opens near the bear.
+    static float BackgroundOffsetFor(int maxLevel);
+    // Heading from the map bear toward the point, in [0, 360].
+    float getAngleToStar(float pX, float pY) const;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void UpdateSprite();
+    void setPositionBear();
+    void setPositionBackground();
+    void ReAim();
+    void Turn(float degrees);
+    void PlaceAt(float x, float y);
+    bool HasStar(int level) const;
+    bool IsTapped() const;
+    void StartLevel();
+    TimedSequence Walk();
 };
 
 } // namespace reelbay

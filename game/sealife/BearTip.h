@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec3.h"
+
+namespace reelbay {
+
+class CameraWorldspaceCoordinates;
+class Renderer;
+class SceneObject;
+class SpriteRenderer;
+
+// The hint on the level map: a pointing hand pulses over the map bear now and then, and an
+// arrow at the screen edge shows the way when the bear is scrolled out of view.
+class BearTip : public Component {
+public:
+    // Designer-set.
+    CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
+    SceneObject* hand = nullptr;
+    SceneObject* arrow = nullptr;
+    SpriteRenderer* arrowRenderer = nullptr;
+    SceneObject* bearTransform = nullptr;
+    Renderer* bearRenderer = nullptr;
+
+    // Computed: a hint sequence is running.
+    bool hasTip = false;
+
+    bool IsBearVisible() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    TimedSequence ShowTips();
+    // One pulse frame: the hand over the bear, the arrow at the edge when the bear is away.
+    void Place(const Vec3& scale);
+};
+
+} // namespace reelbay

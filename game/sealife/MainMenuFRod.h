@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
+
+#include <vector>
+
+namespace reelbay {
+
+class GameState;
+class SceneObject;
+class SkeletonAnimator;
+
+// The menu bear's rod: keeps the rope's origin at the rod tip and the hook at the rope's end,
+// frame by frame as the bear's skeleton moves. Nothing can be caught here.
+class MainMenuFRod : public Component {
+public:
+    static constexpr const char* kAnchorBone = "anchor";
+
+    // Designer-set.
+    SkeletonAnimator* skeletonAnimation = nullptr;
+    SceneObject* hook = nullptr;
+    SceneObject* rope = nullptr;
+    SceneObject* endNode = nullptr;
+    GameState* controller = nullptr;
+    std::vector<Vec2> hooksOffset; // from the anchor bone to the rod tip, one per boat
+
+    // World position of the rod tip.
+    static inline Vec2 anchorPosition;
+
+    static void ResetStatics() { anchorPosition = {}; }
+
+    void setHookPosition();
+
+protected:
+    void Update() override;
+};
+
+} // namespace reelbay

@@ -1,0 +1,326 @@
+#include "engine/core/Collider.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Renderer.h"
+#include "game/GameStatics.h"
+#include "game/events/AudioPlaySoundGameEvent.h"
+#include "game/events/IEventListener.h"
+#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/session/GameState.h"
+#include "ui/framework/Fader.h"
+#include "ui/levelmap/SelectLevelBear.h"
+#include "ui/levelmap/SelectLevelHorizontalScrolling.h"
+#include "ui/levelmap/SelectLevelStarIdleAnimation.h"
+#include "ui/levelmap/SelectLevelStars.h"
+#include "ui/levelmap/SelectStar.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace reelbay {
+namespace {
+
+struct SoundRecorder : IEventListener {
+    AudioPlaySoundGameEvent* channel = nullptr;
+    std::vector<SoundClipPtr>* sounds = nullptr;
+    void OnEventRaised() override { sounds->push_back(channel->AudioClip()); }
+};
+
+// A small map of five stars in a row, one unit apart, with the map bear, a scroller, a fader
+// and a session object whose component never wakes (the level start is only watched: the
+// fader's callback is set, never run).
+class MapBearAndStarsTest : public ::testing::Test {
+protected:
+    static constexpr int kStars = 5;
+
+    void SetUp() override {
+        ResetAllStatics();
+        const float w = engine.GetCamera().HalfWidth();
+        bounds.SetBottomLeft({-w, -5.0f, 0.0f});
+        bounds.SetRightTop({w, 5.0f, 0.0f});
+
+        SceneObject& controllerObject = engine.CreateObject("GameController");
+        controllerObject.SetActive(false);
+        session = &controllerObject.AddComponent<GameState>();
+        GameState::gameState = session;
+        controller = &controllerObject;
+
+        SceneObject& faderObject = engine.CreateObject("Fader");
+        fader = &faderObject.AddComponent<Fader>();
+        faderObject.SetActive(false);
+
+        map = &engine.CreateObject("MapPicture");
+        session->bgPicture = map;
+        scroller = &map->AddComponent<SelectLevelHorizontalScrolling>();
+        scroller->cameraWorldspaceCoordinates = &bounds;
+        scroller->scrollingObjectWorldSpaceWidth = 8.0f;
+
+        recorder.channel = &channel;
+        recorder.sounds = &sounds;
+        channel.RegisterListener(&recorder);
+        tap = std::make_shared<SoundClip>("tap", 0.2f);
+        boat = std::make_shared<SoundClip>("boat", 1.0f);
+    }
+
+    // Builds the stars and the bear with maxLevel already set, and runs the first frames.
+    void Build(int maxLevel, int currentLevel = 1) {
+        GameState::maxLevel = maxLevel;
+        GameState::currentLevel = currentLevel;
+        GameState::uiState = UIStates::SelectLevel;
+        starsObject = &engine.CreateObject("Stars", map);
+        starList = &starsObject->AddComponent<SelectLevelStars>();
+        for (int level = 1; level <= kStars; ++level) {
+            SceneObject& star = engine.CreateObject("SelectStar_" + std::to_string(level), starsObject);
+            star.SetLocalPosition({static_cast<float>(level) - 3.0f, level % 2 == 0 ? 1.0f : 0.0f, 0.0f});
+            star.AddComponent<SpriteRenderer>();
+            auto& collider = star.AddComponent<CircleCollider>();
+            collider.radius = 0.3f;
+            auto& select = star.AddComponent<SelectStar>();
+            select.audioPlaySoundGameEvent = &channel;
+            select.selectStarBear = tap;
+            select.selectLevelHorizontalScrolling = scroller;
+            select.fader = fader;
+            select.controller = controller;
+            select.collider = &collider;
+            starList->stars.push_back(&star);
+        }
+        bearObject = &engine.CreateObject("SelectLevelBear", map);
+        bearSprite = &bearObject->AddComponent<SpriteRenderer>();
+        auto& box = bearObject->AddComponent<BoxCollider>();
+        box.size = {0.6f, 0.6f};
+        bear = &bearObject->AddComponent<SelectLevelBear>();
+        bear->audioPlaySoundGameEvent = &channel;
+        bear->boatMove = boat;
+        bear->selectStarBear = tap;
+        bear->spriteRenderer = bearSprite;
+        bear->selectLevelHorizontalScrolling = scroller;
+        bear->fader = fader;
+        bear->controller = controller;
+        bear->stars = starsObject;
+        bear->collider = &box;
+        bear->maxLevelMap = kStars;
+        engine.Step();
+        engine.Step();
+    }
+
+    SceneObject& Star(int level) { return *starList->stars[static_cast<size_t>(level - 1)]; }
+    Vec2 Screen(const Vec3& world) const {
+        Vec3 s = engine.GetCamera().WorldToScreen(world);
+        return {s.x, s.y};
+    }
+    void TapAt(const Vec3& world) {
+        engine.GetInput().QueuePointerDown(Screen(world));
+        engine.Step();
+        engine.GetInput().QueuePointerUp(Screen(world));
+        engine.Step();
+    }
+    bool LevelStartRequested() const { return static_cast<bool>(fader->callback); }
+
+    Engine engine;
+    CameraWorldspaceCoordinates bounds;
+    AudioPlaySoundGameEvent channel;
+    std::vector<SoundClipPtr> sounds;
+    SoundRecorder recorder;
+    SoundClipPtr tap, boat;
+    SceneObject* controller = nullptr;
+    GameState* session = nullptr;
+    Fader* fader = nullptr;
+    SceneObject* map = nullptr;
+    SelectLevelHorizontalScrolling* scroller = nullptr;
+    SceneObject* starsObject = nullptr;
+    SelectLevelStars* starList = nullptr;
+    SceneObject* bearObject = nullptr;
+    SpriteRenderer* bearSprite = nullptr;
+    SelectLevelBear* bear = nullptr;
+};
+
+TEST_F(MapBearAndStarsTest, ReachedStarsAreOpaqueAndTheBearStandsOnTheHighestPointingOn) {
+    Build(3);
+    for (int level = 1; level <= kStars; ++level)
+        EXPECT_FLOAT_EQ(Star(level).GetComponent<SpriteRenderer>()->color.a, level <= 3 ? 1.0f : 0.5f)
+            << level;
+    ASSERT_EQ(SelectLevelStars::starPositions.size(), static_cast<size_t>(kStars));
+    EXPECT_EQ(SelectLevelStars::starPositions[2], Star(3).Position());
+    const Vec3 bearAt = bearObject->Position();
+    EXPECT_NEAR(bearAt.x, Star(3).Position().x, 1e-5f);
+    EXPECT_NEAR(bearAt.y, Star(3).Position().y, 1e-5f);
+    // Star 4 lies one unit right and one up: a heading of 45 degrees.
+    EXPECT_NEAR(bear->angle, 45.0f, 1e-3f);
+    EXPECT_NEAR(bearObject->LocalEulerAngles().z, 45.0f, 1e-3f);
+
+    // A recolour request is honoured on the next frame.
+    GameState::maxLevel = 5;
+    SelectLevelStars::isLevelUpdated = true;
+    engine.Step();
+    EXPECT_FALSE(SelectLevelStars::isLevelUpdated);
+    EXPECT_FLOAT_EQ(Star(5).GetComponent<SpriteRenderer>()->color.a, 1.0f);
+}
+
+TEST_F(MapBearAndStarsTest, OnTheLastStarTheBearHeadsMinus45) {
+    Build(kStars);
+    EXPECT_FLOAT_EQ(bear->angle, -45.0f);
+    EXPECT_NEAR(bearObject->LocalEulerAngles().z, 315.0f, 1e-3f);
+}
+
+TEST_F(MapBearAndStarsTest, OnlyStarsBelowTheHighestReachedLevelStartALevel) {
+    Build(3);
+    bear->collider = nullptr; // star 3 lies under the map bear; only the stars answer here
+    struct Case {
+        int level;
+        bool starts;
+    };
+    for (const Case c : {Case{4, false}, Case{5, false}, Case{3, false}, Case{2, true}}) {
+        TapAt(Star(c.level).Position());
+        EXPECT_EQ(LevelStartRequested(), c.starts) << "star " << c.level;
+    }
+    EXPECT_EQ(GameState::currentLevel, 2);
+    EXPECT_TRUE(GameState::isAnyButtonPressed);
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0], tap);
+
+    // A second tap while that start is under way is ignored.
+    fader->callback = nullptr;
+    TapAt(Star(1).Position());
+    TapAt(bearObject->Position());
+    EXPECT_FALSE(LevelStartRequested());
+    EXPECT_EQ(GameState::currentLevel, 2);
+    EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(MapBearAndStarsTest, WithLevelOneReachedOnlyTheMapBearStartsALevel) {
+    Build(1);
+    BoxCollider* bearCollider = bear->collider;
+    bear->collider = nullptr;
+    TapAt(Star(1).Position());
+    EXPECT_FALSE(LevelStartRequested());
+    bear->collider = bearCollider;
+    TapAt(bearObject->Position());
+    EXPECT_TRUE(LevelStartRequested());
+    EXPECT_EQ(GameState::currentLevel, 1);
+    EXPECT_TRUE(GameState::isAnyButtonPressed);
+}
+
+TEST_F(MapBearAndStarsTest, TheMapBearStartsTheHighestLevelOnlyOnAPlainTapOnTheMap) {
+    Build(4, 1);
+    // Outside the map screen nothing starts.
+    GameState::uiState = UIStates::Shop;
+    TapAt(bearObject->Position());
+    EXPECT_FALSE(LevelStartRequested());
+    GameState::uiState = UIStates::SelectLevel;
+
+    // A drag released over the bear is no tap.
+    const Vec3 at = bearObject->Position();
+    engine.GetInput().QueuePointerDown(Screen({at.x + 1.0f, at.y, 0.0f}));
+    engine.Step();
+    for (int i = 1; i <= 4; ++i) {
+        engine.GetInput().QueuePointerMove(Screen({at.x + 1.0f - 0.25f * static_cast<float>(i), at.y, 0.0f}));
+        engine.Step();
+    }
+    scroller->SetIsBlocked(true); // hold the map so the release lands on the bear
+    engine.GetInput().QueuePointerUp(Screen(bearObject->Position()));
+    scroller->SetIsBlocked(false);
+    engine.Step();
+    EXPECT_FALSE(LevelStartRequested());
+
+    engine.Step();
+    TapAt(bearObject->Position());
+    EXPECT_TRUE(LevelStartRequested());
+    EXPECT_EQ(GameState::currentLevel, 4);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back(), tap);
+}
+
+TEST_F(MapBearAndStarsTest, AfterWinningTheHighestLevelTheBearSailsOnWithTheMapHeld) {
+    Build(3, 3);
+    // The session has advanced both levels and asks the bear to sail on.
+    GameState::maxLevel = 4;
+    GameState::currentLevel = 4;
+    SelectLevelStars::isLevelUpdated = true;
+    SelectLevelBear::isMoving = true;
+    engine.Step();
+    EXPECT_FALSE(SelectLevelBear::isMoving);
+    EXPECT_TRUE(scroller->IsBlocked());
+    EXPECT_TRUE(GameState::isAnyButtonPressed);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back(), boat);
+
+    const Vec3 from = Star(3).Position();
+    const Vec3 to = Star(4).Position();
+    for (int frame = 0; frame < 30; ++frame)
+        engine.Step();
+    const Vec3 half = bearObject->Position();
+    EXPECT_GT(half.x, from.x + 0.3f);
+    EXPECT_LT(half.x, to.x - 0.3f);
+    EXPECT_TRUE(scroller->IsBlocked());
+    EXPECT_FALSE(LevelStartRequested());
+
+    for (int frame = 0; frame < 32; ++frame)
+        engine.Step();
+    EXPECT_NEAR(bearObject->Position().x, to.x, 0.02f);
+    EXPECT_TRUE(LevelStartRequested());
+    EXPECT_FALSE(scroller->IsBlocked());
+    // Star 5 lies one unit right and one down.
+    EXPECT_NEAR(bear->angle, 315.0f, 1e-2f);
+}
+
+TEST_F(MapBearAndStarsTest, UpdateBearMovesTheBearToTheNewStarAndReAims) {
+    Build(2, 2);
+    GameState::maxLevel = 3;
+    SelectLevelStars::isLevelUpdated = true;
+    SelectLevelBear::updateBear = true;
+    engine.Step();
+    EXPECT_FALSE(SelectLevelBear::updateBear);
+    EXPECT_NEAR(bearObject->Position().x, Star(3).Position().x, 1e-5f);
+    EXPECT_NEAR(bear->angle, 45.0f, 1e-3f);
+    EXPECT_NEAR(bearObject->LocalEulerAngles().z, 45.0f, 1e-3f);
+}
+
+TEST(MapBackgroundOffset, FollowsTheHighestReachedLevel) {
+    const std::pair<int, float> table[] = {{1, 0.0f},    {13, 0.0f},   {14, -2.0f}, {26, -2.0f},
+                                           {27, -4.75f}, {36, -4.75f}, {37, -7.0f}, {50, -7.0f}};
+    for (auto [level, x] : table)
+        EXPECT_EQ(SelectLevelBear::BackgroundOffsetFor(level), x) << level;
+}
+
+TEST_F(MapBearAndStarsTest, ActivatingTheBearMovesTheMapPicture) {
+    Build(1);
+    map->SetLocalPosition({-1.0f, 3.0f, 4.0f});
+    GameState::maxLevel = 27;
+    bearObject->SetActive(false);
+    bearObject->SetActive(true);
+    EXPECT_EQ(map->LocalPosition(), (Vec3{-4.75f, 0.0f, 4.0f}));
+}
+
+TEST(SelectStarName, LevelNumberAfterTheElevenCharacterPrefix) {
+    EXPECT_EQ(SelectStar::LevelFromObjectName("SelectStar_7"), 7);
+    EXPECT_EQ(SelectStar::LevelFromObjectName("SelectStar_50"), 50);
+    EXPECT_EQ(SelectStar::LevelFromObjectName("SelectStar_"), 0);
+    EXPECT_EQ(SelectStar::LevelFromObjectName("SelectStar_x1"), 0);
+    EXPECT_EQ(SelectStar::LevelFromObjectName("Star"), 0);
+}
+
+TEST(StarIdleAnimation, SwaysWithinItsRangesAndReturns) {
+    ResetAllStatics();
+    Engine engine;
+    SceneObject& star = engine.CreateObject("SelectStar_1");
+    star.SetActive(false);
+    star.SetLocalScale({2.0f, 2.0f, 2.0f});
+    auto& sway = star.AddComponent<SelectLevelStarIdleAnimation>();
+    sway.minDuration = sway.maxDuration = 0.5f;
+    sway.minScaleMultiplier = sway.maxScaleMultiplier = 0.9f;
+    sway.minAngle = sway.maxAngle = 20.0f;
+    star.SetActive(true);
+    EXPECT_EQ(star.LocalScale(), (Vec3{1.0f, 1.0f, 1.0f})) << "starts from an unturned full-size star";
+    for (int i = 0; i < 30; ++i)
+        engine.Step();
+    EXPECT_NEAR(star.LocalScale().x, 0.9f, 0.01f);
+    EXPECT_NEAR(star.LocalEulerAngles().z, 20.0f, 0.8f);
+    for (int i = 0; i < 30; ++i)
+        engine.Step();
+    EXPECT_NEAR(star.LocalScale().x, 1.0f, 0.01f);
+    const float z = star.LocalEulerAngles().z;
+    EXPECT_TRUE(z < 0.8f || z > 359.2f) << z;
+}
+
+} // namespace
+} // namespace reelbay

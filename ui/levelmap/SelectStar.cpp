@@ -1,0 +1,65 @@
+#include "ui/levelmap/SelectStar.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/SceneObject.h"
+#include "game/events/AudioPlaySoundGameEvent.h"
+#include "game/session/GameState.h"
+#include "ui/framework/Fader.h"
+#include "ui/levelmap/SelectLevelHorizontalScrolling.h"
+
+#include <charconv>
+
+namespace reelbay {
+
+int SelectStar::LevelFromObjectName(std::string_view objectName) {
+    if (objectName.size() <= kNamePrefix.size())
+        return 0;
+    std::string_view digits = objectName.substr(kNamePrefix.size());
+    int level = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+    if (error != std::errc() || end != digits.data() + digits.size() || level < 1)
+        return 0;
+    return level;
+}
+
+void SelectStar::Start() {
+    name = LevelFromObjectName(Object().Name());
+    if (name == 0)
+        Log::Error("SelectStar: object '{}' has no level number after its {}-character prefix",
+                   Object().Name(), kNamePrefix.size());
+}
+
+void SelectStar::OnPointerUpAsButton() {
+    // A release ends a tap only when the press was not a drag of the map. The release is seen
+    // here before the scroller has handled it, so every held press still reads as scrolling:
+    // the drag test is the moved flag alone.
+    const SelectLevelHorizontalScrolling* scroller = selectLevelHorizontalScrolling;
+    if (isSelected || name < 1)
+        return;
+    if (scroller && scroller->IsMovedSinceScrollingBegin())
+        return;
+    if (name >= GameState::maxLevel + 1 || name == GameState::maxLevel)
+        return;
+    if (scroller && scroller->IsBlocked())
+        return;
+    if (GameState::isAnyButtonPressed || GameState::uiState != UIStates::SelectLevel)
+        return;
+
+    GameState::isAnyButtonPressed = true;
+    isSelected = true;
+    if (audioPlaySoundGameEvent)
+        audioPlaySoundGameEvent->Raise(selectStarBear);
+    GameState::currentLevel = name;
+    GameState* session = controller ? controller->GetComponent<GameState>() : nullptr;
+    if (fader) {
+        fader->StartAnimation([session] {
+            if (!session)
+                return;
+            session->resetBearAndRod();
+            session->LoadLevel();
+        });
+    }
+    isSelected = false;
+}
+
+} // namespace reelbay
