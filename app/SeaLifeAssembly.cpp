@@ -1,10 +1,204 @@
 #include "app/SceneContext.h"
 #include "app/SceneParts.h"
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/base/Log.h"
+#include "engine/core/Collider.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Renderer.h"
+#include "game/audio/SoundBank.h"
+#include "game/sealife/BackgroundCatalogue.h"
+#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/Fish.h"
+#include "game/sealife/GameInteractableObject.h"
+#include "game/sealife/SandFishes.h"
+#include "game/sealife/SeaLifeCatalogue.h"
+#include "game/sealife/SecondaryFishes.h"
+#include "game/sealife/SpawnFishes.h"
+#include "game/sealife/SpawnSecondary.h"
+
+#include <map>
+#include <memory>
 
 namespace reelbay {
 
-// The fish pools of the backgrounds are still empty: no creature lives in the sea yet.
-bool BuildSeaLife(SceneContext& /*context*/, std::string& /*error*/) {
+namespace {
+
+// Everything the pool recipes need, kept alive by the recipes themselves.
+struct SeaLifeTemplates {
+    SeaLifeCatalogue catalogue;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> fishes;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> creatures;
+};
+
+template <typename Mover>
+void CopyMovement(const SeaLifeCatalogue::Swimmer& from, Mover& to) {
+    to.changeVertTimer = from.changeVertTimer;
+    to.changeHorTimer = from.changeHorTimer;
+    to.minVertBorder = from.minVertBorder;
+    to.maxVertBorder = from.maxVertBorder;
+    to.minHorBorder = from.minHorBorder;
+    to.maxHorBorder = from.maxHorBorder;
+    to.vertMinSpeed = from.vertMinSpeed;
+    to.vertMaxSpeed = from.vertMaxSpeed;
+    to.horMinSpeed = from.horMinSpeed;
+    to.horMaxSpeed = from.horMaxSpeed;
+}
+
+SkeletonAnimator& AddSkeleton(SceneObject& object, const SkeletonData* data, const char* starting) {
+    auto& animator = object.AddComponent<SkeletonAnimator>();
+    animator.skeletonData = data;
+    animator.startingAnimation = starting;
+    animator.startingLoop = true;
+    animator.SetSortingLayer("Default");
+    return animator;
+}
+
+void AddBox(SceneObject& object, const SeaLifeCatalogue::Swimmer& from) {
+    object.AddComponent<BoxCollider>().size = {from.colliderWidth, from.colliderHeight};
+}
+
+} // namespace
+
+bool BuildSeaLife(SceneContext& context, std::string& error) {
+    Engine& engine = context.engine;
+    auto data = std::make_shared<SeaLifeTemplates>();
+    if (!data->catalogue.LoadFolder(context.dataRoot / "sealife", &error))
+        return false;
+    // A fish that lands in the bucket is drawn behind the boat until it is switched off.
+    engine.SetSortingLayers({"Background", "Timed", "Default", "Foreground", "UI", "Fader"});
+
+    for (const auto& kind : data->catalogue.Fishes())
+        if (!context.Skeleton(kind.skeleton)) {
+            error = "fishes.json: " + kind.name + ".skeleton: no skeleton \"" + kind.skeleton +
+                    "\" in data/skeletons";
+            return false;
+        }
+    for (const auto& kind : data->catalogue.Creatures())
+        if (!context.Skeleton(kind.skeleton)) {
+            error = "creatures.json: " + kind.name + ".skeleton: no skeleton \"" + kind.skeleton +
+                    "\" in data/skeletons";
+            return false;
+        }
+
+    CameraWorldspaceCoordinates* bounds = context.cameraBounds;
+    AudioPlaySoundGameEvent* playSound = context.playSound;
+    AudioPlaySoundGameEvent* playLoop = context.playLoopSound;
+    SoundBank& sounds = *context.sounds;
+    SoundClipPtr fishStar = sounds.Get("fish_star");
+    SoundClipPtr upLong = sounds.Get("fish_up_long");
+    SoundClipPtr bucket = sounds.Get("fish_bucket");
+    SoundClipPtr diverCut = sounds.Get("diver_cut");
+    SoundClipPtr downLong = sounds.Get("creature_down_long");
+    SoundClipPtr crabCut = sounds.Get("crab_cut");
+    SoundClipPtr tapChime = sounds.Get("star_and_shell");
+
+    for (const auto& kind : data->catalogue.Fishes()) {
+        const SkeletonData* skeleton = context.Skeleton(kind.skeleton);
+        data->fishes[kind.name] = std::make_unique<Template>(kind.name, [=, &engine](SceneObject& root) {
+            SkeletonAnimator& animator = AddSkeleton(root, skeleton, "swim");
+            AddBox(root, kind);
+            SceneObject& star = engine.CreateObject("Star", &root);
+            auto& sprite = star.AddComponent<SpriteRenderer>();
+            sprite.image = "sealife_star";
+            sprite.size = {0.35f, 0.35f};
+            sprite.SetSortingLayer("Foreground");
+            star.SetActive(false);
+            auto& fish = root.AddComponent<Fish>();
+            fish.fishType = static_cast<Fish::SceneFishType>(kind.fishType);
+            fish.cameraWorldspaceCoordinates = bounds;
+            fish.audioPlaySoundGameEvent = playSound;
+            fish.audioPlayLoopSoundGameEvent = playLoop;
+            fish.fishStar = fishStar;
+            fish.upLong = upLong;
+            fish.bucket = bucket;
+            CopyMovement(kind, fish);
+            fish.speedPerLevelMultiplier = static_cast<int32_t>(kind.speedPerLevelMultiplier);
+            fish.animation = &animator;
+            fish.star = &star;
+        });
+    }
+    for (const auto& kind : data->catalogue.Creatures()) {
+        const SkeletonData* skeleton = context.Skeleton(kind.skeleton);
+        data->creatures[kind.name] = std::make_unique<Template>(kind.name, [=](SceneObject& root) {
+            SkeletonAnimator& animator = AddSkeleton(root, skeleton, "swim");
+            AddBox(root, kind);
+            auto& creature = root.AddComponent<SecondaryFishes>();
+            creature.secondaryFishType = static_cast<SecondaryFishes::SceneSecondaryFishType>(kind.kind);
+            creature.cameraWorldspaceCoordinates = bounds;
+            creature.audioPlaySoundGameEvent = playSound;
+            creature.audioPlayLoopSoundGameEvent = playLoop;
+            creature.diver = diverCut;
+            creature.downLong = downLong;
+            CopyMovement(kind, creature);
+            creature.speedPerLevelMultiplier = kind.speedPerLevelMultiplier;
+            creature.animation = &animator;
+        });
+    }
+
+    const SeaLifeCatalogue::Swimmer crabKind = data->catalogue.Crab();
+    const SkeletonData* crabSkeleton = context.Skeleton(crabKind.skeleton);
+    for (const std::string& poolName : context.backgrounds->FishPoolNames()) {
+        const SeaLifeCatalogue::Pool* pool = data->catalogue.FindPool(poolName);
+        if (!pool) {
+            error = "pools.json: pools: no pool \"" + poolName + "\" for the backgrounds of backgrounds.json";
+            return false;
+        }
+        std::vector<const Template*> fishes, secondary;
+        for (const std::string& name : pool->fishes)
+            fishes.push_back(data->fishes.at(name).get());
+        for (const std::string& name : pool->secondary)
+            secondary.push_back(data->creatures.at(name).get());
+        struct PlacedDeco {
+            std::string name;
+            const SkeletonData* skeleton;
+            float radius, x, y;
+        };
+        std::vector<PlacedDeco> decorations;
+        for (const auto& placed : pool->decorations) {
+            const auto* deco = data->catalogue.FindDecoration(placed.name);
+            decorations.push_back(
+                {placed.name, context.Skeleton(deco->skeleton), deco->radius, placed.x, placed.y});
+        }
+        const int quantity = pool->quantity;
+        const float respawnPeriod = pool->respawnPeriod;
+        const bool withCrab = pool->crab;
+        context.backgrounds->SetFishPoolRecipe(poolName, [=, &engine](SceneObject& root) {
+            (void)data; // keeps the fish and creature templates alive as long as the pool
+            auto& creatures = engine.CreateObject("SpawnSecondary", &root).AddComponent<SpawnSecondary>();
+            creatures.cameraWorldspaceCoordinates = bounds;
+            creatures.Secondary = secondary;
+            auto& spawner = engine.CreateObject("SpawnFishes", &root).AddComponent<SpawnFishes>();
+            spawner.cameraWorldspaceCoordinates = bounds;
+            spawner.Fishes = fishes;
+            spawner.quantity = quantity;
+            spawner.respawnPeriod = respawnPeriod;
+            if (withCrab) {
+                SceneObject& crabObject = engine.CreateObject("Crab", &root);
+                SkeletonAnimator& animator = AddSkeleton(crabObject, crabSkeleton, "walk");
+                AddBox(crabObject, crabKind);
+                auto& crab = crabObject.AddComponent<SandFishes>();
+                crab.cameraWorldspaceCoordinates = bounds;
+                crab.audioPlaySoundGameEvent = playSound;
+                crab.crabGame = crabCut;
+                CopyMovement(crabKind, crab);
+                crab.speedPerLevelMultiplier = crabKind.speedPerLevelMultiplier;
+                crab.animation = &animator;
+            }
+            const Vec3 half = bounds ? bounds->RightTop() : Vec3{};
+            for (const PlacedDeco& placed : decorations) {
+                SceneObject& decoObject = engine.CreateObject(placed.name, &root);
+                decoObject.SetPosition({placed.x * half.x, placed.y * half.y, 0.0f});
+                SkeletonAnimator& animator = AddSkeleton(decoObject, placed.skeleton, "idle");
+                decoObject.AddComponent<CircleCollider>().radius = placed.radius;
+                auto& deco = decoObject.AddComponent<GameInteractableObject>();
+                deco.audioPlaySoundGame = playSound;
+                deco.starAndShell = tapChime;
+                deco.animation = &animator;
+            }
+        });
+    }
+    Log::Info("SeaLife: {} fish kinds, {} creature kinds, {} pools", data->catalogue.Fishes().size(),
+              data->catalogue.Creatures().size(), data->catalogue.Pools().size());
     return true;
 }
 
