@@ -1,12 +1,77 @@
 #include "app/SceneContext.h"
 #include "app/SceneParts.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/UiDocument.h"
+#include "engine/ui/UiLoadError.h"
+#include "services/ads/AdsPlugin.h"
+#include "services/ads/GDPR.h"
+#include "services/ads/ISAdsProvider.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/FirebaseController.h"
+#include "services/analytics/TenjinAnalytics.h"
+#include "services/sdk/AdNetworkSdk.h"
+#include "services/sdk/AttributionSdk.h"
+#include "services/sdk/EventAnalyticsSdk.h"
+#include "services/sdk/MediationSdk.h"
+#include "services/sdk/ServiceSettings.h"
 
 namespace reelbay {
 
-bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string& /*error*/) {
-    context.engine.CreateObject("Analytics", &root).AddComponent<AnalyticsController>();
+namespace {
+
+ConsentStatus ToConsentStatus(ServiceSettings::Consent consent) {
+    switch (consent) {
+    case ServiceSettings::Consent::Required:
+        return ConsentStatus::Required;
+    case ServiceSettings::Consent::Unknown:
+        return ConsentStatus::Unknown;
+    case ServiceSettings::Consent::NotRequired:
+        break;
+    }
+    return ConsentStatus::NotRequired;
+}
+
+} // namespace
+
+bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string& error) {
+    Engine& engine = context.engine;
+    const ServiceSettings settings = ServiceSettings::Load(context.dataDir);
+    // What the SDK stand-ins would send stays in the player's folder (nowhere without one).
+    const bool keepRecords = !context.dataDir.empty();
+    EventAnalyticsSdk::Configure(keepRecords ? context.dataDir / "analytics-events.jsonl"
+                                             : std::filesystem::path{},
+                                 settings.analyticsDependenciesAvailable);
+    AttributionSdk::Configure(keepRecords ? context.dataDir / "attribution.jsonl" : std::filesystem::path{});
+    ISAdsProvider::applicationKey = settings.mediationAppKey;
+
+    std::unique_ptr<UiLayout> consentLayout;
+    try {
+        consentLayout = UiLayout::LoadFile(context.dataRoot / "ui" / "consent.layout.json");
+    } catch (const UiLoadError& e) {
+        error = e.what();
+        return false;
+    }
+
+    SceneObject& analyticsObject = engine.CreateObject("Analytics", &root);
+    auto& firebase = analyticsObject.AddComponent<FirebaseController>();
+    auto& tenjin = analyticsObject.AddComponent<TenjinAnalytics>();
+    tenjin.apiKey = settings.attributionApiKey;
+    auto& analytics = analyticsObject.AddComponent<AnalyticsController>();
+    analytics.analyticsEvents = {&firebase, &tenjin};
+
+    SceneObject& sdks = engine.CreateObject("AdSdks", &root);
+    auto& mediation = sdks.AddComponent<MediationSdk>();
+    mediation.loadsFail = settings.adLoadsFail;
+    auto& network = sdks.AddComponent<AdNetworkSdk>();
+    network.configuredStatus = ToConsentStatus(settings.consentStatus);
+
+    // The consent window sits over everything and stays inactive until a form is shown.
+    SceneObject& consentObject = engine.CreateObject("ConsentUI", &root);
+    network.consentWindow = &consentObject.AddComponent<UiDocument>(std::move(consentLayout));
+    consentObject.SetActive(false);
+
+    engine.CreateObject("AdsPlugin", &root).AddComponent<AdsPlugin>();
+    engine.CreateObject("GDPR", &root).AddComponent<GDPR>();
     return true;
 }
 
