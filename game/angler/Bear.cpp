@@ -1,12 +1,33 @@
 #include "game/angler/Bear.h"
 
 #include "engine/animation/SkeletonAnimator.h"
+#include "engine/animation/WaitForAnimation.h"
+#include "engine/base/Random.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "game/angler/FRod.h"
+#include "game/events/AudioPlaySoundGameEvent.h"
+#include "game/events/GameEvent.h"
+#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/SecondaryFishes.h"
+#include "game/session/GameState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
 
 namespace reelbay {
+
+namespace {
+using Kind = SecondaryFishes::SceneSecondaryFishType;
+
+bool Is(int fishType, Kind kind) {
+    return fishType == static_cast<int>(kind);
+}
+bool IsDragging(int fishType) {
+    return Is(fishType, Kind::Shark) || Is(fishType, Kind::Whale) || Is(fishType, Kind::Turtle);
+}
+} // namespace
 
 void Bear::ResetStatics() {
     bearAnimation = nullptr;
@@ -18,6 +39,7 @@ void Bear::ResetStatics() {
 
 void Bear::OnEnable() {
     bearAnimation = Object().GetComponent<SkeletonAnimator>();
+    setHorizontalRandDir(boatDirection);
     UpdateBearSkin();
 }
 
@@ -25,10 +47,281 @@ void Bear::UpdateBearSkin() {
     if (!bearAnimation)
         return;
     bearAnimation->AnimationState().ClearTracks();
-    const Character* character = charactersShopItems->SelectedCharacter();
+    const Character* character = SelectedCharacter();
     const Skin* skin = character ? character->SelectedSkin() : nullptr;
     bearAnimation->SetSkeletonData(skin ? skin->SkeletonDataAsset() : nullptr);
     bearAnimation->Initialize(true);
+}
+
+const Character* Bear::SelectedCharacter() const {
+    return charactersShopItems ? charactersShopItems->SelectedCharacter() : nullptr;
+}
+
+void Bear::Set(std::string_view name, bool loop) {
+    animation = bearAnimation ? bearAnimation->AnimationState().SetAnimation(0, name, loop) : nullptr;
+}
+
+void Bear::Raise(AudioPlaySoundGameEvent* channel, const SoundClipPtr& clip) {
+    if (channel)
+        channel->Raise(clip);
+}
+
+// ---- Every frame ------------------------------------------------------------------------
+
+void Bear::Update() {
+    Dispatch();
+
+    const Character* character = SelectedCharacter();
+    if (character) {
+        // The drift is per frame (the game runs at a fixed 60 a second), scaled by the time
+        // scale so that the boat stands still while the game is paused.
+        const float step = character->BoatSpeed() * GetTime().TimeScale();
+        SceneObject& self = Object();
+        self.SetPosition(self.Position() + Vec3{boatDirection.x * step, boatDirection.y * step, 0});
+        checkBordersHorizontal(character->MinHorBorder(), character->MaxHorBorder());
+        changeHorizontalDir(toChangeHor);
+    }
+    bearPosition = Object().Position();
+}
+
+void Bear::Dispatch() {
+    switch (bearState) {
+    case bearStates::Waiting:
+    case bearStates::HookDown:
+    case bearStates::HookUp:
+        break;
+    case bearStates::Idle:
+        idle();
+        break;
+    case bearStates::ThrowHook:
+        StartSequence(throwHook());
+        break;
+    case bearStates::SmallFishPull:
+        StartSequence(smallFishPull());
+        break;
+    case bearStates::MediumFishPull:
+        StartSequence(mediumFishPull());
+        break;
+    case bearStates::BigFishPull:
+        StartSequence(bigFishPull());
+        break;
+    case bearStates::SecondaryFishPull:
+        StartSequence(secondaryFishPull());
+        break;
+    case bearStates::ThrowToBucket:
+        StartSequence(throwToBucket());
+        break;
+    case bearStates::SetHook:
+        StartSequence(setHook());
+        break;
+    case bearStates::GetShocked:
+        StartSequence(getShocked());
+        break;
+    case bearStates::FollowFish:
+        if (!isFollowing)
+            StartSequence(followFish());
+        break;
+    case bearStates::Swim:
+        swim();
+        break;
+    case bearStates::Happy:
+        StartSequence(happyBear());
+        break;
+    }
+}
+
+void Bear::idle() {
+    animation = bearAnimation ? bearAnimation->AnimationState().AddAnimation(0, "idle", true, 0.0f) : nullptr;
+    FRod::rodState = FRodStates::Waiting;
+    FRod::hasFish = false;
+    bearState = bearStates::Waiting;
+}
+
+void Bear::swim() {
+    const Character* character = SelectedCharacter();
+    if (!character)
+        return;
+    const float w = cameraWorldspaceCoordinates->RightTop().x;
+    SceneObject& self = Object();
+    const float x = self.Position().x;
+    if (x >= -(character->MinHorBorder() * w) || x <= w * character->MaxHorBorder()) {
+        // Unlike the drift, being dragged is per second.
+        const float step = GetTime().DeltaTime() * character->BoatSpeed() * character->SpeedMultiplierWhale();
+        self.SetPosition(self.Position() + bearDirection * step);
+    }
+}
+
+void Bear::checkBordersHorizontal(float min, float max) {
+    const float w = cameraWorldspaceCoordinates->RightTop().x;
+    const float x = Object().Position().x;
+    if (x >= w * max)
+        boatDirection = {-1, 0};
+    else if (x <= w * min)
+        boatDirection = {1, 0};
+}
+
+void Bear::changeHorizontalDir(bool toChangeHorizontal) {
+    if (!toChangeHorizontal) {
+        horTimer += GetTime().DeltaTime();
+        const Character* character = SelectedCharacter();
+        if (!character || horTimer < character->ChangeHorTimer())
+            return;
+    }
+    setHorizontalRandDir(boatDirection);
+    horTimer = 0.0f;
+}
+
+void Bear::setHorizontalRandDir(Vec2& direction) {
+    int pick = 0;
+    while (pick == 0)
+        pick = GetRandom().Range(-1, 2);
+    direction = {static_cast<float>(pick), 0};
+}
+
+bool Bear::comparePositions() {
+    if (!IsDragging(FRod::fishType))
+        return true;
+    const float rotationY = SecondaryFishes::fishRotation.y;
+    const Vec3 fish = SecondaryFishes::fishPosition;
+    if (rotationY == 180.0f && bearPosition.x < fish.x)
+        return false;
+    if (rotationY == 0.0f && fish.x < FRod::anchorPosition.x)
+        return false;
+    return true;
+}
+
+// ---- Catch sequences --------------------------------------------------------------------
+
+TimedSequence Bear::throwHook() {
+    bearState = bearStates::Waiting;
+    Set("toFish", false);
+    co_await Wait::ForAnimation(animation);
+    Set("idle", true);
+    bearState = bearStates::HookDown;
+    // The rod throws in its after-update of this same frame.
+    FRod::rodState = FRodStates::Thrown;
+}
+
+TimedSequence Bear::smallFishPull() {
+    return fishPull("pull_1");
+}
+
+TimedSequence Bear::mediumFishPull() {
+    return fishPull("pull_2");
+}
+
+TimedSequence Bear::bigFishPull() {
+    return fishPull("pull_3");
+}
+
+TimedSequence Bear::fishPull(std::string pullAnimation) {
+    bearState = bearStates::Waiting;
+    Set(pullAnimation, true);
+    co_await Wait::While([] { return FRod::rodState == FRodStates::HookUp; });
+    bearState = bearStates::ThrowToBucket;
+    FRod::rodState = FRodStates::Stop;
+}
+
+TimedSequence Bear::secondaryFishPull() {
+    bearState = bearStates::Waiting;
+    Set("pull_1", true);
+    co_await Wait::While([] { return FRod::rodState == FRodStates::HookUp; });
+    FRod::rodState = FRodStates::Stop;
+
+    const Character* character = SelectedCharacter();
+    const SoundClipPtr jellyfish = character ? character->JellyfishAudio() : nullptr;
+    struct Pulled {
+        Kind kind;
+        SoundClipPtr sound;
+        const char* animationName;
+    };
+    const Pulled pulled[] = {
+        {Kind::Shoe, can, "shoe"},
+        {Kind::Can1, can, "can1"},
+        {Kind::Can2, can, "can2"},
+        {Kind::Jellyfish, jellyfish, "jellyfish"},
+        {Kind::Octopus, jellyfish, "octopus"},
+    };
+    for (const Pulled& p : pulled) {
+        if (!Is(FRod::fishType, p.kind))
+            continue;
+        Raise(audioPlaySoundGameEvent, p.sound);
+        // The creature shows in the bear's hands, in front of the hook.
+        if (hook)
+            hook->SetSortingOrder(1);
+        Set(p.animationName, false);
+        co_await Wait::ForAnimation(animation);
+        break;
+    }
+    if (hook)
+        hook->SetSortingOrder(2);
+    idle();
+}
+
+TimedSequence Bear::throwToBucket() {
+    bearState = bearStates::Waiting;
+    // The caught fish follows this animation into the bucket and counts on the way.
+    Set("catch", false);
+    co_await Wait::ForAnimation(animation);
+    Set("idle", true);
+    bearState = bearStates::Idle;
+    FRod::rodState = FRodStates::Waiting;
+    FRod::hasFish = false;
+}
+
+TimedSequence Bear::setHook() {
+    if (bearAnimation && bearAnimation->AnimationState().CurrentAnimationName() == "crab")
+        co_return;
+    Set("crab", false);
+    bearState = bearStates::Waiting;
+    co_await Wait::ForAnimation(animation);
+    FRod::isHook = true;
+    idle();
+}
+
+TimedSequence Bear::getShocked() {
+    FRod::rodState = FRodStates::Stop;
+    if (audioStopLoopGameEvent)
+        audioStopLoopGameEvent->Raise();
+    bearState = bearStates::Waiting;
+    Set("skat", false);
+    Raise(audioPlaySoundGameEvent, skat);
+    co_await Wait::Seconds(1.0f);
+    bearState = bearStates::HookUp;
+    FRod::rodState = FRodStates::HookUp;
+    // The line runs back in to the sound of it running out.
+    Raise(audioPlayLoopSoundGameEvent, downLong);
+    co_await Wait::ForAnimation(animation);
+    Set("idle", true);
+    idle();
+}
+
+TimedSequence Bear::followFish() {
+    // The state stays FollowFish; the flag keeps this from starting again meanwhile.
+    isFollowing = true;
+    co_await Wait::Until([] { return comparePositions(); });
+    bearState = bearStates::Swim;
+    Set("whale", true);
+    const Character* character = SelectedCharacter();
+    Raise(audioPlaySoundGameEvent, character ? character->SharkAudio() : nullptr);
+    isFollowing = false;
+    co_await Wait::NextFrame();
+}
+
+TimedSequence Bear::happyBear() {
+    bearState = bearStates::Waiting;
+    co_await Wait::Seconds(0.75f);
+    if (bearAnimation)
+        bearAnimation->SetToSetupPose();
+    Set("happy", false);
+    const Character* character = SelectedCharacter();
+    Raise(audioPlaySoundGameEvent, character ? character->SelectAudio() : nullptr);
+    co_await Wait::ForAnimation(animation);
+    animation = bearAnimation ? bearAnimation->AnimationState().AddAnimation(0, "idle", true, 0.0f) : nullptr;
+    if (controller)
+        if (auto* session = controller->GetComponent<GameState>())
+            session->setUI();
+    idle();
 }
 
 } // namespace reelbay

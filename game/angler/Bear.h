@@ -1,24 +1,54 @@
 #pragma once
 
 #include "engine/animation/AnimationTrackEntry.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/TimedSequence.h"
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "game/angler/BearStates.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace reelbay {
 
+class AudioPlaySoundGameEvent;
+class CameraWorldspaceCoordinates;
+class Character;
 class CharactersShopItems;
+class GameEvent;
+class SceneObject;
 class SkeletonAnimator;
+class SpriteRenderer;
 
 // The angler: a skeletal-animated bear in a boat, driven by the state machine in bearState.
+// Every frame it acts on the state (or starts the matching catch sequence, which sets the
+// state back to Waiting first so it starts once), then lets the boat drift.
 class Bear : public Component {
 public:
+    // Designer references.
+    CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
     CharactersShopItems* charactersShopItems = nullptr;
+    AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
+    AudioPlaySoundGameEvent* audioPlayLoopSoundGameEvent = nullptr;
+    GameEvent* audioStopLoopGameEvent = nullptr;
+    SoundClipPtr can;                  // pulling out rubbish
+    SoundClipPtr skat;                 // the skate's shock
+    SoundClipPtr downLong;             // the line running
+    SceneObject* controller = nullptr; // carries the GameState
+    SpriteRenderer* hook = nullptr;    // drawn in front of or behind the bear during some pulls
+
+    // Kept by the bear.
+    Vec2 boatDirection{1, 0};
+    float horTimer = 0.0f;
+    bool toChangeHor = false;
+    bool isFollowing = false;
 
     static inline SkeletonAnimator* bearAnimation = nullptr;
     static inline bearStates bearState = bearStates::Waiting;
+    // The entry the bear set last on its track 0; the sequences wait for it.
     static inline std::shared_ptr<AnimationTrackEntry> animation;
     static inline Vec3 bearDirection{};
     static inline Vec3 bearPosition{};
@@ -28,8 +58,36 @@ public:
     // Shows the selected character's selected skin, restarting the skeleton.
     void UpdateBearSkin();
 
+    void checkBordersHorizontal(float min, float max);
+    void changeHorizontalDir(bool toChangeHorizontal);
+    void setHorizontalRandDir(Vec2& direction);
+    // False while a dragging creature still swims toward the boat's side of the line.
+    static bool comparePositions();
+
 protected:
     void OnEnable() override;
+    void Update() override;
+
+private:
+    const Character* SelectedCharacter() const;
+    // Sets `name` on track 0 and keeps the entry in `animation`.
+    void Set(std::string_view name, bool loop);
+    void Raise(AudioPlaySoundGameEvent* channel, const SoundClipPtr& clip);
+    void Dispatch();
+    void idle();
+    void swim();
+
+    TimedSequence throwHook();
+    TimedSequence smallFishPull();
+    TimedSequence mediumFishPull();
+    TimedSequence bigFishPull();
+    TimedSequence fishPull(std::string pullAnimation);
+    TimedSequence secondaryFishPull();
+    TimedSequence throwToBucket();
+    TimedSequence setHook();
+    TimedSequence getShocked();
+    TimedSequence followFish();
+    TimedSequence happyBear();
 };
 
 } // namespace reelbay

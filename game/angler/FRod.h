@@ -1,17 +1,58 @@
 #pragma once
 
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "game/angler/FRodStates.h"
 
+#include <string_view>
+#include <vector>
+
 namespace reelbay {
+
+class AudioPlaySoundGameEvent;
+class CameraWorldspaceCoordinates;
+class Collider;
+class GameEvent;
+class GameState;
+class SceneObject;
+class SkeletonAnimator;
+class SpriteRenderer;
 
 // The fishing rod: turns a tap into a throw, lowers the hook on its rope and reels it in.
 // Its process-wide state is shared with the bear and with every creature that can touch
-// the hook.
+// the hook. It runs after every update, so it sees the states the bear, the creatures and
+// the sequences left this frame.
+//
+// The rope is a sprite hanging from its top along local -y; its local y-scale is its length
+// in rope units (a world distance d is d x 3.75 rope units), and `endNode`, a child at its
+// far end, is where the hook hangs.
 class FRod : public Component {
 public:
+    static constexpr float kRopeUnitsPerWorldUnit = 3.75f;
+    static constexpr float kSpeedFactor = 1.15f;
+
+    // Designer references and values.
+    CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
+    AudioPlaySoundGameEvent* audioPlayLoopSoundGameEvent = nullptr;
+    GameEvent* audioStopLoopGameEvent = nullptr;
+    SoundClipPtr downLong;                         // the line running out
+    SoundClipPtr upLong;                           // the line reeling in
+    SkeletonAnimator* skeletonAnimation = nullptr; // bones "anchor" (rod tip) and "fish_bone"
+    SceneObject* hook = nullptr;
+    SceneObject* rope = nullptr;
+    SceneObject* endNode = nullptr;
+    Collider* collider = nullptr;             // the hook's trigger, tagged "Hook"
+    SpriteRenderer* spriteRenderer = nullptr; // the hook's sprite
+    SceneObject* StarPosition = nullptr;      // the star counter of the game screen, in the world
+    float fishingSpeed = 1.0f;                // rope units per second, before kSpeedFactor
+    GameState* controller = nullptr;
+    std::vector<Vec2> hooksOffset; // rod tip offset per boat
+
+    // The target rope length of the current throw, in rope units.
+    float distance = 0.0f;
+
     static inline float angle = 0.0f;
     static inline Vec2 anchorPosition{};
     static inline Vec2 hookPosition{};
@@ -24,6 +65,34 @@ public:
     static inline FRodStates rodState = FRodStates::Waiting;
 
     static void ResetStatics();
+
+    // Radians to degrees, with pi as the nearest single-precision value.
+    static double toDegrees(double angrad);
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void thrown();
+    void hookDown();
+    void hookUp();
+    void followFish();
+    void setHookPosition();
+    void getAnchor();
+    void getThrowBone();
+    void getTapDistance();
+    void getFishDistance();
+    float getAngleToFish(float pX, float pY) const;
+    void scaleRope(float dist, float speed, float scale);
+    bool checkBorders() const;
+
+    // Skeleton-space bone position through this object's scale and position.
+    Vec2 BoneInWorld(std::string_view bone) const;
+    void RotateAboutZ(SceneObject& object, float degrees);
+    void SetCollider(bool on);
+    float RopeLength() const;
+    Vec2 HookOffset() const;
 };
 
 } // namespace reelbay

@@ -1,0 +1,26 @@
+#include "game/angler/CutRope.h"
+
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/animation/WaitForAnimation.h"
+#include "engine/core/Collider.h"
+#include "engine/core/SceneObject.h"
+#include "game/angler/FRod.h"
+
+namespace reelbay {
+
+void CutRope::OnTriggerEnter(Collider& other) {
+    // Only a hook on its way down can be cut; every contact then starts a new cut.
+    if (other.Object().CompareTag("Hook") && FRod::rodState == FRodStates::HookDown)
+        StartSequence(cutRope());
+}
+
+TimedSequence CutRope::cutRope() {
+    animation = skeleton ? skeleton->AnimationState().SetAnimation(0, "cut", false) : nullptr;
+    // From the rod's next update the hook is hidden and cannot be touched.
+    FRod::isHook = false;
+    co_await Wait::ForAnimation(animation);
+    animation = skeleton ? skeleton->AnimationState().SetAnimation(0, "swim", true) : nullptr;
+    FRod::rodState = FRodStates::HookUp;
+}
+
+} // namespace reelbay

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
+
+namespace reelbay {
+
+class SceneObject;
+class SkeletonAnimator;
+
+// A line driven by the physics step rather than by the rod: it pins the rope sprite to the
+// rod tip of a skeleton and moves the hook's body to the rope's end node.
+class Rope : public Component {
+public:
+    // Designer references.
+    SkeletonAnimator* skAnimation = nullptr; // bone "anchor" is the rod tip
+    SceneObject* rope = nullptr;
+    SceneObject* hook = nullptr;
+    SceneObject* node = nullptr;          // the rope's end node
+    SceneObject* rigidBodyHook = nullptr; // the hook's body
+
+    static inline Vec2 anchor{};
+    static inline Vec2 hookPos{};
+
+    static void ResetStatics();
+
+    void translation();
+
+protected:
+    // The physics step runs once a frame, just before the updates.
+    void Update() override { translation(); }
+
+private:
+    void getAnchor();
+};
+
+} // namespace reelbay

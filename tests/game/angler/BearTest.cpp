@@ -1,0 +1,210 @@
+#include "AnglerWorld.h"
+#include "game/sealife/SecondaryFishes.h"
+
+#include <gmock/gmock.h>
+
+namespace reelbay::test {
+namespace {
+
+using ::testing::ElementsAre;
+using B = bearStates;
+using R = FRodStates;
+
+class BearTest : public AnglerWorld {};
+
+TEST_F(BearTest, TheBoatStaysInItsBandByAtMostOneFramesDrift) {
+    character->boatSpeed = 0.05f;
+    character->changeHorTimer = 0.1f; // frequent random turns, also outward at the borders
+    StartPlay();
+    float left = 0.0f, right = 0.0f;
+    for (int i = 0; i < 3000; ++i) {
+        engine.Step();
+        left = std::min(left, Bear::bearPosition.x);
+        right = std::max(right, Bear::bearPosition.x);
+    }
+    EXPECT_EQ(Bear::bearPosition, bear->Object().Position());
+    EXPECT_LT(right, 0.6f * kW + 0.05f + 1e-4f);
+    EXPECT_GT(left, -0.6f * kW - 0.05f - 1e-4f);
+    // It does reach the borders and turn there.
+    EXPECT_TRUE(right > 0.6f * kW - 0.05f || left < -0.6f * kW + 0.05f);
+}
+
+TEST_F(BearTest, TheDriftIsPerFrameAtTheTimeScaleAndStopsWhenPaused) {
+    character->boatSpeed = 0.01f;
+    character->changeHorTimer = 1000.0f;
+    StartPlay();
+    const float x0 = bear->Object().Position().x;
+    engine.Step(1.0 / 30.0); // a longer frame drifts no farther
+    EXPECT_NEAR(std::abs(bear->Object().Position().x - x0), 0.01f, 1e-6f);
+
+    engine.GetTime().SetTimeScale(0.5f);
+    const float x1 = bear->Object().Position().x;
+    engine.Step();
+    EXPECT_NEAR(std::abs(bear->Object().Position().x - x1), 0.005f, 1e-6f);
+
+    engine.GetTime().SetTimeScale(0.0f);
+    const float x2 = bear->Object().Position().x;
+    const float timer = bear->horTimer;
+    for (int i = 0; i < 120; ++i)
+        engine.Step();
+    EXPECT_EQ(bear->Object().Position().x, x2);
+    EXPECT_EQ(bear->horTimer, timer);
+}
+
+TEST_F(BearTest, EveryPullStateRunsItsOwnAnimationUntilTheRopeIsIn) {
+    const std::pair<B, const char*> cases[] = {
+        {B::SmallFishPull, "pull_1"}, {B::MediumFishPull, "pull_2"}, {B::BigFishPull, "pull_3"}};
+    StartPlay();
+    for (const auto& [state, name] : cases) {
+        FRod::rodState = R::HookUp;
+        rope->SetLocalScale({1, 2, 0});
+        Bear::bearState = state;
+        engine.Step();
+        EXPECT_EQ(BearAnimation(), name);
+        StepUntil([] { return Bear::bearState == bearStates::ThrowToBucket; });
+        EXPECT_EQ(FRod::rodState, R::Stop);
+        StepUntil(
+            [] { return Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting; });
+    }
+}
+
+TEST_F(BearTest, SecondaryCatchesPlayTheirSoundAndAnimation) {
+    const std::tuple<int, const char*, const char*> cases[] = {{101, "can", "shoe"},
+                                                               {110, "can", "can1"},
+                                                               {111, "can", "can2"},
+                                                               {104, "yuck", "jellyfish"},
+                                                               {107, "yuck", "octopus"}};
+    StartPlay();
+    for (const auto& [kind, sound, name] : cases) {
+        sounds.clear();
+        FRod::fishType = kind;
+        FRod::hasFish = true;
+        FRod::rodState = R::HookUp;
+        rope->SetLocalScale({1, 1, 0});
+        Bear::bearState = B::SecondaryFishPull;
+        engine.Step();
+        EXPECT_EQ(BearAnimation(), "pull_1");
+        StepUntil([&] { return BearAnimation() == name; });
+        EXPECT_EQ(FRod::rodState, R::Stop) << name;
+        EXPECT_EQ(hookSprite->SortingOrder(), 1);
+        EXPECT_THAT(sounds, ElementsAre("stop", sound)) << name;
+        Tap(0.5f, -1.0f); // the bear is busy
+        EXPECT_EQ(Bear::bearState, B::Waiting);
+        StepUntil([] { return !FRod::hasFish; });
+        EXPECT_EQ(hookSprite->SortingOrder(), 2);
+        EXPECT_EQ(FRod::rodState, R::Waiting);
+        EXPECT_EQ(Bear::bearState, B::Waiting);
+    }
+}
+
+TEST_F(BearTest, AShockReelsInWithTheLineOutSound) {
+    StartPlay();
+    FRod::rodState = R::Stop;
+    rope->SetLocalScale({1, 3, 0});
+    Bear::bearState = B::GetShocked;
+    engine.Step();
+    EXPECT_EQ(BearAnimation(), "skat");
+    EXPECT_EQ(Bear::bearState, B::Waiting);
+    EXPECT_THAT(sounds, ElementsAre("stop", "skat"));
+
+    const int frames = StepUntil([] { return FRod::rodState == FRodStates::HookUp; });
+    EXPECT_EQ(frames, 60); // one second
+    EXPECT_EQ(Bear::bearState, B::HookUp);
+    EXPECT_THAT(sounds, ElementsAre("stop", "skat", "loop:downLong"));
+
+    // "skat" (1.5 s) outlasts the reel-in; the bear rests once it ends.
+    StepUntil([] { return FRod::rodState == FRodStates::Waiting; });
+    EXPECT_EQ(BearAnimation(), "skat");
+    StepUntil([this] { return BearAnimation() == "idle"; });
+    EXPECT_EQ(Bear::bearState, B::Waiting);
+    EXPECT_EQ(FRod::rodState, R::Waiting);
+}
+
+TEST_F(BearTest, FollowingWaitsUntilTheCreatureHasPassedThenSwims) {
+    character->boatSpeed = 0.01f;
+    character->speedMultiplierWhale = 100.0f; // one unit a second while dragged
+    character->changeHorTimer = 1000.0f;
+    StartPlay();
+    FRod::fishType = 105; // a whale, facing left, still to the right of the boat
+    SecondaryFishes::fishRotation = {0, 180, 0};
+    SecondaryFishes::fishPosition = {2, -1, 0};
+    Bear::bearDirection = {-1, 0, 0};
+    Bear::bearState = B::FollowFish;
+    for (int i = 0; i < 10; ++i)
+        engine.Step();
+    EXPECT_TRUE(bear->isFollowing);
+    EXPECT_EQ(Bear::bearState, B::FollowFish);
+    EXPECT_FALSE(Bear::comparePositions());
+    EXPECT_TRUE(sounds.empty()); // started once, still waiting
+
+    SecondaryFishes::fishPosition = {-2, -1, 0}; // it has passed under the boat
+    engine.Step();
+    EXPECT_EQ(Bear::bearState, B::Swim);
+    EXPECT_EQ(BearAnimation(), "whale");
+    EXPECT_FALSE(bear->isFollowing);
+    EXPECT_THAT(sounds, ElementsAre("whoa"));
+
+    bear->boatDirection = {1, 0};
+    const float x = bear->Object().Position().x;
+    engine.Step();
+    // Dragged one unit a second to the left, drifting 0.01 a frame to the right.
+    EXPECT_NEAR(bear->Object().Position().x - x, -1.0f / 60.0f + 0.01f, 1e-5f);
+}
+
+TEST_F(BearTest, ComparePositionsOnlyHoldsDraggingCreaturesBack) {
+    struct Case {
+        int kind;
+        float rotationY, fishX, bearX;
+        bool result;
+    };
+    // The rod tip is at x 0.5 with the bear at x 0.
+    const Case cases[] = {{102, 180, 1.0f, 0.0f, false}, {102, 180, -1.0f, 0.0f, true},
+                          {109, 0, 0.0f, 0.0f, false},   {109, 0, 1.0f, 0.0f, true},
+                          {105, 90, 5.0f, 0.0f, true},   {104, 180, 1.0f, 0.0f, true}};
+    StartPlay();
+    for (const Case& c : cases) {
+        FRod::fishType = c.kind;
+        SecondaryFishes::fishRotation = {0, c.rotationY, 0};
+        SecondaryFishes::fishPosition = {c.fishX, 0, 0};
+        Bear::bearPosition = {c.bearX, 0, 0};
+        EXPECT_EQ(Bear::comparePositions(), c.result) << c.kind << " " << c.rotationY << " " << c.fishX;
+    }
+}
+
+TEST_F(BearTest, AWinDuringTheThrowToTheBucketLetsBothSequencesEnd) {
+    StartPlay();
+    GameState::isAnyButtonPressed = true; // cleared when the happy bear calls setUI
+    Bear::bearState = B::ThrowToBucket;
+    engine.Step();
+    EXPECT_EQ(BearAnimation(), "catch");
+    for (int i = 0; i < 38; ++i) // the fish lands 0.63 s in and the goal is reached
+        engine.Step();
+    Bear::bearState = B::Happy;
+    GameState::uiState = UIStates::Replay; // a state whose result needs no windows here
+
+    std::vector<Frame> trace = Trace(200);
+    EXPECT_THAT(trace,
+                ElementsAre(Frame(B::Waiting, R::Waiting, "catch"), // happy waits 0.75 s
+                            Frame(B::Idle, R::Waiting, "idle"),     // "catch" still ends
+                            Frame(B::Waiting, R::Waiting, "idle"), Frame(B::Waiting, R::Waiting, "happy"),
+                            Frame(B::Waiting, R::Waiting, "idle")));
+    EXPECT_FALSE(GameState::isAnyButtonPressed);
+    EXPECT_THAT(sounds, ElementsAre("yay"));
+}
+
+TEST_F(BearTest, ASkinChangeRebuildsTheSkeletonAndClearsTheTrack) {
+    StartPlay();
+    Bear::bearState = B::ThrowToBucket;
+    engine.Step();
+    SkeletonData& other = engine.Assets().Create<SkeletonData>("bear_other");
+    ASSERT_TRUE(
+        other.LoadFromJson(R"({"bones":[{"name":"root"}],"animations":{"idle":{"duration":2}}})", "x"));
+    skin->skeletonDataAsset = &other;
+    bear->UpdateBearSkin();
+    EXPECT_EQ(&animator->Skeleton()->Data(), &other);
+    EXPECT_EQ(BearAnimation(), "idle"); // the starting animation, from the start
+    EXPECT_EQ(animator->AnimationState().GetCurrent()->TrackTime(), 0.0f);
+}
+
+} // namespace
+} // namespace reelbay::test

@@ -1,0 +1,134 @@
+#include "AnglerWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace reelbay::test {
+namespace {
+
+using B = bearStates;
+using R = FRodStates;
+
+class FRodTest : public AnglerWorld {};
+
+TEST_F(FRodTest, ToDegreesUsesSinglePrecisionPi) {
+    EXPECT_EQ(FRod::toDegrees(3.1415927410125732), 180.0);
+    EXPECT_NE(FRod::toDegrees(3.141592653589793), 180.0);
+}
+
+TEST_F(FRodTest, TapsInsideTheWaterBandThrowAndOthersDoNot) {
+    struct Case {
+        const char* what;
+        float y; // world
+        bool throws;
+    };
+    // H = 5: the band is -4.375 < y < 1.875, both edges excluded.
+    const Case cases[] = {{"middle of the sea", -1.0f, true},      {"just below the top", 1.87f, true},
+                          {"on the top edge", 1.875f, false},      {"in the sky", 3.0f, false},
+                          {"just above the bottom", -4.37f, true}, {"on the bottom edge", -4.375f, false},
+                          {"below the band", -4.8f, false}};
+    StartPlay();
+    for (const Case& c : cases) {
+        Bear::bearState = B::Waiting;
+        Tap(0.0f, c.y);
+        EXPECT_EQ(Bear::bearState == B::ThrowHook, c.throws) << c.what;
+    }
+}
+
+TEST_F(FRodTest, TapsAreIgnoredUnlessBearAndRodRestInPlay) {
+    struct Case {
+        const char* what;
+        void (*arrange)(SkeletonAnimator&);
+    };
+    const Case cases[] = {
+        {"rod not waiting", [](SkeletonAnimator&) { FRod::rodState = FRodStates::Stop; }},
+        {"bear not showing idle",
+         [](SkeletonAnimator& a) { a.AnimationState().SetAnimation(0, "crab", false); }},
+        {"paused", [](SkeletonAnimator&) { GameState::isPaused = true; }},
+        {"not in the game screen", [](SkeletonAnimator&) { GameState::uiState = UIStates::Pause; }},
+    };
+    StartPlay();
+    for (const Case& c : cases) {
+        FRod::rodState = R::Waiting;
+        GameState::isPaused = false;
+        GameState::uiState = UIStates::Game;
+        animator->AnimationState().SetAnimation(0, "idle", true);
+        c.arrange(*animator);
+        Tap(0.5f, -2.0f);
+        EXPECT_EQ(Bear::bearState, B::Waiting) << c.what;
+    }
+}
+
+TEST_F(FRodTest, TheThrowAngleTurnsTheRopeTowardTheTap) {
+    struct Case {
+        float x, y, angle;
+    };
+    // The rod tip is at (0.5, 0.5).
+    const Case cases[] = {
+        {0.5f, -2.0f, 0.0f}, {2.5f, 0.5f, 90.0f}, {-1.5f, 0.5f, -90.0f}, {2.5f, -1.5f, 45.0f}};
+    StartPlay();
+    for (const Case& c : cases) {
+        Tap(c.x, c.y);
+        StepUntil([] { return FRod::rodState == FRodStates::HookDown; });
+        ASSERT_EQ(FRod::rodState, R::HookDown);
+        EXPECT_NEAR(FRod::angle, c.angle, 1e-4f) << c.x << "," << c.y;
+        EXPECT_NEAR(rope->LocalEulerAngles().z, std::fmod(c.angle + 360.0f, 360.0f), 1e-3f);
+        // The hook sinks along the turned rope toward the tapped point.
+        engine.Step();
+        const Vec2 along = FRod::hookPosition - FRod::anchorPosition;
+        const Vec2 toTap = Vec2{c.x, c.y} - FRod::anchorPosition;
+        EXPECT_NEAR(along.x * toTap.y - along.y * toTap.x, 0.0f, 1e-4f);
+        EXPECT_GT(along.x * toTap.x + along.y * toTap.y, 0.0f);
+        StepUntil([] { return FRod::rodState == FRodStates::Waiting; });
+        EXPECT_EQ(FRod::angle, 0.0f);
+        EXPECT_NEAR(std::fmod(rope->LocalEulerAngles().z + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(FRodTest, ReelingInWithoutAHookEndsWithTheBearFittingANewOne) {
+    StartPlay();
+    Tap(0.5f, -1.0f);
+    StepUntil([] { return FRod::rodState == FRodStates::HookDown; });
+    FRod::isHook = false; // something cut the line
+    engine.Step();
+    EXPECT_EQ(hookSprite->color.a, 0.0f);
+    EXPECT_FALSE(hookCollider->Enabled());
+
+    StepUntil([] { return FRod::rodState == FRodStates::Waiting; });
+    EXPECT_EQ(Bear::bearState, B::SetHook);
+    engine.Step();
+    EXPECT_EQ(BearAnimation(), "crab");
+    EXPECT_EQ(Bear::bearState, B::Waiting);
+    Tap(0.5f, -1.0f); // no throw while the bear fits the hook
+    EXPECT_EQ(Bear::bearState, B::Waiting);
+
+    StepUntil([] { return FRod::isHook; });
+    engine.Step(); // "idle" follows the fitting
+    EXPECT_EQ(BearAnimation(), "idle");
+    EXPECT_EQ(hookSprite->color.a, 1.0f);
+}
+
+TEST_F(FRodTest, AWhaleOnTheLineKeepsTheColliderOffWhileSinking) {
+    StartPlay();
+    EXPECT_FALSE(hookCollider->Enabled()); // off from the start
+    FRod::fishType = 105;
+    Tap(0.5f, -3.0f);
+    StepUntil([] { return FRod::rodState == FRodStates::HookDown; });
+    engine.Step();
+    EXPECT_EQ(FRod::rodState, R::HookDown);
+    EXPECT_FALSE(hookCollider->Enabled());
+}
+
+TEST_F(FRodTest, PublishesTheRodTipAndTheThrowBoneThroughTheBoatsTransform) {
+    rod->hooksOffset = {{0.1f, -0.2f}};
+    bear->Object().SetPosition({1, 2, 0});
+    bear->Object().SetLocalScale({-1, 1, 1}); // a bear facing the other way
+    StartPlay();
+    EXPECT_FLOAT_EQ(FRod::anchorPosition.x, -0.5f + 1.0f + 0.1f);
+    EXPECT_FLOAT_EQ(FRod::anchorPosition.y, 0.5f + 2.0f - 0.2f);
+    EXPECT_FLOAT_EQ(FRod::throwBonePosition.x, 0.25f + 1.0f);
+    EXPECT_FLOAT_EQ(FRod::throwBonePosition.y, 0.75f + 2.0f);
+    EXPECT_EQ(rope->Position(), Vec3(FRod::anchorPosition.x, FRod::anchorPosition.y, 2));
+}
+
+} // namespace
+} // namespace reelbay::test
