@@ -1,16 +1,62 @@
 #include "app/SceneContext.h"
 #include "app/SceneParts.h"
+#include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Renderer.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLoadError.h"
+#include "game/audio/SoundBank.h"
+#include "game/events/AudioPlaySoundGameEvent.h"
+#include "game/events/GameEventListener.h"
+#include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
+#include "game/shop/CharactersShopItems.h"
+#include "game/shop/SkinsShopItems.h"
+#include "game/shop/SwitchBearSkeletonDataAsset.h"
+#include "game/state/PlayerCoins.h"
 #include "ui/framework/UIStartup.h"
+#include "ui/game/GamePartUIComponent.h"
+#include "ui/game/GameProgressBarUIComponent.h"
+#include "ui/game/GameResultBearUIAnimation.h"
+#include "ui/game/GameResultButtonUIComponent.h"
 #include "ui/game/GameUI.h"
+#include "ui/game/PausePartUIComponent.h"
+#include "ui/game/ResultPartUIComponent.h"
+#include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MainMenuUI.h"
+#include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/shop/DonateButtonUIComponent.h"
+#include "ui/shop/DonateItemUIComponent.h"
 #include "ui/shop/DonateUI.h"
+#include "ui/shop/ShopArrowButtonUIComponent.h"
+#include "ui/shop/ShopBuyButtonUIComponent.h"
+#include "ui/shop/ShopTabItemUIComponent.h"
+#include "ui/shop/ShopTabLayoutUIComponent.h"
 #include "ui/shop/ShopUI.h"
 
+#include <array>
+
 namespace reelbay {
+
+namespace {
+
+// The backdrop recipes behind the shop and the coin window live as long as the assets.
+class WindowBackdrops : public DataAsset {
+public:
+    std::vector<Template> recipes;
+};
+
+constexpr float kWindowDelay = 0.25f;
+constexpr float kPressDuration = 0.08f;
+constexpr const char* kPressed = "pressed";
+constexpr const char* kHidden = "hidden";
+
+// Layout y (pixels from the top of the 720 x 1280 design screen) to world y.
+float WorldY(const Engine& engine, float layoutY) {
+    return engine.GetCamera().HalfHeight() * (1.0f - 2.0f * layoutY / 1280.0f);
+}
+
+} // namespace
 
 bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) {
     Engine& engine = context.engine;
@@ -25,25 +71,316 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
 
     SceneObject& ui = engine.CreateObject("UI", &root);
     UiDocument& document = ui.AddComponent<UiDocument>(std::move(layout));
-    auto wire = [&](auto& window, const char* container) {
-        window.uiDocument = &document;
-        window.containerName = container;
-        window.showDelay = 0.25f;
-        window.hideDelay = 0.25f;
-        window.activeUserInterfacesCallStack = context.callStack;
-        window.gameState = &session;
+
+    SoundClipPtr click = context.sounds->Get("ui_click");
+    SoundClipPtr tabClick = context.sounds->Get("ui_tab");
+    AudioPlaySoundGameEvent* playSound = context.playSound;
+    auto withClickSound = [&](CallbackList<>& list, const SoundClipPtr& clip) {
+        list.Add([playSound, clip] {
+            if (playSound && clip)
+                playSound->Raise(clip);
+        });
+    };
+
+    // Every button of the game looks and presses the same way; they differ in names only.
+    auto menuButton = [&](SceneObject& owner, const std::string& name) -> MainMenuButtonUIComponent& {
+        auto& button = owner.AddComponent<MainMenuButtonUIComponent>();
+        button.containerName = name;
+        button.backgroundName = name + "Face";
+        button.iconName = "";
+        button.pointerDownStyleClass = kPressed;
+        button.showAnimationStyleClass = kHidden;
+        button.pointerDownAnimationDuration = kPressDuration;
+        withClickSound(button.onClickSound, click);
+        return button;
+    };
+    auto moneyBar = [&](SceneObject& owner) -> MoneyBarUIComponent& {
+        auto& bar = owner.AddComponent<MoneyBarUIComponent>();
+        bar.containerName = "MoneyBar";
+        bar.barLabelName = "MoneyBarLabel";
+        bar.starIconName = "MoneyBarCoin";
+        bar.donateButton = &menuButton(owner, "MoneyBarDonate");
+        bar.starIconPointerDownStyleClass = "spin";
+        bar.starIconPointerDownAnimationDuration = 0.5f;
+        bar.barLabelIncreaseStyleClass = "rising";
+        bar.barLabelDecreaseStyleClass = "falling";
+        bar.barLabelAnimationDuration = 0.6f;
+        bar.showAnimationStyleClass = kHidden;
+        return bar;
+    };
+    auto window = [&](auto& w, const char* container) {
+        w.uiDocument = &document;
+        w.containerName = container;
+        w.showDelay = kWindowDelay;
+        w.hideDelay = kWindowDelay;
+        w.activeUserInterfacesCallStack = context.callStack;
+        w.gameState = &session;
         if (!document.Layout().Q(container) && error.empty())
             error = std::string("windows.layout.json: no element named \"") + container + "\" for " +
-                    window.Object().Name();
+                    w.Object().Name();
     };
-    auto& mainMenu = engine.CreateObject("MainMenuUI", &ui).AddComponent<MainMenuUI>();
-    wire(mainMenu, "MainMenu");
-    auto& game = engine.CreateObject("GameUI", &ui).AddComponent<GameUI>();
-    wire(game, "Game");
-    auto& shopWindow = engine.CreateObject("ShopUI", &ui).AddComponent<ShopUI>();
-    wire(shopWindow, "Shop");
-    auto& donate = engine.CreateObject("DonateUI", &ui).AddComponent<DonateUI>();
-    wire(donate, "Donate");
+
+    SceneObject& mainMenuObject = engine.CreateObject("MainMenuUI", &ui);
+    auto& mainMenu = mainMenuObject.AddComponent<MainMenuUI>();
+    SceneObject& gameObject = engine.CreateObject("GameUI", &ui);
+    auto& game = gameObject.AddComponent<GameUI>();
+    SceneObject& shopObject = engine.CreateObject("ShopUI", &ui);
+    auto& shopWindow = shopObject.AddComponent<ShopUI>();
+    SceneObject& donateObject = engine.CreateObject("DonateUI", &ui);
+    auto& donate = donateObject.AddComponent<DonateUI>();
+    window(mainMenu, "MainMenu");
+    window(game, "Game");
+    window(shopWindow, "Shop");
+    window(donate, "Donate");
+
+    // The main menu.
+    mainMenu.exitButton = &menuButton(mainMenuObject, "ExitButton");
+    mainMenu.moneyBar = &moneyBar(mainMenuObject);
+    mainMenu.soundButton = &menuButton(mainMenuObject, "SoundButton");
+    mainMenu.shopButton = &menuButton(mainMenuObject, "ShopButton");
+    mainMenu.playerCoins = context.coins;
+    mainMenu.soundState = context.sound;
+    mainMenu.shopUI = &shopWindow;
+    mainMenu.donateUI = &donate;
+    mainMenu.mainMenuSoundButtonSoundEnabledStyleClass = "sound-on";
+    mainMenu.mainMenuSoundButtonSoundDisabledStyleClass = "sound-off";
+    mainMenu.exitButton->onClick.Add([&mainMenu] { mainMenu.OnExitButtonClick(); });
+    mainMenu.soundButton->onClick.Add([&mainMenu] { mainMenu.OnSoundButtonClick(); });
+    mainMenu.shopButton->onClick.Add([&mainMenu] { mainMenu.OnShopButtonClick(); });
+    mainMenu.moneyBar->donateButton->onClick.Add([&mainMenu] { mainMenu.OnMoneyBarDonateButtonClick(); });
+
+    // The game window: HUD, pause and result panels.
+    auto& gamePart = gameObject.AddComponent<GamePartUIComponent>();
+    gamePart.containerName = "GamePart";
+    gamePart.pauseAndTimeBarName = "PauseAndTimeBar";
+    gamePart.seaStarAndProgressBarName = "SeaStarAndProgressBar";
+    gamePart.showAnimationStyleClass = kHidden;
+    auto bar = [&](const char* name, GameProgressBarUIComponent::ProgressBarDirection direction) {
+        auto& b = gameObject.AddComponent<GameProgressBarUIComponent>();
+        b.containerName = name;
+        b.lineName = std::string(name) + "Line";
+        b.progressBarDirection = direction;
+        b.lineFullWidthInPixels = 398.0f; // the bar's inner width
+        return &b;
+    };
+    gamePart.timeBar = bar("TimeBar", GameProgressBarUIComponent::ProgressBarDirection::FromLeftToRight);
+    gamePart.progressBar =
+        bar("ProgressBar", GameProgressBarUIComponent::ProgressBarDirection::FromLeftToRight);
+    gamePart.pauseButton = &menuButton(gameObject, "PauseButton");
+
+    auto& pausePart = gameObject.AddComponent<PausePartUIComponent>();
+    pausePart.containerName = "PausePart";
+    pausePart.backgroundName = "PauseBackground";
+    pausePart.frameName = "PauseFrame";
+    pausePart.showAnimationStyleClass = kHidden;
+    pausePart.menuButton = &menuButton(gameObject, "PauseMenuButton");
+    pausePart.resumeButton = &menuButton(gameObject, "ResumeButton");
+
+    auto& resultPart = gameObject.AddComponent<ResultPartUIComponent>();
+    resultPart.containerName = "ResultPart";
+    resultPart.backgroundName = "ResultBackground";
+    resultPart.loseFrameName = "LoseFrame";
+    resultPart.winFrameName = "WinFrame";
+    resultPart.winCoinsLabelName = "WinCoinsLabel";
+    resultPart.showAnimationStyleClass = kHidden;
+    resultPart.shopButton = &menuButton(gameObject, "ResultShopButton");
+    resultPart.loseMenuButton = &menuButton(gameObject, "LoseMenuButton");
+    resultPart.loseRetryButton = &menuButton(gameObject, "LoseRetryButton");
+    resultPart.winMenuButton = &menuButton(gameObject, "WinMenuButton");
+    auto resultButton = [&](const char* name) {
+        auto& b = gameObject.AddComponent<GameResultButtonUIComponent>();
+        b.containerName = name;
+        b.pointerDownStyleClass = kPressed;
+        b.pointerDownAnimationDuration = kPressDuration;
+        withClickSound(b.onClickSound, click);
+        return &b;
+    };
+    resultPart.winNextLevelButton = resultButton("WinNextLevelButton");
+    resultPart.winWatchAdButton = resultButton("WinWatchAdButton");
+    resultPart.audioPlaySoundGameEvent = context.playSound;
+    resultPart.audioSetMusic2VolumeGameEvent = context.music2Volume;
+    resultPart.charactersShopItems = context.characters;
+
+    // The character on the result panel stands above the card, in front of everything but
+    // the fade.
+    SceneObject& resultBear = engine.CreateObject("ResultBear", &ui);
+    resultBear.SetLocalPosition({0.0f, WorldY(engine, 560.0f), 0.0f});
+    resultBear.SetLocalScale({1.4f, 1.4f, 1.0f});
+    auto& resultAnimator = resultBear.AddComponent<SkeletonAnimator>();
+    resultAnimator.SetSortingLayer("UI");
+    resultAnimator.SetSortingOrder(20);
+    auto& resultAnimation = resultBear.AddComponent<GameResultBearUIAnimation>();
+    resultAnimation.targetSkeletonAnimation = &resultAnimator;
+    resultBear.SetActive(false);
+    resultPart.gameResultBearUIAnimation = &resultAnimation;
+
+    game.gamePart = &gamePart;
+    game.pausePart = &pausePart;
+    game.resultPart = &resultPart;
+    game.shopUI = &shopWindow;
+    game.uiPartsTransitionDelay = 0.25f;
+    gamePart.pauseButton->onClick.Add([&game] { game.OnPauseButtonClick(); });
+    pausePart.resumeButton->onClick.Add([&game] { game.OnResumeButtonClick(); });
+    pausePart.menuButton->onClick.Add([&game] { game.OnPauseMenuButtonClick(); });
+    resultPart.loseMenuButton->onClick.Add([&game] { game.OnResultLoseMenuButtonClick(); });
+    resultPart.winMenuButton->onClick.Add([&game] { game.OnResultWinMenuButtonClick(); });
+    resultPart.loseRetryButton->onClick.Add([&game] { game.OnRetryButtonClick(); });
+    resultPart.winNextLevelButton->onClick.Add([&game] { game.OnResultWinNextLevelButtonClick(); });
+    resultPart.winWatchAdButton->onClick.Add([&game] { game.OnResultWinWatchAdButtonClick(); });
+    resultPart.shopButton->onClick.Add([&game] { game.OnShopButtonClick(); });
+
+    // The shop's preview: a "camera" object holding the preview bear where the window leaves
+    // its picture area open, and the backdrop behind both.
+    auto& backdrops = engine.Assets().Create<WindowBackdrops>("WindowBackdrops");
+    const Vec2 screen{engine.GetCamera().HalfWidth() * 2.0f, engine.GetCamera().HalfHeight() * 2.0f};
+    backdrops.recipes.emplace_back("ShopBackdrop", [screen](SceneObject& backdrop) {
+        auto& sprite = backdrop.AddComponent<SpriteRenderer>();
+        sprite.image = "ui_shop_backdrop";
+        sprite.size = screen;
+        sprite.SetSortingLayer("UI");
+        sprite.SetSortingOrder(-10);
+    });
+    SceneObject& backdropHolder = engine.CreateObject("ShopBackdrops", &ui);
+    auto& switchBackground = backdropHolder.AddComponent<SwitchBackground>();
+    for (const Template& recipe : backdrops.recipes)
+        switchBackground.backgroundPrefabs.push_back(&recipe);
+
+    SceneObject& previewCamera = engine.CreateObject("ShopPreviewCamera", &ui);
+    SceneObject& previewBear = engine.CreateObject("ShopPreviewBear", &previewCamera);
+    previewBear.SetLocalPosition({0.0f, WorldY(engine, 640.0f), 0.0f});
+    previewBear.SetLocalScale({1.8f, 1.8f, 1.0f});
+    auto& previewAnimator = previewBear.AddComponent<SkeletonAnimator>();
+    previewAnimator.SetSortingLayer("UI");
+    previewAnimator.SetSortingOrder(10);
+    auto& previewSwitch = previewBear.AddComponent<SwitchBearSkeletonDataAsset>();
+    previewSwitch.targetSkeletonAnimation = &previewAnimator;
+    previewCamera.SetActive(false);
+
+    // The shop.
+    shopWindow.backButton = &menuButton(shopObject, "BackButton");
+    shopWindow.moneyBar = &moneyBar(shopObject);
+    shopWindow.donateUI = &donate;
+    shopWindow.playerCoins = context.coins;
+    shopWindow.shopRenderTextureCamera = &previewCamera;
+    shopWindow.previewBearAnim = &previewBear;
+    shopWindow.previewBearSwitchAnim = &previewSwitch;
+    shopWindow.switchBackground = &switchBackground;
+    shopWindow.shopWindowContainerName = "ShopWindow";
+    shopWindow.shopWindowShowAnimationStyleClass = kHidden;
+    auto* skinsSource = context.characters->Object().GetComponent<SkinsShopItems>();
+    auto tab = [&](const char* name, ShopItemsDataSource* source) {
+        auto& t = shopObject.AddComponent<ShopTabLayoutUIComponent>();
+        t.containerName = name;
+        auto arrow = [&](const char* arrowName) {
+            auto& a = shopObject.AddComponent<ShopArrowButtonUIComponent>();
+            a.containerName = arrowName;
+            a.backgroundName = std::string(arrowName) + "Face";
+            a.pointerDownStyleClass = kPressed;
+            a.pointerDownAnimationDuration = kPressDuration;
+            withClickSound(a.onClickSound, click);
+            return &a;
+        };
+        t.previousItemButton = arrow("PrevButton");
+        t.nextItemButton = arrow("NextButton");
+        auto& buy = shopObject.AddComponent<ShopBuyButtonUIComponent>();
+        buy.containerName = "BuyButton";
+        buy.backgroundName = "BuyButtonFace";
+        buy.labelName = "BuyButtonLabel";
+        buy.iconName = "BuyButtonIcon";
+        buy.pointerDownStyleClass = kPressed;
+        buy.pointerDownAnimationDuration = kPressDuration;
+        withClickSound(buy.onClickSound, click);
+        t.shopBuyButton = &buy;
+        t.selectButton = &menuButton(shopObject, "SelectButton");
+        t.selectedButton = &menuButton(shopObject, "SelectedButton");
+        t.moneyBar = shopWindow.moneyBar;
+        t.playerCoins = context.coins;
+        t.shopItemsDataSource = source;
+        t.gameState = &session;
+        t.switchBearAnimation = &previewSwitch;
+        t.previousItemButton->onClick.Add([&t] { t.SwitchToPreviousPurchaseItem(); });
+        t.nextItemButton->onClick.Add([&t] { t.SwitchToNextPurchaseItem(); });
+        buy.onClick.Add([&t] { t.TryToBuyCurrentPurchaseItem(); });
+        t.selectButton->onClick.Add([&t] { t.TryToSelectCurrentPurchaseItem(); });
+        return &t;
+    };
+    shopWindow.charactersTab = tab("CharactersTab", context.characters);
+    shopWindow.skinsTab = tab("SkinsTab", skinsSource);
+    auto tabItem = [&](const char* name) {
+        auto& item = shopObject.AddComponent<ShopTabItemUIComponent>();
+        item.containerName = name;
+        item.backgroundName = std::string(name) + "Face";
+        item.activeStyleClass = "active";
+        item.activeAnimationDuration = 0.1f;
+        withClickSound(item.onClickSound, tabClick);
+        return &item;
+    };
+    shopWindow.charactersTabItem = tabItem("CharactersTabItem");
+    shopWindow.skinsTabItem = tabItem("SkinsTabItem");
+    shopWindow.backButton->onClick.Add([&shopWindow] { shopWindow.OnBackButtonClick(); });
+    shopWindow.moneyBar->donateButton->onClick.Add(
+        [&shopWindow] { shopWindow.OnMoneyBarDonateButtonClick(); });
+    shopWindow.charactersTabItem->onClick.Add([&shopWindow] { shopWindow.OnCharactersTabItemClick(); });
+    shopWindow.skinsTabItem->onClick.Add([&shopWindow] { shopWindow.OnSkinsTabItemClick(); });
+
+    // The coin window, with its four star pictures.
+    donate.backButton = &menuButton(donateObject, "BackButton");
+    donate.moneyBar = &moneyBar(donateObject);
+    auto& watchAdItem = donateObject.AddComponent<DonateItemUIComponent>();
+    watchAdItem.containerName = "WatchAdItem";
+    auto& watchAdButton = donateObject.AddComponent<DonateButtonUIComponent>();
+    watchAdButton.containerName = "WatchAdButton";
+    watchAdButton.backgroundName = "WatchAdButtonFace";
+    watchAdButton.labelName = "WatchAdButtonLabel";
+    watchAdButton.pointerDownStyleClass = kPressed;
+    watchAdButton.pointerDownAnimationDuration = kPressDuration;
+    withClickSound(watchAdButton.onClickSound, context.sounds->Get("ui_coins"));
+    watchAdItem.donateButton = &watchAdButton;
+    donate.watchAdItem = &watchAdItem;
+    donate.watchAdItemButton = &watchAdButton;
+    donate.playerCoins = context.coins;
+    donate.shopRenderTextureCamera = &previewCamera;
+    donate.previewBearAnim = &previewBear;
+    donate.switchBackground = &switchBackground;
+    donate.shopUI = &shopWindow;
+    donate.watchAdItemButtonLabelText = "+50 coins";
+    donate.watchAdRewardCoinsAmount = 50;
+    donate.donateWindowContainerName = "DonateWindow";
+    donate.shopWindowShowAnimationStyleClass = kHidden;
+    const SkeletonData* starSkeleton = context.Skeleton("ui_star");
+    std::array<SceneObject*, 4> starCameras{};
+    std::array<SkeletonAnimator*, 4> stars{};
+    for (size_t i = 0; i < 4; ++i) {
+        SceneObject& camera = engine.CreateObject("DonateStarCamera" + std::to_string(i + 1), &ui);
+        SceneObject& star = engine.CreateObject("DonateStar" + std::to_string(i + 1), &camera);
+        star.SetLocalPosition(
+            {(static_cast<float>(i) - 1.5f) * screen.x * 0.22f, WorldY(engine, 330.0f), 0.0f});
+        auto& animator = star.AddComponent<SkeletonAnimator>();
+        animator.skeletonData = starSkeleton;
+        animator.startingAnimation = "twinkle";
+        animator.SetSortingLayer("UI");
+        animator.SetSortingOrder(5);
+        camera.SetActive(false);
+        starCameras[i] = &camera;
+        stars[i] = &animator;
+    }
+    donate.donateRenderTextureCamera1 = starCameras[0];
+    donate.donateRenderTextureCamera2 = starCameras[1];
+    donate.donateRenderTextureCamera3 = starCameras[2];
+    donate.donateRenderTextureCamera4 = starCameras[3];
+    donate.resetStarsAnim1 = stars[0];
+    donate.resetStarsAnim2 = stars[1];
+    donate.resetStarsAnim3 = stars[2];
+    donate.resetStarsAnim4 = stars[3];
+    donate.backButton->onClick.Add([&donate] { donate.OnBackButtonClick(); });
+    watchAdButton.onClick.Add([&donate] { donate.OnWatchAdButtonClick(); });
+    // The coin window's counter follows the balance as the button adds to it.
+    auto& coinsListener = donateObject.AddComponent<GameEventListener>();
+    coinsListener.gameEvent = context.coinsChanged;
+    PlayerCoins* coins = context.coins;
+    MoneyBarUIComponent* donateBar = donate.moneyBar;
+    coinsListener.response.Add([coins, donateBar] { donateBar->UpdateLabel(*coins); });
+
     session.mainMenuUI = &mainMenu;
     session.gameUI = &game;
     session.shopUI = &shopWindow;

@@ -1,28 +1,191 @@
 #include "ui/game/GameUI.h"
 
+#include "engine/core/Input.h"
+#include "engine/ui/UiElement.h"
 #include "game/session/GameState.h"
 #include "ui/framework/UserInterfacesCallStack.h"
+#include "ui/game/GamePartUIComponent.h"
+#include "ui/game/GameResultButtonUIComponent.h"
+#include "ui/game/PausePartUIComponent.h"
+#include "ui/game/ResultPartUIComponent.h"
+#include "ui/menu/MainMenuButtonUIComponent.h"
+#include "ui/shop/ShopUI.h"
 
 namespace reelbay {
 
-void GameUI::OnSetVisualElements(UiElement*) {}
+void GameUI::OnSetVisualElements(UiElement* parent) {
+    gamePart->SetVisualElements(parent);
+    pausePart->SetVisualElements(parent);
+    resultPart->SetVisualElements(parent);
+}
 
 void GameUI::OnShowBeforeDelay(UserInterface* userInterface) {
+    // Show() has just stopped any panel change, which would have cleared this at its end.
+    isButtonsBlocked = false;
     activeUserInterfacesCallStack->PushUserInterface(userInterface);
 }
 
 void GameUI::OnShowAfterDelay(UserInterface*) {
     SetDisplayStyleFlex();
+    switch (lastActivatedPart) {
+    case PartName::Game:
+        gamePart->SetDisplayStyleFlex();
+        pausePart->SetDisplayStyleNone();
+        resultPart->SetDisplayStyleNone();
+        gamePart->StartShowAnimation();
+        break;
+    case PartName::Pause:
+        gamePart->SetDisplayStyleNone();
+        resultPart->SetDisplayStyleNone();
+        pausePart->SetDisplayStyleFlex();
+        pausePart->StartShowAnimation();
+        break;
+    case PartName::Result:
+        gamePart->SetDisplayStyleNone();
+        pausePart->SetDisplayStyleNone();
+        resultPart->SetDisplayStyleFlex();
+        resultPart->StartShowAnimation();
+        break;
+    }
 }
 
-void GameUI::OnHideBeforeDelay(UserInterface*) {}
+void GameUI::OnHideBeforeDelay(UserInterface*) {
+    gamePart->ResetShowAnimation();
+    pausePart->ResetShowAnimation();
+    resultPart->ResetShowAnimation();
+}
 
 void GameUI::OnHideAfterDelay(UserInterface*) {
     SetDisplayStyleNone();
 }
 
-void GameUI::UpdateState(bool isPlayerWon, bool isMaxLevelReached, int rewardAmount) {
-    lastResult = {isPlayerWon, isMaxLevelReached, rewardAmount};
+void GameUI::Update() {
+    const float fishes =
+        static_cast<float>(GameState::fishesCurrent) / static_cast<float>(GameState::fishesMax);
+    gamePart->SetProgressBarValue(fishes);
+    gamePart->SetTimeBarValue(1.0f - GameState::gameTime / GameState::maxGameTime);
+    HandleEscape();
+}
+
+void GameUI::HandleEscape() {
+    if (!GetInput().KeyPressedThisFrame(Key::Escape) || isButtonsBlocked)
+        return;
+    // Only the window in front, showing the HUD or the pause panel, answers the key, and it
+    // answers by pressing the button, so the player sees the press.
+    if (activeUserInterfacesCallStack->Top() != this || !container || !container->IsDisplayed())
+        return;
+    MainMenuButtonUIComponent* button = nullptr;
+    if (lastActivatedPart == PartName::Game && GameState::uiState == UIStates::Game)
+        button = gamePart->pauseButton;
+    else if (lastActivatedPart == PartName::Pause && GameState::uiState == UIStates::Pause)
+        button = pausePart->resumeButton;
+    if (button && button->Background() && button->Background()->IsDisplayed())
+        button->Background()->Click();
+}
+
+void GameUI::UpdateState(bool isPlayerWon, bool isMaxLevelReached, int32_t rewardAmount) {
+    isButtonsBlocked = true;
+    lastActivatedPart = PartName::Result;
+    resultPart->UpdateState(isPlayerWon, isMaxLevelReached, rewardAmount);
+    StartSequence(ResultTransition());
+}
+
+void GameUI::OnPauseButtonClick() {
+    if (isButtonsBlocked)
+        return;
+    isButtonsBlocked = true;
+    lastActivatedPart = PartName::Pause;
+    gameState->PauseGame();
+    StartSequence(PauseTransition());
+}
+
+void GameUI::OnResumeButtonClick() {
+    if (isButtonsBlocked)
+        return;
+    isButtonsBlocked = true;
+    lastActivatedPart = PartName::Game;
+    gameState->ResumeGame();
+    StartSequence(GameTransition());
+}
+
+template <typename Leave>
+void GameUI::LeaveLevel(Leave leave) {
+    if (isButtonsBlocked)
+        return;
+    isButtonsBlocked = true;
+    lastActivatedPart = PartName::Game;
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    activeUserInterfacesCallStack->PopUserInterface();
+    leave(*gameState);
+    isButtonsBlocked = false;
+}
+
+void GameUI::OnPauseMenuButtonClick() {
+    LeaveLevel([](GameState& state) { state.BackToSelectLevelFromGamePause(); });
+}
+
+void GameUI::OnResultLoseMenuButtonClick() {
+    LeaveLevel([](GameState& state) { state.BackToSelectLevelFromGameResultLose(); });
+}
+
+void GameUI::OnResultWinMenuButtonClick() {
+    LeaveLevel([](GameState& state) { state.BackToSelectLevelFromGameResultWin(); });
+}
+
+void GameUI::OnRetryButtonClick() {
+    LeaveLevel([](GameState& state) { state.RetryLevelFromGameResultLose(); });
+}
+
+void GameUI::OnResultWinNextLevelButtonClick() {
+    LeaveLevel([](GameState& state) { state.StartNextLevelFromGameResultWin(); });
+}
+
+void GameUI::OnResultWinWatchAdButtonClick() {
+    if (isButtonsBlocked)
+        return;
+    isButtonsBlocked = true;
+    lastActivatedPart = PartName::Game;
+    resultPart->WinWatchAdButton()->SetDisplayStyleNone();
+    gameState->WatchRewardedAdFromGameResultWin();
+    resultPart->UpdateWinCoinsLabel(resultPart->rewardAmount * 3);
+    isButtonsBlocked = false;
+}
+
+void GameUI::OnShopButtonClick() {
+    if (isButtonsBlocked)
+        return;
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    shopUI->Show();
+}
+
+TimedSequence GameUI::PauseTransition() {
+    gamePart->ResetShowAnimation();
+    co_await Wait::RealSeconds(uiPartsTransitionDelay);
+    gamePart->SetDisplayStyleNone();
+    pausePart->SetDisplayStyleFlex();
+    pausePart->StartShowAnimation();
+    co_await Wait::RealSeconds(uiPartsTransitionDelay);
+    isButtonsBlocked = false;
+}
+
+TimedSequence GameUI::GameTransition() {
+    pausePart->ResetShowAnimation();
+    co_await Wait::RealSeconds(uiPartsTransitionDelay);
+    pausePart->SetDisplayStyleNone();
+    gamePart->SetDisplayStyleFlex();
+    gamePart->StartShowAnimation();
+    co_await Wait::RealSeconds(uiPartsTransitionDelay);
+    isButtonsBlocked = false;
+}
+
+TimedSequence GameUI::ResultTransition() {
+    gamePart->ResetShowAnimation();
+    co_await Wait::RealSeconds(uiPartsTransitionDelay);
+    gamePart->SetDisplayStyleNone();
+    resultPart->SetDisplayStyleFlex();
+    resultPart->StartShowAnimation();
+    co_await Wait::RealSeconds(uiPartsTransitionDelay);
+    isButtonsBlocked = false;
 }
 
 } // namespace reelbay

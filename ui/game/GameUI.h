@@ -2,29 +2,53 @@
 
 #include "ui/framework/UserInterface.h"
 
+#include <cstdint>
+
 namespace reelbay {
 
+class GamePartUIComponent;
 class GameState;
+class PausePartUIComponent;
+class ResultPartUIComponent;
+class ShopUI;
 class UserInterfacesCallStack;
 
-// The window shown while a level is played.
+// The window of a level: the HUD, the pause panel and the result panel, one at a time.
+// Panel changes take two steps of `uiPartsTransitionDelay` seconds of real time (so they
+// run while the game is paused), and every button handler is ignored while one runs.
+// Escape presses the pause button during play and the resume button on the pause panel.
 class GameUI : public UserInterface {
 public:
+    enum class PartName : int32_t { Game = 0, Pause = 1, Result = 2 };
+
+    // Designer-set.
+    GamePartUIComponent* gamePart = nullptr;
+    PausePartUIComponent* pausePart = nullptr;
+    ResultPartUIComponent* resultPart = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     GameState* gameState = nullptr;
+    ShopUI* shopUI = nullptr;
+    float uiPartsTransitionDelay = 0.25f;
+
+    // Run-time.
+    bool isButtonsBlocked = false;
+    PartName lastActivatedPart = PartName::Game;
 
     // Called by the session when a level ends: lost with reward 0, won with the level's reward.
-    void UpdateState(bool isPlayerWon, bool isMaxLevelReached, int rewardAmount);
+    void UpdateState(bool isPlayerWon, bool isMaxLevelReached, int32_t rewardAmount);
 
-    // What the result panel shows, as last set by UpdateState.
-    struct Result {
-        bool isPlayerWon = false;
-        bool isMaxLevelReached = false;
-        int rewardAmount = 0;
-    };
-    const Result& LastResult() const { return lastResult; }
+    void OnPauseButtonClick();
+    void OnResumeButtonClick();
+    void OnPauseMenuButtonClick();
+    void OnResultLoseMenuButtonClick();
+    void OnResultWinMenuButtonClick();
+    void OnRetryButtonClick();
+    void OnResultWinNextLevelButtonClick();
+    void OnResultWinWatchAdButtonClick();
+    void OnShopButtonClick();
 
 protected:
+    void Update() override;
     void OnSetVisualElements(UiElement* parent) override;
     void OnShowBeforeDelay(UserInterface* userInterface) override;
     void OnShowAfterDelay(UserInterface* userInterface) override;
@@ -32,7 +56,12 @@ protected:
     void OnHideAfterDelay(UserInterface* userInterface) override;
 
 private:
-    Result lastResult;
+    template <typename Leave>
+    void LeaveLevel(Leave leave);
+    void HandleEscape();
+    TimedSequence PauseTransition();
+    TimedSequence GameTransition();
+    TimedSequence ResultTransition();
 };
 
 } // namespace reelbay

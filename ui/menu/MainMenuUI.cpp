@@ -1,25 +1,85 @@
 #include "ui/menu/MainMenuUI.h"
 
+#include "engine/core/Engine.h"
 #include "game/session/GameState.h"
+#include "game/state/SoundState.h"
+#include "services/analytics/AnalyticsController.h"
 #include "ui/framework/UserInterfacesCallStack.h"
+#include "ui/menu/MainMenuButtonUIComponent.h"
+#include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/shop/DonateUI.h"
+#include "ui/shop/ShopUI.h"
 
 namespace reelbay {
 
-void MainMenuUI::OnSetVisualElements(UiElement*) {}
+namespace {
+
+void LogAnalytics(const char* eventName) {
+    if (AnalyticsController* analytics = AnalyticsController::Instance())
+        analytics->LogEvent(eventName);
+}
+
+} // namespace
+
+void MainMenuUI::OnSetVisualElements(UiElement* parent) {
+    exitButton->SetVisualElements(parent);
+    moneyBar->SetVisualElements(parent);
+    soundButton->SetVisualElements(parent);
+    shopButton->SetVisualElements(parent);
+}
 
 void MainMenuUI::OnShowBeforeDelay(UserInterface* userInterface) {
+    moneyBar->UpdateLabel(*playerCoins);
+    UpdateMainMenuSoundButtonState(*soundState);
     activeUserInterfacesCallStack->PushUserInterface(userInterface);
     gameState->SetSelectLevelUIState();
 }
 
 void MainMenuUI::OnShowAfterDelay(UserInterface*) {
     SetDisplayStyleFlex();
+    exitButton->StartShowAnimation();
+    moneyBar->StartShowAnimation();
+    soundButton->StartShowAnimation();
+    shopButton->StartShowAnimation();
 }
 
-void MainMenuUI::OnHideBeforeDelay(UserInterface*) {}
+void MainMenuUI::OnHideBeforeDelay(UserInterface*) {
+    exitButton->ResetShowAnimation();
+    moneyBar->ResetShowAnimation();
+    soundButton->ResetShowAnimation();
+    shopButton->ResetShowAnimation();
+}
 
 void MainMenuUI::OnHideAfterDelay(UserInterface*) {
     SetDisplayStyleNone();
+}
+
+void MainMenuUI::OnExitButtonClick() {
+    GetEngine().Quit();
+}
+
+void MainMenuUI::OnSoundButtonClick() {
+    soundState->SwitchSoundState();
+    UpdateMainMenuSoundButtonState(*soundState);
+}
+
+void MainMenuUI::OnShopButtonClick() {
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    LogAnalytics("open_shop");
+    shopUI->Show();
+}
+
+void MainMenuUI::OnMoneyBarDonateButtonClick() {
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    LogAnalytics("open_donate_shop");
+    donateUI->Show();
+}
+
+void MainMenuUI::UpdateMainMenuSoundButtonState(const SoundState& state) {
+    soundButton->ContainerRemoveFromClassList(mainMenuSoundButtonSoundEnabledStyleClass);
+    soundButton->ContainerRemoveFromClassList(mainMenuSoundButtonSoundDisabledStyleClass);
+    soundButton->ContainerAddToClassList(state.IsSoundActive() ? mainMenuSoundButtonSoundEnabledStyleClass
+                                                               : mainMenuSoundButtonSoundDisabledStyleClass);
 }
 
 } // namespace reelbay

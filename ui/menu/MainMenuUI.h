@@ -2,16 +2,42 @@
 
 #include "ui/framework/UserInterface.h"
 
+#include <string>
+
 namespace reelbay {
 
+class DonateUI;
 class GameState;
+class MainMenuButtonUIComponent;
+class MoneyBarUIComponent;
+class PlayerCoins;
+class ShopUI;
+class SoundState;
 class UserInterfacesCallStack;
 
-// The window over the level map: showing it makes the map the live screen.
+// The overlay of the level map: exit, sound switch, shop and the coin counter. Showing it
+// makes the map the live screen.
 class MainMenuUI : public UserInterface {
 public:
+    // Designer-set.
+    MainMenuButtonUIComponent* exitButton = nullptr;
+    MoneyBarUIComponent* moneyBar = nullptr;
+    MainMenuButtonUIComponent* soundButton = nullptr;
+    MainMenuButtonUIComponent* shopButton = nullptr;
+    PlayerCoins* playerCoins = nullptr;
+    SoundState* soundState = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     GameState* gameState = nullptr;
+    ShopUI* shopUI = nullptr;
+    DonateUI* donateUI = nullptr;
+    std::string mainMenuSoundButtonSoundEnabledStyleClass;
+    std::string mainMenuSoundButtonSoundDisabledStyleClass;
+
+    void OnExitButtonClick();
+    void OnSoundButtonClick();
+    void OnShopButtonClick();
+    void OnMoneyBarDonateButtonClick();
+    void UpdateMainMenuSoundButtonState(const SoundState& state);
 
 protected:
     void OnSetVisualElements(UiElement* parent) override;

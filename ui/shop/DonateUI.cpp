@@ -1,25 +1,131 @@
 #include "ui/shop/DonateUI.h"
 
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiElement.h"
+#include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
+#include "game/state/PlayerCoins.h"
 #include "ui/framework/UserInterfacesCallStack.h"
+#include "ui/menu/MainMenuButtonUIComponent.h"
+#include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/menu/UiElements.h"
+#include "ui/shop/DonateButtonUIComponent.h"
+#include "ui/shop/DonateItemUIComponent.h"
+#include "ui/shop/ShopUI.h"
 
 namespace reelbay {
 
-void DonateUI::OnSetVisualElements(UiElement*) {}
+namespace {
+
+void RestartStar(SkeletonAnimator* star) {
+    if (!star)
+        return;
+    star->AnimationState().ClearTracks();
+    star->Initialize(true);
+}
+
+void SetActive(SceneObject* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+} // namespace
+
+void DonateUI::OnEnable() {
+    UserInterface::OnEnable();
+    donateWindowContainer = UiElements::Find(container, donateWindowContainerName, "DonateUI");
+}
+
+void DonateUI::OnSetVisualElements(UiElement* parent) {
+    backButton->SetVisualElements(parent);
+    moneyBar->SetVisualElements(parent);
+    watchAdItem->SetVisualElements(parent);
+    watchAdItemButton->UpdateLabel(watchAdItemButtonLabelText);
+}
+
+void DonateUI::SetStarCamerasActive(bool active) {
+    SetActive(donateRenderTextureCamera1, active);
+    SetActive(donateRenderTextureCamera2, active);
+    SetActive(donateRenderTextureCamera3, active);
+    SetActive(donateRenderTextureCamera4, active);
+}
 
 void DonateUI::OnShowBeforeDelay(UserInterface* userInterface) {
+    isOpen = true;
+    moneyBar->UpdateLabel(*playerCoins);
+    SetActive(shopRenderTextureCamera, true);
+    SetActive(previewBearAnim, false);
+    SetStarCamerasActive(true);
+    RestartStar(resetStarsAnim1);
+    RestartStar(resetStarsAnim2);
+    RestartStar(resetStarsAnim3);
+    RestartStar(resetStarsAnim4);
+    switchBackground->SwitchTo(0);
     activeUserInterfacesCallStack->PushUserInterface(userInterface);
     gameState->SetSelectShopStarUIState();
 }
 
 void DonateUI::OnShowAfterDelay(UserInterface*) {
+    SetActive(shopRenderTextureCamera, true);
+    SetActive(previewBearAnim, false);
     SetDisplayStyleFlex();
+    backButton->StartShowAnimation();
+    moneyBar->StartShowAnimation();
+    ShopWindowStartShowAnimation();
 }
 
-void DonateUI::OnHideBeforeDelay(UserInterface*) {}
+void DonateUI::OnHideBeforeDelay(UserInterface*) {
+    isOpen = false;
+    backButton->ResetShowAnimation();
+    moneyBar->ResetShowAnimation();
+    ShopWindowResetShowAnimation();
+}
 
 void DonateUI::OnHideAfterDelay(UserInterface*) {
     SetDisplayStyleNone();
+    // Back in the shop already: it runs on the same preview and backdrop.
+    if (!(shopUI && shopUI->IsOpen())) {
+        SetActive(shopRenderTextureCamera, false);
+        switchBackground->DestroyCurrentBackground();
+    }
+    SetStarCamerasActive(false);
+}
+
+void DonateUI::Update() {
+    if (!GetInput().KeyPressedThisFrame(Key::Escape) || !isOpen)
+        return;
+    if (activeUserInterfacesCallStack->Top() == this && backButton->Background() && container &&
+        container->IsDisplayed())
+        backButton->Background()->Click();
+}
+
+void DonateUI::OnWatchAdButtonClick() {
+    playerCoins->Increase(watchAdRewardCoinsAmount);
+}
+
+void DonateUI::OnBackButtonClick() {
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    activeUserInterfacesCallStack->PopUserInterface();
+    activeUserInterfacesCallStack->ShowTopUserInterface();
+    activeUserInterfacesCallStack->PopUserInterface();
+}
+
+void DonateUI::ShopWindowStartShowAnimation() {
+    UiElements::RemoveClass(donateWindowContainer, shopWindowShowAnimationStyleClass);
+}
+
+void DonateUI::ShopWindowResetShowAnimation() {
+    UiElements::AddClass(donateWindowContainer, shopWindowShowAnimationStyleClass);
+}
+
+void DonateUI::ShopWindowContainerAddToClassList(const std::string& className) {
+    UiElements::AddClass(donateWindowContainer, className);
+}
+
+void DonateUI::ShopWindowContainerRemoveFromClassList(const std::string& className) {
+    UiElements::RemoveClass(donateWindowContainer, className);
 }
 
 } // namespace reelbay

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace reelbay {
+
+class MainMenuButtonUIComponent;
+class UiElement;
+
+// The pause panel: a dimmed backdrop and a frame with the menu and resume buttons.
+class PausePartUIComponent : public Component {
+public:
+    // Designer-set.
+    std::string containerName;
+    std::string backgroundName;
+    std::string frameName;
+    MainMenuButtonUIComponent* menuButton = nullptr;
+    MainMenuButtonUIComponent* resumeButton = nullptr;
+    std::string showAnimationStyleClass;
+
+    // Run-time.
+    UiElement* container = nullptr;
+    UiElement* background = nullptr;
+    UiElement* frame = nullptr;
+
+    void SetVisualElements(UiElement* parent);
+    void SetDisplayStyleFlex();
+    void SetDisplayStyleNone();
+    void StartShowAnimation();
+    void ResetShowAnimation();
+};
+
+} // namespace reelbay

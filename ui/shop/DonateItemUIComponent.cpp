@@ -1,0 +1,17 @@
+#include "ui/shop/DonateItemUIComponent.h"
+
+#include "ui/menu/UiElements.h"
+#include "ui/shop/DonateButtonUIComponent.h"
+
+namespace reelbay {
+
+void DonateItemUIComponent::SetVisualElements(UiElement* parent) {
+    container = UiElements::Find(parent, containerName, "DonateItemUIComponent");
+    donateButton->SetVisualElements(container);
+}
+
+void DonateItemUIComponent::ContainerBringToFront() {
+    UiElements::BringToFront(container);
+}
+
+} // namespace reelbay

@@ -1,0 +1,150 @@
+#include "ui/shop/ShopTabLayoutUIComponent.h"
+
+#include "engine/base/Log.h"
+#include "game/session/GameState.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopItemsDataSource.h"
+#include "game/shop/SwitchBearSkeletonDataAsset.h"
+#include "game/state/PlayerCoins.h"
+#include "ui/menu/MainMenuButtonUIComponent.h"
+#include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/menu/UiElements.h"
+#include "ui/shop/ShopArrowButtonUIComponent.h"
+#include "ui/shop/ShopBuyButtonUIComponent.h"
+
+namespace reelbay {
+
+void ShopTabLayoutUIComponent::SetVisualElements(UiElement* parent) {
+    container = UiElements::Find(parent, containerName, "ShopTabLayoutUIComponent");
+    previousItemButton->SetVisualElements(container);
+    nextItemButton->SetVisualElements(container);
+    shopBuyButton->SetVisualElements(container);
+    selectButton->SetVisualElements(container);
+    selectedButton->SetVisualElements(container);
+}
+
+void ShopTabLayoutUIComponent::Show() {
+    SetShopItems(shopItemsDataSource->GetShopItems());
+    SwitchToSelectedPurchaseItem();
+    SetDisplayStyleFlex();
+}
+
+void ShopTabLayoutUIComponent::Hide() {
+    SetDisplayStyleNone();
+}
+
+void ShopTabLayoutUIComponent::SetDisplayStyleFlex() {
+    UiElements::SetDisplayed(container, true);
+}
+
+void ShopTabLayoutUIComponent::SetDisplayStyleNone() {
+    UiElements::SetDisplayed(container, false);
+}
+
+void ShopTabLayoutUIComponent::SetShopItems(std::vector<ShopItem*> items) {
+    shopItems = std::move(items);
+    selectedPurchaseItemIndex = 0;
+}
+
+ShopItem* ShopTabLayoutUIComponent::CurrentItem() const {
+    if (selectedPurchaseItemIndex < 0 || selectedPurchaseItemIndex >= static_cast<int32_t>(shopItems.size()))
+        return nullptr;
+    return shopItems[static_cast<size_t>(selectedPurchaseItemIndex)];
+}
+
+void ShopTabLayoutUIComponent::DisplayCurrent() {
+    ShopItem* item = CurrentItem();
+    if (!item) {
+        Log::Error("ShopTabLayoutUIComponent: tab \"{}\" has no item at index {} ({} items)", containerName,
+                   selectedPurchaseItemIndex, shopItems.size());
+        return;
+    }
+    if (switchBearAnimation)
+        switchBearAnimation->SwitchTo(*item);
+    UpdateTabLayout(*item);
+}
+
+void ShopTabLayoutUIComponent::SwitchToPurchaseItemWith(int32_t index) {
+    selectedPurchaseItemIndex = index;
+    DisplayCurrent();
+}
+
+void ShopTabLayoutUIComponent::SwitchToSelectedPurchaseItem() {
+    int32_t index = 0;
+    for (size_t i = 0; i < shopItems.size(); ++i) {
+        if (shopItems[i]->State() == ShopItemState::Selected) {
+            index = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    SwitchToPurchaseItemWith(index);
+}
+
+void ShopTabLayoutUIComponent::SwitchToNextPurchaseItem() {
+    const auto count = static_cast<int32_t>(shopItems.size());
+    if (++selectedPurchaseItemIndex >= count)
+        selectedPurchaseItemIndex = 0;
+    DisplayCurrent();
+}
+
+void ShopTabLayoutUIComponent::SwitchToPreviousPurchaseItem() {
+    const auto count = static_cast<int32_t>(shopItems.size());
+    if (--selectedPurchaseItemIndex < 0)
+        selectedPurchaseItemIndex = count - 1;
+    DisplayCurrent();
+}
+
+void ShopTabLayoutUIComponent::UpdateTabLayout(const ShopItem& selectedItem) {
+    switch (selectedItem.State()) {
+    case ShopItemState::NotPurchased:
+        shopBuyButton->SetDisplayStyleFlex();
+        shopBuyButton->UpdateLabel(selectedItem);
+        shopBuyButton->ContainerBringToFront();
+        selectButton->SetDisplayStyleNone();
+        selectedButton->SetDisplayStyleNone();
+        break;
+    case ShopItemState::NotSelected:
+        shopBuyButton->SetDisplayStyleNone();
+        selectButton->SetDisplayStyleFlex();
+        selectButton->ContainerBringToFront();
+        selectedButton->SetDisplayStyleNone();
+        break;
+    case ShopItemState::Selected:
+        shopBuyButton->SetDisplayStyleNone();
+        selectButton->SetDisplayStyleNone();
+        selectedButton->SetDisplayStyleFlex();
+        selectedButton->ContainerBringToFront();
+        break;
+    }
+}
+
+void ShopTabLayoutUIComponent::TryToBuyCurrentPurchaseItem() {
+    ShopItem* item = CurrentItem();
+    // The buy button is offered for items not owned yet; a late click on an owned one (the
+    // tab paged meanwhile) must not charge again.
+    if (!item || item->State() != ShopItemState::NotPurchased)
+        return;
+    if (!item->TryToPurchase(*playerCoins))
+        return;
+    UpdateTabLayout(*item);
+    moneyBar->UpdateLabel(*playerCoins);
+}
+
+void ShopTabLayoutUIComponent::TryToSelectCurrentPurchaseItem() {
+    ShopItem* item = CurrentItem();
+    if (!item || item->State() != ShopItemState::NotSelected)
+        return;
+    item->Select();
+    UnselectAllPurchaseItemsExcept(item);
+    UpdateTabLayout(*item);
+    gameState->SelectCurrentSkinGameBear();
+    gameState->UpdateSelectLevelBear();
+}
+
+void ShopTabLayoutUIComponent::UnselectAllPurchaseItemsExcept(const ShopItem* selectedItem) {
+    for (ShopItem* item : shopItems)
+        if (item != selectedItem)
+            item->Unselect();
+}
+
+} // namespace reelbay

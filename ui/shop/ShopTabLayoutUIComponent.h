@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace reelbay {
+
+class GameState;
+class MainMenuButtonUIComponent;
+class MoneyBarUIComponent;
+class PlayerCoins;
+class ShopArrowButtonUIComponent;
+class ShopBuyButtonUIComponent;
+class ShopItem;
+class ShopItemsDataSource;
+class SwitchBearSkeletonDataAsset;
+class UiElement;
+
+// One tab of the shop: pages through its source's items with wrap-around, shows each on the
+// preview bear, and offers buying, selecting or the selected marker by the item's state.
+// Selecting keeps exactly one Selected item in the tab's list.
+class ShopTabLayoutUIComponent : public Component {
+public:
+    // Designer-set.
+    std::string containerName;
+    ShopArrowButtonUIComponent* previousItemButton = nullptr;
+    ShopArrowButtonUIComponent* nextItemButton = nullptr;
+    ShopBuyButtonUIComponent* shopBuyButton = nullptr;
+    MainMenuButtonUIComponent* selectButton = nullptr;
+    MainMenuButtonUIComponent* selectedButton = nullptr;
+    MoneyBarUIComponent* moneyBar = nullptr;
+    PlayerCoins* playerCoins = nullptr;
+    ShopItemsDataSource* shopItemsDataSource = nullptr;
+    GameState* gameState = nullptr;
+    SwitchBearSkeletonDataAsset* switchBearAnimation = nullptr;
+
+    // Run-time.
+    std::vector<ShopItem*> shopItems;
+    int32_t selectedPurchaseItemIndex = 0;
+    UiElement* container = nullptr;
+
+    void SetVisualElements(UiElement* parent);
+    // Fetches the items anew and displays the Selected one.
+    void Show();
+    void Hide();
+    void SetDisplayStyleFlex();
+    void SetDisplayStyleNone();
+    void SetShopItems(std::vector<ShopItem*> items);
+
+    void SwitchToPurchaseItemWith(int32_t index);
+    void SwitchToSelectedPurchaseItem();
+    void SwitchToNextPurchaseItem();
+    void SwitchToPreviousPurchaseItem();
+    void UpdateTabLayout(const ShopItem& selectedItem);
+
+    void TryToBuyCurrentPurchaseItem();
+    void TryToSelectCurrentPurchaseItem();
+    void UnselectAllPurchaseItemsExcept(const ShopItem* selectedItem);
+
+    // The item on display; null while the list is empty.
+    ShopItem* CurrentItem() const;
+
+private:
+    void DisplayCurrent();
+};
+
+} // namespace reelbay
