@@ -1,0 +1,150 @@
+#include "game/sealife/Fish.h"
+
+#include "SeaLifeWorld.h"
+#include "engine/math/Quaternion.h"
+#include "game/angler/FRod.h"
+
+using namespace reelbay;
+
+namespace {
+
+class FishTest : public test::SeaLifeWorld {
+protected:
+    Fish& MakeFish(Vec3 at, bool facingLeft = false, const char* name = "Fish") {
+        SceneObject& object = engine.CreateObject(name);
+        object.SetPosition(at);
+        if (facingLeft)
+            object.SetLocalEulerAngles({0, 180, 0});
+        object.AddComponent<BoxCollider>().size = {0.4f, 0.2f};
+        auto& fish = object.AddComponent<Fish>();
+        fish.cameraWorldspaceCoordinates = &bounds;
+        fish.animation = &AnimatorOn(object);
+        fish.minVertBorder = -0.9f;
+        fish.maxVertBorder = 0.9f;
+        fish.vertMinSpeed = fish.vertMaxSpeed = 0.0f;
+        fish.horMinSpeed = fish.horMaxSpeed = 1.0f;
+        fish.changeVertTimer = 1000.0f;
+        SceneObject& star = engine.CreateObject("Star", &object);
+        star.SetActive(false);
+        fish.star = &star;
+        return fish;
+    }
+};
+
+TEST_F(FishTest, LevelFactorUsesWholeStepsAndZeroMeansNone) {
+    struct Case {
+        int level, multiplier;
+        float factor;
+    } cases[] = {{1, 10, 1},  {9, 10, 1}, {10, 10, 2}, {19, 10, 2},
+                 {50, 10, 6}, {50, 0, 1}, {1, 0, 1},   {49, 25, 2}};
+    for (const Case& c : cases) {
+        GameState::currentLevel = c.level;
+        Fish& fish = MakeFish({0, 0, 0});
+        fish.speedPerLevelMultiplier = c.multiplier;
+        engine.Step();
+        EXPECT_FLOAT_EQ(fish.speedHor, c.factor) << "level " << c.level << " multiplier " << c.multiplier;
+        fish.Object().Destroy();
+    }
+}
+
+TEST_F(FishTest, SwimsTheWayItFacesAndBouncesInItsBand) {
+    Fish& right = MakeFish({0, 0, 0});
+    Fish& left = MakeFish({0, 0, 0}, true);
+    right.vertMinSpeed = right.vertMaxSpeed = 1.0f;
+    right.maxVertBorder = 0.0f; // at y = 0 it is on its upper border: it must head down
+    engine.Step();
+    EXPECT_EQ(right.dirHor, (Vec2{1, 0}));
+    EXPECT_EQ(left.dirHor, (Vec2{-1, 0}));
+    Steps(59);
+    EXPECT_NEAR(right.Object().Position().x, 1.0f, 0.05f);
+    EXPECT_NEAR(left.Object().Position().x, -1.0f, 0.05f);
+    EXPECT_LT(right.Object().Position().y, 0.0f);
+}
+
+TEST_F(FishTest, LeavesForGoodOnlyAQuarterBeyondItsBorder) {
+    GameState::activeFishes = 1;
+    Fish& fish = MakeFish({0, 0, 0});
+    fish.maxHorBorder = 1.0f; // removal at 1.25 W = 2.5
+    fish.horMinSpeed = fish.horMaxSpeed = 6.0f;
+    Steps(24); // 2.4 units out: beyond the border, not yet beyond the quarter
+    EXPECT_TRUE(fish.Object().ActiveSelf());
+    EXPECT_EQ(GameState::activeFishes, 1);
+    Steps(3);
+    EXPECT_FALSE(fish.Object().ActiveSelf());
+    EXPECT_EQ(GameState::activeFishes, 0);
+    Steps(10);
+    EXPECT_EQ(GameState::activeFishes, 0) << "a fish that left is not counted twice";
+}
+
+TEST_F(FishTest, FirstOfTwoFishTouchingTheHookInOneFrameWins) {
+    Fish& first = MakeFish({0, 0, 0}, false, "First");
+    Fish& second = MakeFish({0.05f, 0, 0}, false, "Second");
+    first.horMinSpeed = first.horMaxSpeed = second.horMinSpeed = second.horMaxSpeed = 0.0f;
+    first.fishType = Fish::SceneFishType::Big2;
+    engine.Step();
+    DipHook({0.02f, 0.05f, 0});
+    engine.Step();
+    EXPECT_TRUE(first.isCatched != second.isCatched);
+    Fish& winner = first.isCatched ? first : second;
+    EXPECT_TRUE(FRod::hasFish);
+    EXPECT_EQ(FRod::fishType, static_cast<int>(winner.fishType));
+    EXPECT_EQ(FRod::rodState, FRodStates::HookUp);
+    EXPECT_EQ(Bear::bearState, bearStates::SmallFishPull);
+    EXPECT_EQ(winner.animation->AnimationState().CurrentAnimationName(), "catch");
+    EXPECT_NEAR(winner.dX, winner.Object().Position().x - 0.02f, 1e-5f);
+}
+
+TEST_F(FishTest, CaughtFishWaitsUnlessTheBearPulls) {
+    Fish& fish = MakeFish({0, 0, 0});
+    engine.Step();
+    DipHook({0.1f, 0.05f, 0});
+    engine.Step();
+    ASSERT_TRUE(fish.isCatched);
+    const Vec3 caughtAt = fish.Object().Position();
+    BearPlays("idle");
+    FRod::hookPosition = {0.1f, 2.0f};
+    Steps(30);
+    EXPECT_EQ(fish.Object().Position(), caughtAt) << "neither swims nor follows";
+    BearPlays("pull_small");
+    engine.Step();
+    EXPECT_NEAR(fish.Object().Position().y, 2.0f + caughtAt.y - 0.05f, 1e-5f);
+    EXPECT_NEAR(fish.Object().Position().x, caughtAt.x, 1e-5f) << "it keeps its offset from the hook";
+}
+
+TEST_F(FishTest, CountsTowardTheGoalWhenItLandsInTheBucketThenSwitchesOff) {
+    GameState::activeFishes = 1;
+    Fish& fish = MakeFish({0, 0, 0}, true);
+    engine.Step();
+    DipHook({0, 0, 0});
+    engine.Step();
+    ASSERT_TRUE(fish.isCatched);
+    FRod::throwBonePosition = {1.0f, 3.0f};
+    FRod::uiStarPosition = {-1.5f, 4.5f, 0};
+    BearPlays("catch");
+    engine.Step(); // the throw starts in this frame's after-update
+    EXPECT_TRUE(fish.isChangedScaleRotation);
+    EXPECT_TRUE(fish.star->ActiveSelf());
+    int frames = 0;
+    while (GameState::fishesCurrent == 0 && frames < 120) {
+        engine.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(static_cast<float>(frames) / 60.0f, Fish::kThrowSeconds, 2.0f / 60.0f);
+    EXPECT_EQ(fish.Object().Position().x, 1.0f) << "it sits on the throw point";
+    EXPECT_EQ(fish.animation->SortingLayer(), "Timed");
+    EXPECT_NEAR(fish.Object().LocalScale().x, 0.5f, 0.02f);
+    Steps(30);
+    EXPECT_FALSE(fish.star->ActiveSelf()) << "the star is gone once it reached the counter";
+    Steps(40);
+    EXPECT_FALSE(fish.Object().ActiveSelf());
+    EXPECT_EQ(GameState::activeFishes, 0);
+    EXPECT_EQ(GameState::fishesCurrent, 1) << "counted once";
+}
+
+TEST_F(FishTest, StarRollsHalfATurnTheWayTheFishFaces) {
+    EXPECT_EQ(Fish::setStarRotation(180.0f, 1.0f), -180.0f);
+    EXPECT_EQ(Fish::setStarRotation(0.0f, -1.0f), 180.0f);
+    EXPECT_EQ(Fish::setStarRotation(179.9f, 0.0f), 180.0f);
+}
+
+} // namespace
