@@ -22,6 +22,7 @@
 #include "ui/game/GameUI.h"
 #include "ui/game/PausePartUIComponent.h"
 #include "ui/game/ResultPartUIComponent.h"
+#include "ui/levelmap/ResetStarsSkeletonAnimation.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/MoneyBarUIComponent.h"
@@ -349,7 +350,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     donate.shopWindowShowAnimationStyleClass = kHidden;
     const SkeletonData* starSkeleton = context.Skeleton("ui_star");
     std::array<SceneObject*, 4> starCameras{};
-    std::array<SkeletonAnimator*, 4> stars{};
+    std::array<ResetStarsSkeletonAnimation*, 4> stars{};
     for (size_t i = 0; i < 4; ++i) {
         SceneObject& camera = engine.CreateObject("DonateStarCamera" + std::to_string(i + 1), &ui);
         SceneObject& star = engine.CreateObject("DonateStar" + std::to_string(i + 1), &camera);
@@ -360,9 +361,11 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         animator.startingAnimation = "twinkle";
         animator.SetSortingLayer("UI");
         animator.SetSortingOrder(5);
+        auto& reset = star.AddComponent<ResetStarsSkeletonAnimation>();
+        reset.targetSkeletonAnimation = &animator;
         camera.SetActive(false);
         starCameras[i] = &camera;
-        stars[i] = &animator;
+        stars[i] = &reset;
     }
     donate.donateRenderTextureCamera1 = starCameras[0];
     donate.donateRenderTextureCamera2 = starCameras[1];

@@ -1,6 +1,5 @@
 #include "ui/shop/DonateUI.h"
 
-#include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiElement.h"
@@ -10,6 +9,7 @@
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/levelmap/ResetStarsSkeletonAnimation.h"
 #include "ui/menu/UiElements.h"
 #include "ui/shop/DonateButtonUIComponent.h"
 #include "ui/shop/DonateItemUIComponent.h"
@@ -19,11 +19,9 @@ namespace reelbay {
 
 namespace {
 
-void RestartStar(SkeletonAnimator* star) {
-    if (!star)
-        return;
-    star->AnimationState().ClearTracks();
-    star->Initialize(true);
+void RestartStar(ResetStarsSkeletonAnimation* star) {
+    if (star)
+        star->ResetSkeletonAnimation();
 }
 
 void SetActive(SceneObject* object, bool active) {

@@ -15,7 +15,7 @@ class MoneyBarUIComponent;
 class PlayerCoins;
 class SceneObject;
 class ShopUI;
-class SkeletonAnimator;
+class ResetStarsSkeletonAnimation;
 class SwitchBackground;
 class UserInterfacesCallStack;
 
@@ -38,11 +38,10 @@ public:
     SceneObject* donateRenderTextureCamera2 = nullptr;
     SceneObject* donateRenderTextureCamera3 = nullptr;
     SceneObject* donateRenderTextureCamera4 = nullptr;
-    // The star pictures; a reset restarts each one's starting animation.
-    SkeletonAnimator* resetStarsAnim1 = nullptr;
-    SkeletonAnimator* resetStarsAnim2 = nullptr;
-    SkeletonAnimator* resetStarsAnim3 = nullptr;
-    SkeletonAnimator* resetStarsAnim4 = nullptr;
+    ResetStarsSkeletonAnimation* resetStarsAnim1 = nullptr;
+    ResetStarsSkeletonAnimation* resetStarsAnim2 = nullptr;
+    ResetStarsSkeletonAnimation* resetStarsAnim3 = nullptr;
+    ResetStarsSkeletonAnimation* resetStarsAnim4 = nullptr;
     SwitchBackground* switchBackground = nullptr;
     GameState* gameState = nullptr;
     // The shop, which shares the preview and the backdrop.

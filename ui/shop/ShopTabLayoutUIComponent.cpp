@@ -137,8 +137,10 @@ void ShopTabLayoutUIComponent::TryToSelectCurrentPurchaseItem() {
     item->Select();
     UnselectAllPurchaseItemsExcept(item);
     UpdateTabLayout(*item);
-    gameState->SelectCurrentSkinGameBear();
-    gameState->UpdateSelectLevelBear();
+    if (gameState) {
+        gameState->SelectCurrentSkinGameBear();
+        gameState->UpdateSelectLevelBear();
+    }
 }
 
 void ShopTabLayoutUIComponent::UnselectAllPurchaseItemsExcept(const ShopItem* selectedItem) {
