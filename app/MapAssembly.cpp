@@ -1,34 +1,302 @@
 #include "app/SceneContext.h"
 #include "app/SceneParts.h"
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/base/Log.h"
+#include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "game/audio/SoundBank.h"
+#include "game/sealife/BearTip.h"
+#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/InteractableObjects.h"
+#include "game/sealife/MainMenuFish.h"
 #include "game/session/GameState.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
+#include "ui/levelmap/SelectLevelStarIdleAnimation.h"
+#include "ui/levelmap/SelectLevelStars.h"
+#include "ui/levelmap/SelectStar.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace reelbay {
 
-bool BuildMap(SceneContext& context, SceneObject& root, std::string& /*error*/) {
+namespace {
+
+using nlohmann::json;
+
+// data/levels/map.json: the map's size and scrolling values, one star position per level
+// (local to the map's left edge, y from the middle of the screen), the tappable decorations
+// and the fish that swim behind the menus.
+struct MapDecoration {
+    std::string name, skeleton, sound;
+    float x = 0, y = 0, width = 1, height = 1;
+};
+struct MenuFishData {
+    std::string image;
+    float x = 0, y = 0, speed = 0.5f, width = 0.5f, height = 0.3f;
+    bool facesLeft = false;
+};
+struct MapData {
+    int maxLevelMap = 0;
+    float mapWidth = 0;
+    float decelerationRate = 3.0f;
+    float maxTimeDelayBeforeStartInertia = 0.1f;
+    float moveThreshold = 0.05f;
+    std::vector<Vec2> stars;
+    std::vector<MapDecoration> decorations;
+    std::vector<MenuFishData> menuFish;
+};
+
+bool ReadNumber(const json& object, const char* field, float& out, const std::string& where, std::string& error) {
+    auto it = object.find(field);
+    if (it == object.end())
+        return true;
+    if (!it->is_number()) {
+        error = where + ": " + field + " " + it->dump() + " is not a number";
+        return false;
+    }
+    out = it->get<float>();
+    return true;
+}
+
+bool LoadMapData(const std::filesystem::path& file, MapData& map, std::string& error) {
+    const std::string source = file.string();
+    std::ifstream in(file);
+    if (!in) {
+        error = source + ": cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    json root;
+    try {
+        root = json::parse(text.str());
+    } catch (const json::parse_error& e) {
+        error = source + ": not valid JSON (" + e.what() + ")";
+        return false;
+    }
+    if (!root.is_object()) {
+        error = source + ": the top level is not an object";
+        return false;
+    }
+    if (!root.contains("maxLevelMap") || !root["maxLevelMap"].is_number_integer()) {
+        error = source + ": maxLevelMap is missing or not an integer";
+        return false;
+    }
+    map.maxLevelMap = root["maxLevelMap"].get<int>();
+    if (map.maxLevelMap != GameState::kMaxLevel) {
+        error = source + ": maxLevelMap " + std::to_string(map.maxLevelMap) + " is not the game's " +
+                std::to_string(GameState::kMaxLevel) + " levels";
+        return false;
+    }
+    if (!ReadNumber(root, "mapWidth", map.mapWidth, source, error) ||
+        !ReadNumber(root, "decelerationRate", map.decelerationRate, source, error) ||
+        !ReadNumber(root, "maxTimeDelayBeforeStartInertia", map.maxTimeDelayBeforeStartInertia, source, error) ||
+        !ReadNumber(root, "moveThreshold", map.moveThreshold, source, error))
+        return false;
+    if (!(map.mapWidth > 0.0f)) {
+        error = source + ": mapWidth " + std::to_string(map.mapWidth) + " is not positive";
+        return false;
+    }
+    const json& stars = root.value("stars", json::array());
+    if (!stars.is_array() || static_cast<int>(stars.size()) != map.maxLevelMap) {
+        error = source + ": stars has " + std::to_string(stars.is_array() ? stars.size() : 0) +
+                " positions, maxLevelMap is " + std::to_string(map.maxLevelMap);
+        return false;
+    }
+    for (size_t i = 0; i < stars.size(); ++i) {
+        const json& s = stars[i];
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number()) {
+            error = source + ": stars[" + std::to_string(i) + "] " + s.dump() + " is not [x, y]";
+            return false;
+        }
+        map.stars.push_back({s[0].get<float>(), s[1].get<float>()});
+    }
+    const json& decorations = root.value("decorations", json::array());
+    for (size_t i = 0; i < decorations.size(); ++i) {
+        const json& d = decorations[i];
+        const std::string where = source + ": decorations[" + std::to_string(i) + "]";
+        MapDecoration deco;
+        if (!d.is_object() || !d.contains("name") || !d["name"].is_string() || !d.contains("skeleton") ||
+            !d["skeleton"].is_string()) {
+            error = where + " needs a name and a skeleton";
+            return false;
+        }
+        deco.name = d["name"].get<std::string>();
+        deco.skeleton = d["skeleton"].get<std::string>();
+        deco.sound = d.value("sound", std::string());
+        if (!ReadNumber(d, "x", deco.x, where, error) || !ReadNumber(d, "y", deco.y, where, error) ||
+            !ReadNumber(d, "width", deco.width, where, error) || !ReadNumber(d, "height", deco.height, where, error))
+            return false;
+        map.decorations.push_back(deco);
+    }
+    const json& fish = root.value("menuFish", json::array());
+    for (size_t i = 0; i < fish.size(); ++i) {
+        const json& f = fish[i];
+        const std::string where = source + ": menuFish[" + std::to_string(i) + "]";
+        MenuFishData data;
+        if (!f.is_object() || !f.contains("image") || !f["image"].is_string()) {
+            error = where + " needs an image";
+            return false;
+        }
+        data.image = f["image"].get<std::string>();
+        data.facesLeft = f.value("facesLeft", false);
+        if (!ReadNumber(f, "x", data.x, where, error) || !ReadNumber(f, "y", data.y, where, error) ||
+            !ReadNumber(f, "speed", data.speed, where, error) || !ReadNumber(f, "width", data.width, where, error) ||
+            !ReadNumber(f, "height", data.height, where, error))
+            return false;
+        map.menuFish.push_back(data);
+    }
+    return true;
+}
+
+} // namespace
+
+bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     Engine& engine = context.engine;
     GameState& session = *context.session;
+    MapData data;
+    if (!LoadMapData(context.dataRoot / "levels" / "map.json", data, error))
+        return false;
+    const float halfWidth = engine.GetCamera().HalfWidth();
+    const float halfHeight = engine.GetCamera().HalfHeight();
 
     SceneObject& back = engine.CreateObject("BackSelectLevel", &root);
     auto& backSprite = back.AddComponent<SpriteRenderer>();
     backSprite.image = "map_sea";
     backSprite.pivot = {0.0f, 0.5f};
-    backSprite.size = {engine.GetCamera().HalfWidth() * 2.0f, engine.GetCamera().HalfHeight() * 2.0f};
+    backSprite.size = {halfWidth * 2.0f, halfHeight * 2.0f};
     backSprite.SetSortingLayer("Background");
 
+    // The holder stays put with its origin at the view's left edge; the picture under it is
+    // what scrolls, so its local x is the map's scroll offset.
     SceneObject& map = engine.CreateObject("SelectLevel", &root);
+    map.SetPosition({-halfWidth, 0.0f, 0.0f});
     SceneObject& picture = engine.CreateObject("MapPicture", &map);
-    SceneObject& mapBear = engine.CreateObject("SelectLevelBear", &map);
-    mapBear.AddComponent<SelectLevelBear>();
+    auto& scroller = picture.AddComponent<SelectLevelHorizontalScrolling>();
+    scroller.cameraWorldspaceCoordinates = context.cameraBounds;
+    scroller.scrollingObjectWorldSpaceWidth = data.mapWidth;
+    scroller.decelerationRate = data.decelerationRate;
+    scroller.maxTimeDelayBeforeStartInertia = data.maxTimeDelayBeforeStartInertia;
+    scroller.maxDistanceBetweenCurrentAndPreviousMousePositionToStopTimer = data.moveThreshold;
+
+    auto& pictureSprite = engine.CreateObject("MapIslands", &picture).AddComponent<SpriteRenderer>();
+    pictureSprite.image = "map_islands";
+    pictureSprite.pivot = {0.0f, 0.5f};
+    pictureSprite.size = {data.mapWidth, 10.0f};
+    pictureSprite.SetSortingLayer("Background");
+    pictureSprite.SetSortingOrder(1);
+
+    // The sea behind the menus: fish drifting across the map's water.
+    for (size_t i = 0; i < data.menuFish.size(); ++i) {
+        const MenuFishData& f = data.menuFish[i];
+        SceneObject& fish = engine.CreateObject("MenuFish" + std::to_string(i + 1), &map);
+        fish.SetPosition({f.x, f.y, 0.0f});
+        if (f.facesLeft)
+            fish.SetEulerAngles({0.0f, 180.0f, 0.0f});
+        auto& sprite = fish.AddComponent<SpriteRenderer>();
+        sprite.image = f.image;
+        sprite.size = {f.width, f.height};
+        sprite.color = {1.0f, 1.0f, 1.0f, 0.55f};
+        sprite.SetSortingLayer("Background");
+        sprite.SetSortingOrder(2);
+        auto& swim = fish.AddComponent<MainMenuFish>();
+        swim.cameraWorldspaceCoordinates = context.cameraBounds;
+        swim.horMinSpeed = f.speed * 0.8f;
+        swim.horMaxSpeed = f.speed * 1.2f;
+        swim.minVertBorder = -0.75f;
+        swim.maxVertBorder = 0.65f;
+    }
+
+    SoundClipPtr starSound = context.sounds->Get("sfx_map_select_star");
+    for (const MapDecoration& d : data.decorations) {
+        SceneObject& object = engine.CreateObject(d.name, &picture);
+        object.SetLocalPosition({d.x, d.y, 0.0f});
+        auto& animator = object.AddComponent<SkeletonAnimator>();
+        animator.skeletonData = context.Skeleton(d.skeleton);
+        if (!animator.skeletonData)
+            Log::Warn("BuildMap: no skeleton '{}' for the map decoration '{}'", d.skeleton, d.name);
+        animator.startingAnimation = "idle";
+        animator.SetSortingOrder(1);
+        object.AddComponent<BoxCollider>().size = {d.width, d.height};
+        auto& tappable = object.AddComponent<InteractableObjects>();
+        tappable.audioPlaySoundGame = context.playSound;
+        tappable.onTappedAudio = d.sound.empty() ? nullptr : context.sounds->Get(d.sound);
+        tappable.selectLevelHorizontalScrolling = &scroller;
+        tappable.animation = &animator;
+    }
+
+    SceneObject& starsObject = engine.CreateObject("Stars", &picture);
+    auto& starList = starsObject.AddComponent<SelectLevelStars>();
+    for (int level = 1; level <= data.maxLevelMap; ++level) {
+        const Vec2 at = data.stars[static_cast<size_t>(level - 1)];
+        SceneObject& star = engine.CreateObject(std::string(SelectStar::kNamePrefix) + std::to_string(level),
+                                                &starsObject);
+        star.SetLocalPosition({at.x, at.y, 0.0f});
+        auto& sprite = star.AddComponent<SpriteRenderer>();
+        sprite.image = "map_star";
+        sprite.size = {0.55f, 0.55f};
+        sprite.SetSortingOrder(2);
+        auto& collider = star.AddComponent<CircleCollider>();
+        collider.radius = 0.3f;
+        auto& select = star.AddComponent<SelectStar>();
+        select.audioPlaySoundGameEvent = context.playSound;
+        select.selectStarBear = starSound;
+        select.selectLevelHorizontalScrolling = &scroller;
+        select.fader = context.fader;
+        select.controller = &session.Object();
+        select.collider = &collider;
+        star.AddComponent<SelectLevelStarIdleAnimation>();
+        starList.stars.push_back(&star);
+    }
+
+    SceneObject& mapBear = engine.CreateObject("SelectLevelBear", &picture);
+    auto& bearSprite = mapBear.AddComponent<SpriteRenderer>();
+    bearSprite.size = {0.9f, 0.6f};
+    bearSprite.SetSortingOrder(5);
+    auto& bearCollider = mapBear.AddComponent<BoxCollider>();
+    bearCollider.size = {0.95f, 0.75f};
+    auto& bear = mapBear.AddComponent<SelectLevelBear>();
+    bear.charactersShopItems = context.characters;
+    bear.audioPlaySoundGameEvent = context.playSound;
+    bear.boatMove = context.sounds->Get("sfx_map_boat_move");
+    bear.selectStarBear = starSound;
+    bear.spriteRenderer = &bearSprite;
+    bear.selectLevelHorizontalScrolling = &scroller;
+    bear.fader = context.fader;
+    bear.controller = &session.Object();
+    bear.stars = &starsObject;
+    bear.collider = &bearCollider;
+    bear.maxLevelMap = data.maxLevelMap;
+
+    // The hint: a hand over the map bear and an arrow at the edge when it is out of view.
+    SceneObject& hand = engine.CreateObject("MapHand", &map);
+    auto& handSprite = hand.AddComponent<SpriteRenderer>();
+    handSprite.image = "map_hand";
+    handSprite.size = {0.5f, 0.62f};
+    handSprite.pivot = {0.35f, 1.0f}; // the fingertip points at the bear
+    handSprite.SetSortingLayer("Foreground");
+    SceneObject& arrow = engine.CreateObject("MapArrow", &map);
+    auto& arrowSprite = arrow.AddComponent<SpriteRenderer>();
+    arrowSprite.image = "map_arrow";
+    arrowSprite.size = {0.6f, 0.48f};
+    arrowSprite.SetSortingLayer("Foreground");
+    auto& tip = engine.CreateObject("BearTip", &map).AddComponent<BearTip>();
+    tip.cameraWorldspaceCoordinates = context.cameraBounds;
+    tip.hand = &hand;
+    tip.arrow = &arrow;
+    tip.arrowRenderer = &arrowSprite;
+    tip.bearTransform = &mapBear;
+    tip.bearRenderer = &bearSprite;
 
     session.backSelectLevel = &back;
     session.bgPicture = &picture;
     session.selectLevelObj = &map;
     session.selectLevelBear = &mapBear;
-    session.selectLevelHorizontalScrolling = &map.AddComponent<SelectLevelHorizontalScrolling>();
+    session.selectLevelHorizontalScrolling = &scroller;
     return true;
 }
 
