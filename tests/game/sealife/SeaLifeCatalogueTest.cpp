@@ -1,0 +1,78 @@
+#include "game/sealife/SeaLifeCatalogue.h"
+
+#include "game/sealife/BackgroundCatalogue.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace reelbay;
+
+namespace {
+
+TEST(SeaLifeCatalogueTest, ShippedDataGivesEveryBackgroundAWinnablePool) {
+    SeaLifeCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadFolder("data/sealife", &error)) << error;
+    BackgroundCatalogue backgrounds;
+    ASSERT_TRUE(backgrounds.LoadFromFile("data/levels/backgrounds.json", &error)) << error;
+    std::set<int> kinds;
+    for (const auto& fish : catalogue.Fishes()) {
+        kinds.insert(fish.fishType);
+        // Queued fish wait at 1.25 W: a border inside 1 would switch them off at once.
+        EXPECT_GT(fish.maxHorBorder, 1.0f) << fish.name;
+        EXPECT_LT(fish.minHorBorder, -1.0f) << fish.name;
+    }
+    EXPECT_EQ(kinds.size(), 20u);
+    for (const std::string& name : backgrounds.FishPoolNames()) {
+        const auto* pool = catalogue.FindPool(name);
+        ASSERT_NE(pool, nullptr) << name;
+        // Levels 26 to 50 draw any background, so every pool must beat the highest goal (12)
+        // with plenty to spare: fish that swim off are gone for good.
+        EXPECT_GE(pool->quantity, 2 * 12 - 2) << name;
+        EXPECT_GE(pool->secondary.size(), 14u) << name;
+    }
+}
+
+TEST(SeaLifeCatalogueTest, BrokenDataNamesTheFileTheFieldAndTheValue) {
+    const std::string swimmer =
+        R"("skeleton":"s","collider":[0.3,0.2],"timers":[2,3],"vertBorders":[-0.8,-0.2],"horBorders":[-1.1,1.1],"vertSpeed":[0.1,0.2],"horSpeed":[1,1.2])";
+    const std::string fishes =
+        R"({"fishes":[{"name":"F",)" + swimmer + R"(,"speedPerLevelMultiplier":0,"fishType":1}]})";
+    std::string slots = "[";
+    for (int i = 0; i < 14; ++i)
+        slots += std::string(i ? "," : "") + "\"C\"";
+    slots += "]";
+    const std::string creatures = R"({"creatures":[{"name":"C","kind":"Shoe",)" + swimmer +
+                                  R"(,"speedPerLevelMultiplier":50}],"crab":{"name":"K",)" + swimmer +
+                                  R"(,"speedPerLevelMultiplier":50},"decorations":[]})";
+    auto pools = [&](const std::string& quantity, const std::string& secondary) {
+        return R"({"pools":[{"name":"P","fishes":["F"],"secondary":)" + secondary + R"(,"quantity":)" +
+               quantity + R"(,"respawnPeriod":8,"crab":true,"decorations":[]}]})";
+    };
+    SeaLifeCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadJson(fishes, creatures, pools("20", slots), &error)) << error;
+
+    struct Case {
+        std::string fishes, creatures, pools, message;
+    } cases[] = {
+        {fishes, creatures, pools("3", slots),
+         "pools.json: pools[0].quantity: expected a whole number >= 4, got 3"},
+        {fishes, creatures, pools("20", "[\"C\"]"),
+         "pools.json: pools[0].secondary: expected at least 14 creature slots"},
+        {fishes,
+         R"({"creatures":[{"name":"C","kind":"Squid",)" + swimmer + R"(,"speedPerLevelMultiplier":5}]})",
+         pools("20", slots), "creatures.json: creatures[0].kind: expected a creature kind"},
+        {R"({"fishes":[{"name":"F",)" + swimmer + R"(,"speedPerLevelMultiplier":2.5,"fishType":1}]})",
+         creatures, pools("20", slots),
+         "fishes.json: fishes[0].speedPerLevelMultiplier: expected a whole number >= 0, got 2.5"},
+        {"{", creatures, pools("20", slots), "fishes.json: byte 2: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(catalogue.LoadJson(c.fishes, c.creatures, c.pools, &error));
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+        EXPECT_EQ(catalogue.Pools().front().quantity, 20) << "the catalogue keeps what it had";
+    }
+}
+
+} // namespace
