@@ -13,6 +13,7 @@ class BackgroundCatalogue;
 class CameraWorldspaceCoordinates;
 class CharactersShopItems;
 class Engine;
+class FRod;
 class Fader;
 class GameEvent;
 class GameState;
@@ -22,6 +23,7 @@ class ShopCatalogue;
 class SkeletonData;
 class SoundBank;
 class SoundState;
+class SpriteRenderer;
 class UiLayout;
 class UserInterfacesCallStack;
 
@@ -62,6 +64,9 @@ struct SceneContext {
     GameState* session = nullptr;
     CharactersShopItems* characters = nullptr;
     Fader* fader = nullptr;
+    // The angler's rod (its statics are the shared catch state) and the hook's sprite.
+    FRod* rod = nullptr;
+    SpriteRenderer* hookSprite = nullptr;
 
     // A skeleton of data/skeletons by file name (without ".json"); null when there is none.
     SkeletonData* Skeleton(std::string_view name) const;

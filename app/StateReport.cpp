@@ -2,6 +2,7 @@
 
 #include "app/GameScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/session/GameState.h"
@@ -26,6 +27,15 @@ nlohmann::ordered_json StateReport(uint64_t frame, Engine& engine, const GameSce
     state["timeScale"] = engine.GetTime().TimeScale();
     state["bearState"] = ToString(Bear::bearState);
     state["rodState"] = ToString(FRod::rodState);
+    state["fishType"] = FRod::fishType;
+    state["hasFish"] = FRod::hasFish;
+    state["isHook"] = FRod::isHook;
+    state["angle"] = FRod::angle;
+    state["hookPosition"] = {FRod::hookPosition.x, FRod::hookPosition.y};
+    state["anchorPosition"] = {FRod::anchorPosition.x, FRod::anchorPosition.y};
+    state["bearPosition"] = {Bear::bearPosition.x, Bear::bearPosition.y, Bear::bearPosition.z};
+    if (GameState::gameState && GameState::gameState->gameRope)
+        state["ropeLength"] = GameState::gameState->gameRope->LocalScale().y;
     return state;
 }
 
