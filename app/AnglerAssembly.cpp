@@ -55,13 +55,13 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     hook.SetTag("Hook");
     auto& hookSprite = hook.AddComponent<SpriteRenderer>();
     hookSprite.image = "angler_hook";
-    hookSprite.size = {0.14f, 0.2f};
+    hookSprite.size = {0.16f, 0.24f};
     hookSprite.pivot = {0.5f, 1.0f}; // hangs from its eye
     hookSprite.SetSortingLayer("Default");
     hookSprite.SetSortingOrder(2);
     auto& hookCollider = hook.AddComponent<BoxCollider>();
-    hookCollider.size = {0.16f, 0.2f};
-    hookCollider.offset = {0, -0.1f};
+    hookCollider.size = {0.16f, 0.24f};
+    hookCollider.offset = {0, -0.12f};
 
     SceneObject& starCounter = engine.CreateObject("StarPosition", &play);
     starCounter.SetPosition({kStarCounterX * w, kStarCounterY * h, 0});
