@@ -30,6 +30,12 @@ public:
     // The player's answer: 1 agreed, 0 declined; absent until they answer.
     std::string consentStoreKey = "AdsConsentGiven";
 
+    // Also on teardown, when the scene goes without OnDestroy: providers ask for the SDK as they go.
+    ~AdNetworkSdk() override {
+        if (instance == this)
+            instance = nullptr;
+    }
+
     static AdNetworkSdk* Instance() { return instance; }
     static void ResetStatics() { instance = nullptr; }
 

@@ -28,6 +28,12 @@ public:
     // Every load fails with "no fill", as without a network.
     bool loadsFail = false;
 
+    // Also on teardown, when the scene goes without OnDestroy: providers ask for the SDK as they go.
+    ~MediationSdk() override {
+        if (instance == this)
+            instance = nullptr;
+    }
+
     static MediationSdk* Instance() { return instance; }
     static void ResetStatics() { instance = nullptr; }
 
