@@ -1,5 +1,6 @@
 // The session rules, run in the assembled scene with an in-memory store.
 #include "app/GameScene.h"
+#include "engine/animation/SkeletonAnimator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/GameStatics.h"
@@ -12,6 +13,7 @@
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/game/GameUI.h"
+#include "ui/game/ResultPartUIComponent.h"
 #include "ui/levelmap/SelectLevelBear.h"
 
 #include <filesystem>
@@ -133,7 +135,7 @@ TEST_F(Session, WithoutACatchTheTimerEndsLevelOneInALoss) {
     EXPECT_FALSE(GameState::isRunningTime);
     Frames(1); // the finish sequence sees bear and rod at rest
     auto* gameUI = engine.Find("GameUI")->GetComponent<GameUI>();
-    EXPECT_FALSE(gameUI->LastResult().isPlayerWon);
+    EXPECT_FALSE(gameUI->resultPart->isPlayerWon);
     EXPECT_TRUE(GameState::isPaused);
     EXPECT_FALSE(engine.Store().HasKey(GameState::kCurrentLevelKey)) << "a loss writes no progress";
 
@@ -144,16 +146,16 @@ TEST_F(Session, WithoutACatchTheTimerEndsLevelOneInALoss) {
 
 TEST_F(Session, TheLosePanelWaitsForBearAndRodToRest) {
     Play(1);
-    FRod::rodState = FRodStates::HookUp;
+    Bear::bearState = bearStates::HookDown; // the bear is busy with a catch
     GameState::gameTime = GameState::maxGameTime;
     Frames(30);
     EXPECT_EQ(GameState::uiState, UIStates::Lose);
     auto* gameUI = engine.Find("GameUI")->GetComponent<GameUI>();
-    EXPECT_FALSE(GameState::isPaused) << "not shown while the rod reels in";
-    FRod::rodState = FRodStates::Waiting;
+    EXPECT_FALSE(GameState::isPaused) << "not shown while the bear is busy";
+    Bear::bearState = bearStates::Waiting;
     Frames(1);
     EXPECT_TRUE(GameState::isPaused);
-    EXPECT_FALSE(gameUI->LastResult().isPlayerWon);
+    EXPECT_FALSE(gameUI->resultPart->isPlayerWon);
 }
 
 TEST_F(Session, AWinIsCheckedBeforeTheTimerAndStoresTheProgress) {
@@ -162,12 +164,13 @@ TEST_F(Session, AWinIsCheckedBeforeTheTimerAndStoresTheProgress) {
     GameState::fishesCurrent = GameState::fishesMax;
     Frames(1);
     EXPECT_EQ(GameState::uiState, UIStates::Win);
-    EXPECT_EQ(Bear::bearState, bearStates::Happy);
     EXPECT_EQ(GameState::currentLevel, 2);
     EXPECT_EQ(GameState::maxLevel, 2);
     EXPECT_EQ(GameState::fishesCurrent, 0);
     EXPECT_EQ(engine.Store().GetInt(GameState::kCurrentLevelKey), 2);
     EXPECT_EQ(engine.Store().GetInt(GameState::kMaxLevelKey), 2);
+    Frames(60); // the bear celebrates after a short pause
+    EXPECT_EQ(Bear::bearAnimation->AnimationState().CurrentAnimationName(), "happy");
 }
 
 TEST_F(Session, NoWinDuringThePausePanel) {
@@ -185,7 +188,7 @@ TEST_F(Session, LevelsStopAtFiftyAndOlderWinsKeepTheMaximum) {
     EXPECT_EQ(GameState::currentLevel, 50);
     EXPECT_EQ(GameState::maxLevel, 50);
     EXPECT_EQ(engine.Store().GetInt(GameState::kCurrentLevelKey), 50);
-    EXPECT_TRUE(engine.Find("GameUI")->GetComponent<GameUI>()->LastResult().isMaxLevelReached);
+    EXPECT_TRUE(engine.Find("GameUI")->GetComponent<GameUI>()->resultPart->isMaxLevelReached);
 
     Play(7);
     Win();
