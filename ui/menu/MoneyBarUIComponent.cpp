@@ -50,8 +50,12 @@ void MoneyBarUIComponent::OnDisable() {
 void MoneyBarUIComponent::UpdateLabel(const PlayerCoins& playerCoins) {
     const int shown = ShownValue(barLabel);
     const int coins = playerCoins.Coins();
-    if (shown == coins)
+    if (shown == coins) {
+        // An empty counter at a balance of 0 would show nothing at all.
+        if (barLabel && barLabel->Text() != std::to_string(coins))
+            barLabel->SetText(std::to_string(coins));
         return;
+    }
     StopAllSequences();
     if (!IsActiveAndEnabled()) {
         // Nothing runs on a hidden bar; it simply shows the balance.
