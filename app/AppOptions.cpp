@@ -24,6 +24,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                    "Print the game state as one JSON line every N frames and after the last")
         ->check(CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
     app.add_flag("--quiet", options.quiet, "Log only to the file, not to the console");
+    app.add_option("--level", options.level, "Start this level at once instead of on the map (1 to 50)")
+        ->check(CLI::Range(1, 50));
+    std::vector<std::string> shots;
+    app.add_option("--screenshot", shots,
+                   "FRAME:PATH - write that frame as a 720 x 1280 PNG (headless too, no display needed)");
 
     try {
         app.parse(argc, argv);
@@ -32,6 +37,27 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "reelbay: " << e.what() << " (try --help)\n";
         return {std::nullopt, 2};
+    }
+    options.framesGiven = app.count("--frames") > 0;
+    for (const std::string& shot : shots) {
+        auto colon = shot.find(':');
+        uint64_t frame = 0;
+        bool ok = colon != std::string::npos && colon > 0 && colon + 1 < shot.size();
+        for (size_t i = 0; ok && i < colon; ++i)
+            ok = shot[i] >= '0' && shot[i] <= '9';
+        if (ok) {
+            try {
+                frame = std::stoull(shot.substr(0, colon));
+            } catch (const std::exception&) {
+                ok = false;
+            }
+        }
+        if (!ok || frame == 0) {
+            std::cerr << "reelbay: --screenshot " << shot
+                      << ": expected FRAME:PATH with a frame from 1 (try --help)\n";
+            return {std::nullopt, 2};
+        }
+        options.screenshots.emplace_back(frame, shot.substr(colon + 1));
     }
     if (!inputFile.empty())
         options.inputFile = inputFile;

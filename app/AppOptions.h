@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace reelbay {
 
@@ -16,6 +18,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> inputFile;
     uint64_t stateEvery = 0; // 0: no state lines
     bool quiet = false;
+    bool framesGiven = false; // --frames on the command line (the window runs until closed otherwise)
+    int level = 0;            // --level N: start that level at once (0: the map)
+    // --screenshot FRAME:PATH, any number: the 720 x 1280 frame as PNG.
+    std::vector<std::pair<uint64_t, std::filesystem::path>> screenshots;
 };
 
 // The outcome of parsing: options to run with, or an exit code (help printed, or an error

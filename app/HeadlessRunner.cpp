@@ -88,6 +88,8 @@ bool HeadlessRunner::Run(uint64_t frames, std::string& error, double frameSecond
         engine.Step(frameSeconds);
         ++summary.frames;
         ok = ApplyEvents(frame, /*afterStep=*/true, error);
+        if (ok && frameHook)
+            ok = frameHook(frame, error);
         bool last = i + 1 == frames;
         if (report && reportEvery > 0 && (frame % reportEvery == 0 || last))
             report(frame);

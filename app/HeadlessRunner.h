@@ -21,6 +21,11 @@ public:
     void SetScript(InputScript events) { script = std::move(events); }
     // Called every `everyFrames` frames and after the last frame with the frame number.
     void SetStateReport(uint64_t everyFrames, std::function<void(uint64_t frame)> report);
+    // Called after every frame (and its script events) with the frame number; false stops
+    // the run with the hook's own line in `error`.
+    void SetFrameHook(std::function<bool(uint64_t frame, std::string& error)> hook) {
+        frameHook = std::move(hook);
+    }
 
     // Runs `frames` frames of `frameSeconds` real time each. Returns false, with one line in
     // `error`, when the script asks for something the game cannot do.
@@ -47,6 +52,7 @@ private:
     std::vector<Key> keysToRelease;
     uint64_t reportEvery = 0;
     std::function<void(uint64_t)> report;
+    std::function<bool(uint64_t, std::string&)> frameHook;
     Summary summary;
 };
 

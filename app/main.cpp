@@ -4,11 +4,48 @@
 #include "app/StateReport.h"
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/audio/SoundBank.h"
+#include "game/audio/SoundSynth.h"
 #include "game/session/GameState.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/OffscreenFrame.h"
+#include "platform/sdl/SdlMixer.h"
+#include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <iostream>
 
 using namespace reelbay;
+
+namespace {
+
+// The overlay's lines: the shared state, one "name value" per line.
+std::vector<std::string> OverlayLines(uint64_t frame, Engine& engine, const GameScene& scene) {
+    std::vector<std::string> lines;
+    for (const auto& [key, value] : StateReport(frame, engine, scene).items()) {
+        if (key == "frame")
+            continue;
+        std::string text = value.dump();
+        if (text.size() > 60)
+            text = text.substr(0, 57) + "...";
+        lines.push_back(key + "  " + text);
+    }
+    return lines;
+}
+
+// Everything the game sounds like, longest first: the music loops render on the mixer's
+// worker while the first frames play.
+std::vector<SoundClipPtr> ClipsToPrepare(const SoundBank& bank) {
+    std::vector<SoundClipPtr> clips;
+    for (const auto& [name, clip] : bank.Clips())
+        clips.push_back(clip);
+    std::stable_sort(clips.begin(), clips.end(), [](const SoundClipPtr& a, const SoundClipPtr& b) {
+        return a->LengthSeconds() > b->LengthSeconds();
+    });
+    return clips;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     ParseResult parsed = ParseCommandLine(argc, argv);
@@ -20,10 +57,17 @@ int main(int argc, char** argv) {
     Log::SetConsoleQuiet(options.quiet);
     std::filesystem::path dataDir = ResolveDataDir(options);
     Log::InitWithFile(dataDir);
+    const std::filesystem::path dataRoot = GameScene::DefaultDataRoot();
 
+    // The window comes first: without a display there is nothing more to do.
+    std::unique_ptr<SdlWindow> window;
     if (!options.headless) {
-        std::cerr << "reelbay: the windowed game is not built yet; run with --headless (see --help)\n";
-        return 1;
+        std::string error;
+        window = SdlWindow::Open(dataRoot, error);
+        if (!window) {
+            std::cerr << "reelbay: " << error << '\n';
+            return 1;
+        }
     }
 
     InputScript script;
@@ -44,9 +88,28 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Sound: the synthesiser's recipes, and the sound card when the game has a window.
+    SoundSynth synth;
+    {
+        std::string error;
+        if (!synth.LoadFolder(dataRoot / "sounds", &error)) {
+            std::cerr << "reelbay: " << error << '\n';
+            return 2;
+        }
+    }
+    std::unique_ptr<SdlMixer> mixer;
+    if (window) {
+        std::string error;
+        mixer = SdlMixer::Open([&synth](const SoundClip& clip) { return synth.Render(clip); }, error);
+        if (!mixer)
+            Log::Warn("reelbay: {}; playing without sound", error);
+    }
+
     KeyValueStore store(dataDir / "store.json");
     Engine engine(options.seed);
     engine.UseStore(store);
+    if (mixer)
+        engine.UseMixer(*mixer);
     // Progress reaches the disk when the game wins a level and whenever the app leaves.
     engine.applicationPaused.Add([&store](bool paused) {
         if (paused)
@@ -54,7 +117,7 @@ int main(int argc, char** argv) {
     });
     engine.applicationQuitting.Add([&store] { store.Flush(); });
 
-    GameScene scene(engine, GameScene::DefaultDataRoot());
+    GameScene scene(engine, dataRoot);
     scene.SetPlayerDataDir(dataDir);
     std::string error;
     if (!scene.Build(error)) {
@@ -62,12 +125,61 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (window) {
+        if (mixer)
+            mixer->Preload(ClipsToPrepare(*scene.Context().sounds));
+        SdlWindow::RunOptions run;
+        for (const auto& [frame, path] : options.screenshots)
+            run.screenshots.push_back({frame, path});
+        run.frames = options.framesGiven ? options.frames : 0;
+        run.overlay = [&] { return OverlayLines(engine.GetTime().FrameCount(), engine, scene); };
+        int level = options.level;
+        run.afterFrame = [&scene, level](uint64_t frame) {
+            if (frame == 1 && level > 0)
+                scene.StartLevel(level);
+        };
+        bool ok = window->Run(engine, mixer.get(), run, error);
+        engine.Quit();
+        if (!ok) {
+            std::cerr << "reelbay: " << error << '\n';
+            return 2;
+        }
+        return 0;
+    }
+
+    if (options.level > 0) {
+        ScriptEvent start;
+        start.frame = 1;
+        start.kind = ScriptEvent::Kind::Level;
+        start.level = options.level;
+        script.events.insert(script.events.begin(), start);
+    }
     HeadlessRunner runner(engine, &scene);
     runner.SetScript(std::move(script));
     if (options.stateEvery > 0)
         runner.SetStateReport(options.stateEvery, [&](uint64_t frame) {
             std::cout << StateReport(frame, engine, scene).dump() << '\n';
         });
+    // Screenshots without a display: SDL's software renderer draws into memory.
+    std::unique_ptr<OffscreenFrame> offscreen;
+    if (!options.screenshots.empty()) {
+        offscreen = OffscreenFrame::Create(dataRoot, error);
+        if (!offscreen) {
+            std::cerr << "reelbay: " << error << '\n';
+            return 2;
+        }
+        offscreen->Renderer().AttachText(engine);
+        runner.SetFrameHook([&](uint64_t frame, std::string& hookError) {
+            for (const auto& [at, path] : options.screenshots) {
+                if (at != frame)
+                    continue;
+                offscreen->Render(engine);
+                if (!offscreen->SavePng(path, hookError))
+                    return false;
+            }
+            return true;
+        });
+    }
     bool ok = runner.Run(options.frames, error);
     engine.Quit();
     if (!ok) {

@@ -1,0 +1,435 @@
+#include "game/audio/SoundSynth.h"
+
+#include "engine/base/Files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numbers>
+#include <sstream>
+
+namespace reelbay {
+
+namespace {
+
+using json = nlohmann::json;
+constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+
+struct Failure {
+    std::string message;
+};
+
+float Number(const json& object, const char* key, float fallback, float min, float max,
+             const std::string& place) {
+    if (!object.contains(key))
+        return fallback;
+    const json& v = object[key];
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min || v.get<double>() > max)
+        throw Failure{place + "." + key + ": expected a number from " + std::to_string(min) + " to " +
+                      std::to_string(max) + ", not " + v.dump()};
+    return v.get<float>();
+}
+
+SoundSynth::Wave WaveFromName(const json& object, const std::string& place) {
+    if (!object.contains("wave"))
+        return SoundSynth::Wave::Sine;
+    const json& v = object["wave"];
+    std::string name = v.is_string() ? v.get<std::string>() : "";
+    if (name == "sine")
+        return SoundSynth::Wave::Sine;
+    if (name == "triangle")
+        return SoundSynth::Wave::Triangle;
+    if (name == "square")
+        return SoundSynth::Wave::Square;
+    if (name == "saw")
+        return SoundSynth::Wave::Saw;
+    if (name == "noise")
+        return SoundSynth::Wave::Noise;
+    throw Failure{place + ".wave: expected sine, triangle, square, saw or noise, not " + v.dump()};
+}
+
+// "C#5" -> 73; nullopt-like -2 for something that is no note.
+int MidiFromName(std::string_view note) {
+    static constexpr int kSemitone[] = {9, 11, 0, 2, 4, 5, 7}; // A..G
+    if (note.empty() || note[0] < 'A' || note[0] > 'G')
+        return -2;
+    int value = kSemitone[note[0] - 'A'];
+    size_t i = 1;
+    if (i < note.size() && (note[i] == '#' || note[i] == 'b'))
+        value += note[i++] == '#' ? 1 : -1;
+    if (i + 1 != note.size() || note[i] < '0' || note[i] > '8')
+        return -2;
+    return value + 12 * (note[i] - '0' + 1);
+}
+
+// "Am", "F", "G7", "Bb" -> notes of the chord around octave 3/4, root first.
+std::vector<int> ChordFromName(const std::string& name) {
+    std::string root = name.substr(0, name.size() > 1 && (name[1] == '#' || name[1] == 'b') ? 2 : 1);
+    std::string quality = name.substr(root.size());
+    int midi = MidiFromName(root + "3");
+    if (midi < 0 ||
+        (quality != "" && quality != "m" && quality != "7" && quality != "m7" && quality != "maj7"))
+        return {};
+    bool minor = quality == "m" || quality == "m7";
+    std::vector<int> notes{midi, midi + (minor ? 3 : 4), midi + 7};
+    if (quality == "7" || quality == "m7")
+        notes.push_back(midi + 10);
+    if (quality == "maj7")
+        notes.push_back(midi + 11);
+    return notes;
+}
+
+float MidiToHz(float midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
+}
+
+// A small, fast, deterministic noise source (each render starts from the same seed).
+struct Noise {
+    uint32_t state = 0x9E3779B9u;
+    float Next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state) / 2147483648.0f - 1.0f;
+    }
+};
+
+float Oscillator(SoundSynth::Wave wave, float phase, Noise& noise) {
+    switch (wave) {
+    case SoundSynth::Wave::Sine:
+        return std::sin(kTau * phase);
+    case SoundSynth::Wave::Triangle:
+        return 4.0f * std::fabs(phase - 0.5f) - 1.0f;
+    case SoundSynth::Wave::Square:
+        return phase < 0.5f ? 0.6f : -0.6f; // softened: a full square is harsh
+    case SoundSynth::Wave::Saw:
+        return 2.0f * phase - 1.0f;
+    case SoundSynth::Wave::Noise:
+        return noise.Next();
+    }
+    return 0.0f;
+}
+
+// Adds one layer into a mono buffer.
+void RenderLayer(const SoundSynth::Layer& layer, float gain, std::vector<float>& out) {
+    const float rate = SoundSynth::kSampleRate;
+    for (int copy = 0; copy < layer.repeat; ++copy) {
+        float start = layer.start + static_cast<float>(copy) * layer.every;
+        auto first = static_cast<size_t>(std::max(0.0f, start * rate));
+        auto count = static_cast<size_t>(layer.length * rate);
+        Noise noise;
+        float phase = 0.0f;
+        float low = 0.0f;
+        float alpha = layer.cutoff > 0 ? 1.0f - std::exp(-kTau * layer.cutoff / rate) : 1.0f;
+        for (size_t i = 0; i < count && first + i < out.size(); ++i) {
+            float t = static_cast<float>(i) / rate;
+            float u = t / layer.length;
+            float freq = layer.freq * std::pow(layer.freqEnd / layer.freq, u);
+            if (layer.vibrato > 0)
+                freq *= 1.0f + layer.vibratoDepth * std::sin(kTau * layer.vibrato * t);
+            phase += freq / rate;
+            phase -= std::floor(phase);
+            float v = Oscillator(layer.wave, phase, noise);
+            low += alpha * (v - low);
+            float env = 1.0f;
+            if (layer.attack > 0 && t < layer.attack)
+                env = t / layer.attack;
+            float left = layer.length - t;
+            if (layer.release > 0 && left < layer.release)
+                env *= left / layer.release;
+            if (layer.decay > 0)
+                env *= std::exp(-layer.decay * t);
+            if (layer.tremolo > 0)
+                env *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + std::sin(kTau * layer.tremolo * t));
+            out[first + i] += low * env * layer.volume * gain;
+        }
+    }
+}
+
+// Soft saturation keeps sums of layers from clipping harshly.
+int16_t ToSample(float v) {
+    float s = std::tanh(v);
+    return static_cast<int16_t>(std::lround(s * 32000.0f));
+}
+
+SoundClipPtr Stereo(const std::string& name, const std::vector<float>& left,
+                    const std::vector<float>& right) {
+    std::vector<int16_t> samples(left.size() * 2);
+    for (size_t i = 0; i < left.size(); ++i) {
+        samples[2 * i] = ToSample(left[i]);
+        samples[2 * i + 1] = ToSample(right[i]);
+    }
+    return std::make_shared<SoundClip>(name, std::move(samples), SoundSynth::kSampleRate,
+                                       SoundSynth::kChannels);
+}
+
+// A voice of a tune: rendered into the loop buffer with its tail wrapping to the start.
+void AddNote(std::vector<float>& left, std::vector<float>& right, float startSeconds, float seconds,
+             float midi, float volume, float pan, int instrument) {
+    const float rate = SoundSynth::kSampleRate;
+    const size_t size = left.size();
+    auto first = static_cast<size_t>(startSeconds * rate);
+    float freq = MidiToHz(midi);
+    // Instruments: 0 mallet (melody), 1 pad (chords), 2 round bass, 3 shaker.
+    float ring = instrument == 0 ? seconds + 0.6f : instrument == 1 ? seconds + 0.3f : seconds + 0.1f;
+    auto count = static_cast<size_t>(ring * rate);
+    Noise noise;
+    float low = 0.0f;
+    float gl = volume * (1.0f - pan) * 0.5f * 2.0f;
+    float gr = volume * (1.0f + pan) * 0.5f * 2.0f;
+    for (size_t i = 0; i < count; ++i) {
+        float t = static_cast<float>(i) / rate;
+        float v = 0.0f;
+        switch (instrument) {
+        case 0: { // mallet: a sine with a touch of octave, fast attack, ringing decay
+            float env = std::min(1.0f, t / 0.004f) * std::exp(-3.2f * t);
+            v = env *
+                (std::sin(kTau * freq * t) + 0.25f * std::sin(kTau * 2.0f * freq * t) * std::exp(-8.0f * t));
+            break;
+        }
+        case 1: { // pad: two slightly detuned triangles, slow swell
+            float env = std::min(1.0f, t / 0.25f);
+            if (t > seconds)
+                env *= std::max(0.0f, 1.0f - (t - seconds) / 0.3f);
+            float p1 = freq * t, p2 = freq * 1.004f * t;
+            p1 -= std::floor(p1);
+            p2 -= std::floor(p2);
+            v = env * 0.5f * ((4.0f * std::fabs(p1 - 0.5f) - 1.0f) + (4.0f * std::fabs(p2 - 0.5f) - 1.0f));
+            break;
+        }
+        case 2: { // bass: a round sine that thumps softly
+            float env = std::min(1.0f, t / 0.01f) * std::exp(-2.5f * t);
+            if (t > seconds)
+                env *= std::max(0.0f, 1.0f - (t - seconds) / 0.1f);
+            v = env * std::sin(kTau * freq * t);
+            break;
+        }
+        default: { // shaker: filtered noise tick
+            low += 0.35f * (noise.Next() - low);
+            v = low * std::exp(-40.0f * t);
+            break;
+        }
+        }
+        size_t at = (first + i) % size;
+        left[at] += v * gl;
+        right[at] += v * gr;
+    }
+}
+
+SoundClipPtr RenderTune(const std::string& name, const SoundSynth::Tune& tune) {
+    const float beat = 60.0f / tune.bpm;
+    const int beats = tune.bars * tune.beatsPerBar;
+    auto frames =
+        static_cast<size_t>(std::lround(static_cast<float>(beats) * beat * SoundSynth::kSampleRate));
+    std::vector<float> left(frames, 0.0f), right(frames, 0.0f);
+    for (int bar = 0; bar < tune.bars; ++bar) {
+        const auto& chord = tune.chords[static_cast<size_t>(bar) % tune.chords.size()];
+        float barStart = static_cast<float>(bar * tune.beatsPerBar) * beat;
+        for (size_t n = 0; n < chord.size(); ++n)
+            AddNote(left, right, barStart, static_cast<float>(tune.beatsPerBar) * beat,
+                    static_cast<float>(chord[n] + 12), 0.055f, n % 2 ? 0.35f : -0.35f, 1);
+        for (int b = 0; b < tune.beatsPerBar; ++b) {
+            float at = barStart + static_cast<float>(b) * beat;
+            if (b % 2 == 0)
+                AddNote(left, right, at, beat * 0.9f, static_cast<float>(chord[0] - 12 + (b == 2 ? 7 : 0)),
+                        0.22f, 0.0f, 2);
+            AddNote(left, right, at + beat * (0.5f + tune.swing), 0.05f, 0, 0.05f, 0.2f, 3);
+        }
+    }
+    // The melody cycles over the whole loop.
+    float at = 0.0f;
+    const float end = static_cast<float>(beats) * beat;
+    for (size_t i = 0; at < end - 1e-4f; i = (i + 1) % tune.melody.size()) {
+        const auto& note = tune.melody[i];
+        float length = note.beats * beat;
+        if (note.midi >= 0)
+            AddNote(left, right, at, length, static_cast<float>(note.midi), 0.16f, 0.15f, 0);
+        at += length;
+    }
+    return Stereo(name, left, right);
+}
+
+} // namespace
+
+bool SoundSynth::LoadFolder(const std::filesystem::path& folder, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return true;
+    std::vector<std::filesystem::path> files;
+    if (!ListFiles(folder, ".json", files, error))
+        return false;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        json doc = json::parse(text.str(), nullptr, false);
+        if (doc.is_discarded()) {
+            if (error)
+                *error = file.string() + ": not valid JSON";
+            return false;
+        }
+        if (doc.is_object() && doc.contains("recipes") && !AddRecipes(doc["recipes"], file.string(), error))
+            return false;
+        if (doc.is_object() && doc.contains("clips") && !AddTunes(doc["clips"], file.string(), error))
+            return false;
+    }
+    return true;
+}
+
+bool SoundSynth::AddRecipes(const json& recipes, const std::string& source, std::string* error) {
+    try {
+        if (!recipes.is_object())
+            throw Failure{"recipes: expected an object of recipes by clip name"};
+        std::map<std::string, Effect, std::less<>> added;
+        for (const auto& [name, recipe] : recipes.items()) {
+            std::string place = "recipes \"" + name + "\"";
+            if (!recipe.is_object() || !recipe.contains("layers") || !recipe["layers"].is_array() ||
+                recipe["layers"].empty())
+                throw Failure{place + ": expected an object with a non-empty \"layers\" array"};
+            Effect effect;
+            effect.volume = Number(recipe, "volume", 0.8f, 0, 2, place);
+            for (size_t i = 0; i < recipe["layers"].size(); ++i) {
+                const json& l = recipe["layers"][i];
+                std::string lp = place + ".layers[" + std::to_string(i) + "]";
+                if (!l.is_object())
+                    throw Failure{lp + ": expected an object"};
+                Layer layer;
+                layer.wave = WaveFromName(l, lp);
+                layer.start = Number(l, "start", 0, 0, 600, lp);
+                layer.length = Number(l, "length", 0.2f, 0.001f, 600, lp);
+                layer.freq = Number(l, "freq", 440, 1, 20000, lp);
+                layer.freqEnd = Number(l, "freqEnd", layer.freq, 1, 20000, lp);
+                layer.attack = Number(l, "attack", 0.005f, 0, 60, lp);
+                layer.release = Number(l, "release", 0.05f, 0, 60, lp);
+                layer.decay = Number(l, "decay", 0, 0, 200, lp);
+                layer.volume = Number(l, "volume", 0.5f, 0, 2, lp);
+                layer.vibrato = Number(l, "vibrato", 0, 0, 100, lp);
+                layer.vibratoDepth = Number(l, "vibratoDepth", 0, 0, 1, lp);
+                layer.tremolo = Number(l, "tremolo", 0, 0, 100, lp);
+                layer.tremoloDepth = Number(l, "tremoloDepth", 0, 0, 1, lp);
+                layer.cutoff = Number(l, "cutoff", 0, 0, 20000, lp);
+                layer.repeat = static_cast<int>(Number(l, "repeat", 1, 1, 64, lp));
+                layer.every = Number(l, "every", 0, 0, 60, lp);
+                effect.layers.push_back(layer);
+            }
+            added[name] = std::move(effect);
+        }
+        for (auto& [name, effect] : added)
+            effects[name] = std::move(effect);
+        return true;
+    } catch (const Failure& f) {
+        if (error)
+            *error = source + ": " + f.message;
+        return false;
+    }
+}
+
+bool SoundSynth::AddTunes(const json& clipList, const std::string& source, std::string* error) {
+    try {
+        if (!clipList.is_array())
+            return true; // the sound bank reports a malformed list
+        std::map<std::string, Tune, std::less<>> added;
+        for (const auto& clip : clipList) {
+            if (!clip.is_object() || !clip.contains("tune") || !clip.contains("name") ||
+                !clip["name"].is_string())
+                continue;
+            std::string name = clip["name"];
+            const json& t = clip["tune"];
+            std::string place = "clip \"" + name + "\".tune";
+            if (!t.is_object())
+                throw Failure{place + ": expected an object"};
+            Tune tune;
+            tune.bpm = Number(t, "bpm", 90, 30, 240, place);
+            tune.beatsPerBar = static_cast<int>(Number(t, "beatsPerBar", 4, 2, 8, place));
+            tune.bars = static_cast<int>(Number(t, "bars", 16, 1, 256, place));
+            tune.swing = Number(t, "swing", 0, 0, 0.4f, place);
+            if (!t.contains("chords") || !t["chords"].is_array() || t["chords"].empty())
+                throw Failure{place + ".chords: expected a non-empty list of chord names"};
+            for (const auto& c : t["chords"]) {
+                auto chord = c.is_string() ? ChordFromName(c.get<std::string>()) : std::vector<int>{};
+                if (chord.empty())
+                    throw Failure{place + ".chords: " + c.dump() + " is not a chord (C, Am, G7, Bbmaj7...)"};
+                tune.chords.push_back(chord);
+            }
+            if (!t.contains("melody") || !t["melody"].is_string())
+                throw Failure{place + ".melody: expected a string of note:beats"};
+            std::istringstream words(t["melody"].get<std::string>());
+            std::string word;
+            while (words >> word) {
+                auto colon = word.find(':');
+                Note note;
+                std::string pitch = word.substr(0, colon);
+                note.midi = pitch == "r" ? -1 : MidiFromName(pitch);
+                char* endp = nullptr;
+                std::string beats = colon == std::string::npos ? "1" : word.substr(colon + 1);
+                note.beats = std::strtof(beats.c_str(), &endp);
+                if (note.midi == -2 || *endp != '\0' || !(note.beats > 0.0f) || note.beats > 64.0f)
+                    throw Failure{place + ".melody: \"" + word + "\" is not note:beats (E5:1, r:0.5)"};
+                tune.melody.push_back(note);
+            }
+            if (tune.melody.empty())
+                throw Failure{place + ".melody: no notes"};
+            added[name] = std::move(tune);
+        }
+        for (auto& [name, tune] : added)
+            tunes[name] = std::move(tune);
+        return true;
+    } catch (const Failure& f) {
+        if (error)
+            *error = source + ": " + f.message;
+        return false;
+    }
+}
+
+bool SoundSynth::HasRecipe(std::string_view name) const {
+    return effects.find(name) != effects.end() || tunes.find(name) != tunes.end();
+}
+
+SoundSynth::Effect SoundSynth::FallbackFor(const SoundClip& clip) {
+    // A pitch from the name (FNV-1a), on a pentatonic scale so any two sound well together.
+    uint32_t hash = 2166136261u;
+    for (char ch : clip.Name())
+        hash = (hash ^ static_cast<uint8_t>(ch)) * 16777619u;
+    static constexpr int kScale[] = {0, 2, 4, 7, 9};
+    int midi = 72 + kScale[hash % 5] + 12 * static_cast<int>((hash / 5) % 2);
+    float freq = MidiToHz(static_cast<float>(midi));
+    float length = std::max(0.05f, clip.LengthSeconds());
+    Effect effect;
+    effect.volume = 0.5f;
+    Layer layer;
+    layer.freq = freq;
+    layer.length = length;
+    if (length > 1.0f) {
+        // Long clips (loops) become a quiet, wavering hum.
+        layer.freq = freq / 4.0f;
+        layer.freqEnd = layer.freq;
+        layer.attack = 0.05f;
+        layer.release = 0.05f;
+        layer.volume = 0.25f;
+        layer.tremolo = 3.0f;
+        layer.tremoloDepth = 0.5f;
+    } else {
+        layer.freqEnd = freq * ((hash >> 8) % 2 ? 1.25f : 0.8f);
+        layer.attack = 0.01f;
+        layer.release = length * 0.5f;
+        layer.decay = 4.0f / length;
+        layer.volume = 0.5f;
+    }
+    effect.layers.push_back(layer);
+    return effect;
+}
+
+SoundClipPtr SoundSynth::Render(const SoundClip& clip) const {
+    if (auto tune = tunes.find(clip.Name()); tune != tunes.end())
+        return RenderTune(clip.Name(), tune->second);
+    auto found = effects.find(clip.Name());
+    const Effect effect = found != effects.end() ? found->second : FallbackFor(clip);
+    auto frames = static_cast<size_t>(std::max(0.01f, clip.LengthSeconds()) * kSampleRate);
+    std::vector<float> mono(frames, 0.0f);
+    for (const Layer& layer : effect.layers)
+        RenderLayer(layer, effect.volume, mono);
+    return Stereo(clip.Name(), mono, mono);
+}
+
+} // namespace reelbay

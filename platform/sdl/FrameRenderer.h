@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/DrawList.h"
+#include "platform/sdl/ArtLibrary.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/TextRenderer.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace reelbay {
+
+class Engine;
+class UiDocument;
+class UiElement;
+class UiLayout;
+
+// Draws one frame of the engine with an SDL renderer: the sprites and skeletons of the draw
+// list (through the art library), the UI documents of the scene over the sorting layers below
+// "UI", the layers from "UI" on (the fade) over them, and the debug overlay on top. Every
+// shape goes through SDL_RenderGeometry, so rotated, skewed and mirrored quads come out right.
+class FrameRenderer {
+public:
+    FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& dataRoot);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // False with one line in `error` when the font is missing.
+    bool Open(std::string& error);
+
+    // Gives every UI layout of the scene our text measurer, so labels get their real size.
+    void AttachText(Engine& engine);
+    // Draws the frame into the renderer's current target, letterboxed.
+    void Draw(const Engine& engine, const Letterbox& box);
+    // Lines of the debug overlay; empty hides it.
+    void SetOverlay(std::vector<std::string> lines) { overlay = std::move(lines); }
+
+    ArtLibrary& Art() { return *art; }
+    TextRenderer& Text() { return *text; }
+
+private:
+    void DrawQuad(const reelbay::DrawQuad& quad, const Engine& engine, const Letterbox& box);
+    void DrawDocuments(const Engine& engine, const Letterbox& box);
+    void DrawElement(const UiElement& element, const Letterbox& box);
+    void DrawOverlay(const Letterbox& box);
+    void FillPolygon(const std::vector<Vec2>& points, Rgba color);
+    void FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba color);
+    void Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgba color, bool flipX, bool flipY);
+
+    SDL_Renderer* renderer;
+    std::unique_ptr<ArtLibrary> art;
+    std::unique_ptr<TextRenderer> text;
+    std::vector<std::string> overlay;
+    DrawList frame;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// A rounded rectangle's outline (x, y, w, h, corner radius), clockwise, `segments` per corner,
+// turned by `degrees` about its centre.
+std::vector<Vec2> RoundedRect(float x, float y, float w, float h, float radius, float degrees = 0.0f,
+                              int segments = 6);
+
+// Every UiDocument under the scene's objects, active or not, in creation order.
+std::vector<UiDocument*> FindDocuments(const Engine& engine);
+
+} // namespace reelbay

@@ -1,0 +1,126 @@
+// Real frames drawn by SDL's software renderer, looked at pixel by pixel.
+#include "platform/sdl/FrameRenderer.h"
+
+#include "app/GameScene.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Renderer.h"
+#include "game/GameStatics.h"
+#include "platform/sdl/OffscreenFrame.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace reelbay {
+namespace {
+
+bool LooksLikeSea(Rgba c) {
+    return c.b > 0.45f && c.b > c.r + 0.25f && c.b > c.g;
+}
+
+// Design pixel (top-left origin) of a world point.
+Vec2 DesignPixel(const Engine& engine, Vec3 world) {
+    Vec3 s = engine.GetCamera().WorldToScreen(world);
+    return {s.x, 1280.0f - s.y};
+}
+
+class FrameRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetAllStatics();
+        std::string error;
+        frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
+        ASSERT_TRUE(frame) << error;
+    }
+    void TearDown() override { ResetAllStatics(); }
+
+    std::unique_ptr<OffscreenFrame> frame;
+};
+
+TEST_F(FrameRendererTest, ALevelShowsSkySeaBearAndFishWhereTheSceneHasThem) {
+    Engine engine(7);
+    GameScene scene(engine, GameScene::DefaultDataRoot());
+    std::string error;
+    ASSERT_TRUE(scene.Build(error)) << error;
+    engine.Step();
+    scene.StartLevel(1);
+    for (int i = 0; i < 240; ++i)
+        engine.Step();
+    frame->Renderer().AttachText(engine);
+    frame->Render(engine);
+
+    // Sky above the waterline, sea below it.
+    Rgba sky = frame->Pixel(360, 300);
+    EXPECT_GT(sky.r + sky.g + sky.b, 2.0f) << "a light sky";
+    EXPECT_TRUE(LooksLikeSea(frame->Pixel(360, 900)));
+
+    // The bear: brown where its object stands, not sea.
+    SceneObject* bear = engine.Find("Bear");
+    ASSERT_NE(bear, nullptr);
+    Vec2 at = DesignPixel(engine, bear->Position());
+    bool brown = false;
+    for (int dy = -120; dy <= 0 && !brown; dy += 4)
+        for (int dx = -40; dx <= 40 && !brown; dx += 4) {
+            Rgba c = frame->Pixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+            brown = c.r > c.b + 0.15f && c.r > 0.35f && c.r < 0.75f;
+        }
+    EXPECT_TRUE(brown) << "no brown near the bear at " << at.x << "," << at.y;
+
+    // Every fish in the water is drawn where its quad is: its centre is not bare sea.
+    DrawList list;
+    engine.BuildDrawList(list);
+    int fish = 0, seen = 0;
+    for (const DrawQuad& q : list.quads) {
+        if (q.image.substr(0, 5) != "fish_" || q.color.a < 0.9f)
+            continue;
+        Vec2 c = DesignPixel(engine, {q.transform.tx, q.transform.ty, 0});
+        if (c.x < 20 || c.x > 700 || c.y < 420 || c.y > 1100)
+            continue;
+        ++fish;
+        seen += LooksLikeSea(frame->Pixel(static_cast<int>(c.x), static_cast<int>(c.y))) ? 0 : 1;
+    }
+    EXPECT_GT(fish, 0) << "the level has released fish by now";
+    EXPECT_EQ(seen, fish);
+}
+
+TEST_F(FrameRendererTest, MissingArtIsASoftGreyBoxAndLogsOnce) {
+    Log::Capture capture;
+    Engine engine;
+    SceneObject& object = engine.CreateObject("Ghost");
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.image = "no_such_picture";
+    sprite.size = {2, 2};
+    frame->Render(engine);
+    frame->Render(engine);
+    Rgba centre = frame->Pixel(360, 640);
+    EXPECT_NEAR(centre.r, centre.g, 0.08f) << "grey, never magenta";
+    EXPECT_NEAR(centre.g, centre.b, 0.12f);
+    EXPECT_GT(centre.r, 0.5f);
+    int lines = 0;
+    for (const auto& line : capture.Lines())
+        lines += line.find("no_such_picture") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(FrameRendererTest, MirroredAndTintedSpritesKeepTheirPlace) {
+    Engine engine;
+    engine.GetCamera().SetPixelSize(720, 1280);
+    SceneObject& object = engine.CreateObject("Cover");
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.image = "fade"; // plain white: the tint is what shows
+    sprite.size = {2, 2};
+    sprite.color = {1.0f, 0.5f, 0.0f, 1.0f};
+    sprite.flipX = true;
+    object.SetPosition({-2, 0, 0});
+    frame->Render(engine);
+    Vec2 c = DesignPixel(engine, {-2, 0, 0});
+    Rgba inside = frame->Pixel(static_cast<int>(c.x), static_cast<int>(c.y));
+    EXPECT_NEAR(inside.r, 1.0f, 0.02f);
+    EXPECT_NEAR(inside.g, 0.5f, 0.02f);
+    EXPECT_NEAR(inside.b, 0.0f, 0.02f);
+    Vec2 outside = DesignPixel(engine, {2, 0, 0});
+    EXPECT_LT(frame->Pixel(static_cast<int>(outside.x), static_cast<int>(outside.y)).r, 0.2f);
+}
+
+} // namespace
+} // namespace reelbay
