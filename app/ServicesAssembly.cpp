@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLoadError.h"
+#include "game/events/GameObjectLifecycleEventsCallbacks.h"
 #include "services/ads/AdsPlugin.h"
 #include "services/ads/GDPR.h"
 #include "services/ads/ISAdsProvider.h"
@@ -14,6 +15,8 @@
 #include "services/sdk/EventAnalyticsSdk.h"
 #include "services/sdk/MediationSdk.h"
 #include "services/sdk/ServiceSettings.h"
+
+#include <memory>
 
 namespace reelbay {
 
@@ -65,10 +68,17 @@ bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string&
     auto& network = sdks.AddComponent<AdNetworkSdk>();
     network.configuredStatus = ToConsentStatus(settings.consentStatus);
 
-    // The consent window sits over everything and stays inactive until a form is shown.
-    SceneObject& consentObject = engine.CreateObject("ConsentUI", &root);
-    network.consentWindow = &consentObject.AddComponent<UiDocument>(std::move(consentLayout));
-    consentObject.SetActive(false);
+    // The consent window sits over everything, so it is made after every other part of the
+    // scene (documents draw in creation order): when the scene wakes. It stays inactive until a
+    // form is shown.
+    auto layout = std::make_shared<std::unique_ptr<UiLayout>>(std::move(consentLayout));
+    auto& host =
+        engine.CreateObject("ConsentUIHost", &root).AddComponent<GameObjectLifecycleEventsCallbacks>();
+    host.onAwake.Add([&engine, &root, &network, layout] {
+        SceneObject& consentObject = engine.CreateObject("ConsentUI", &root);
+        network.consentWindow = &consentObject.AddComponent<UiDocument>(std::move(*layout));
+        consentObject.SetActive(false);
+    });
 
     engine.CreateObject("AdsPlugin", &root).AddComponent<AdsPlugin>();
     engine.CreateObject("GDPR", &root).AddComponent<GDPR>();
