@@ -51,6 +51,9 @@ constexpr float kWindowDelay = 0.25f;
 constexpr float kPressDuration = 0.08f;
 constexpr const char* kPressed = "pressed";
 constexpr const char* kHidden = "hidden";
+// The windows are drawn just before the "UI" layer: the backdrop and the characters they
+// show through their open areas sit at the top of the layer below.
+constexpr int kBehindWindows = 1000;
 
 // Layout y (pixels from the top of the 720 x 1280 design screen) to world y.
 float WorldY(const Engine& engine, float layoutY) {
@@ -202,14 +205,13 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     resultPart.audioSetMusic2VolumeGameEvent = context.music2Volume;
     resultPart.charactersShopItems = context.characters;
 
-    // The character on the result panel stands above the card, in front of everything but
-    // the fade.
+    // The character on the result panel stands above the card.
     SceneObject& resultBear = engine.CreateObject("ResultBear", &ui);
     resultBear.SetLocalPosition({0.0f, WorldY(engine, 560.0f), 0.0f});
     resultBear.SetLocalScale({1.4f, 1.4f, 1.0f});
     auto& resultAnimator = resultBear.AddComponent<SkeletonAnimator>();
-    resultAnimator.SetSortingLayer("UI");
-    resultAnimator.SetSortingOrder(20);
+    resultAnimator.SetSortingLayer("Foreground");
+    resultAnimator.SetSortingOrder(kBehindWindows + 20);
     auto& resultAnimation = resultBear.AddComponent<GameResultBearUIAnimation>();
     resultAnimation.targetSkeletonAnimation = &resultAnimator;
     resultBear.SetActive(false);
@@ -238,8 +240,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         auto& sprite = backdrop.AddComponent<SpriteRenderer>();
         sprite.image = "ui_shop_backdrop";
         sprite.size = screen;
-        sprite.SetSortingLayer("UI");
-        sprite.SetSortingOrder(-10);
+        sprite.SetSortingLayer("Foreground");
+        sprite.SetSortingOrder(kBehindWindows);
     });
     SceneObject& backdropHolder = engine.CreateObject("ShopBackdrops", &ui);
     auto& switchBackground = backdropHolder.AddComponent<SwitchBackground>();
@@ -251,8 +253,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     previewBear.SetLocalPosition({0.0f, WorldY(engine, 640.0f), 0.0f});
     previewBear.SetLocalScale({1.8f, 1.8f, 1.0f});
     auto& previewAnimator = previewBear.AddComponent<SkeletonAnimator>();
-    previewAnimator.SetSortingLayer("UI");
-    previewAnimator.SetSortingOrder(10);
+    previewAnimator.SetSortingLayer("Foreground");
+    previewAnimator.SetSortingOrder(kBehindWindows + 10);
     auto& previewSwitch = previewBear.AddComponent<SwitchBearSkeletonDataAsset>();
     previewSwitch.targetSkeletonAnimation = &previewAnimator;
     previewCamera.SetActive(false);
@@ -359,8 +361,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         auto& animator = star.AddComponent<SkeletonAnimator>();
         animator.skeletonData = starSkeleton;
         animator.startingAnimation = "twinkle";
-        animator.SetSortingLayer("UI");
-        animator.SetSortingOrder(5);
+        animator.SetSortingLayer("Foreground");
+        animator.SetSortingOrder(kBehindWindows + 5);
         auto& reset = star.AddComponent<ResetStarsSkeletonAnimation>();
         reset.targetSkeletonAnimation = &animator;
         camera.SetActive(false);
