@@ -62,6 +62,9 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     auto& hookCollider = hook.AddComponent<BoxCollider>();
     hookCollider.size = {0.16f, 0.24f};
     hookCollider.offset = {0, -0.12f};
+    // Off until the hook goes down: a level's creatures must not meet it in the frame the play
+    // screen appears, before the rod has taken it to the rod tip.
+    hookCollider.SetEnabled(false);
 
     SceneObject& starCounter = engine.CreateObject("StarPosition", &play);
     starCounter.SetPosition({kStarCounterX * w, kStarCounterY * h, 0});
