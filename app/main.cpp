@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<SdlWindow> window;
     if (!options.headless) {
         std::string error;
-        window = SdlWindow::Open(dataRoot, error);
+        window = SdlWindow::Open(dataRoot, error, options.framesGiven);
         if (!window) {
             std::cerr << "reelbay: " << error << '\n';
             return 1;

@@ -410,7 +410,9 @@ SoundSynth::Effect SoundSynth::FallbackFor(const SoundClip& clip) {
         layer.tremolo = 3.0f;
         layer.tremoloDepth = 0.5f;
     } else {
-        layer.freqEnd = freq * ((hash >> 8) % 2 ? 1.25f : 0.8f);
+        static constexpr float kGlide[] = {0.8f, 1.25f, 1.5f, 0.67f};
+        layer.freqEnd = freq * kGlide[(hash >> 8) % 4];
+        layer.wave = (hash >> 12) % 3 == 0 ? Wave::Triangle : Wave::Sine;
         layer.attack = 0.01f;
         layer.release = length * 0.5f;
         layer.decay = 4.0f / length;

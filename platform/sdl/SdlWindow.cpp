@@ -53,7 +53,8 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
 
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::filesystem::path& dataRoot, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::filesystem::path& dataRoot, std::string& error,
+                                           bool allowInvisible) {
     const char* noDisplay = "no display to open the game window on";
 #if defined(__linux__)
     // Without an X or Wayland display, say so before the video drivers complain in their own words.
@@ -70,7 +71,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::filesystem::path& dataRoot
     }
     // A window on a driver that shows nothing is no window at all.
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy") {
+    if ((driver == "offscreen" || driver == "dummy") && !allowInvisible) {
         error = std::string(noDisplay) + " (SDL video driver '" + std::string(driver) +
                 "'); run with --headless to play without one";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -38,8 +38,11 @@ public:
         uint64_t frames = 0;
     };
 
-    // Opens the window; nullptr with one line in `error` when there is no display.
-    static std::unique_ptr<SdlWindow> Open(const std::filesystem::path& dataRoot, std::string& error);
+    // Opens the window; nullptr with one line in `error` when there is no display. A video
+    // driver that shows nothing (offscreen, dummy) counts as none unless `allowInvisible`
+    // (a run of a fixed number of frames, as a check of the window's own loop).
+    static std::unique_ptr<SdlWindow> Open(const std::filesystem::path& dataRoot, std::string& error,
+                                           bool allowInvisible = false);
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& dataRoot);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

@@ -1,0 +1,126 @@
+#include "game/audio/SoundSynth.h"
+
+#include "game/audio/SoundBank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace reelbay {
+namespace {
+
+int Peak(const SoundClip& clip) {
+    int peak = 0;
+    for (int16_t s : clip.Samples())
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak;
+}
+
+TEST(SoundSynthTest, EffectsLastTheirDeclaredLengthAndAreHeardWithoutClipping) {
+    SoundSynth synth;
+    std::string error;
+    ASSERT_TRUE(synth.AddRecipes(nlohmann::json::parse(R"({"pop": {"layers": [
+        {"wave": "sine", "freq": 600, "freqEnd": 400, "length": 0.1, "decay": 30, "volume": 0.6},
+        {"wave": "noise", "cutoff": 2000, "start": 0.05, "length": 0.1, "volume": 2.0, "repeat": 2, "every": 0.1}]}})"),
+                                 "recipes.json", &error))
+        << error;
+    EXPECT_TRUE(synth.HasRecipe("pop"));
+    SoundClipPtr clip = synth.Render(SoundClip("pop", 0.3f));
+    ASSERT_TRUE(clip && clip->HasSamples());
+    EXPECT_EQ(clip->SampleRate(), 44100);
+    EXPECT_EQ(clip->ChannelCount(), 2);
+    EXPECT_NEAR(clip->LengthSeconds(), 0.3f, 0.001f);
+    EXPECT_GT(Peak(*clip), 3000) << "it is heard";
+    EXPECT_LE(Peak(*clip), 32000) << "loud layers are softened, never wrapped round";
+}
+
+TEST(SoundSynthTest, AClipWithoutARecipeIsASoftToneOfItsOwn) {
+    SoundSynth synth;
+    SoundClipPtr a = synth.Render(SoundClip("fish_wave", 0.4f));
+    SoundClipPtr again = synth.Render(SoundClip("fish_wave", 0.4f));
+    ASSERT_TRUE(a);
+    EXPECT_GT(Peak(*a), 2000) << "never silence";
+    EXPECT_LT(Peak(*a), 20000) << "soft";
+    EXPECT_EQ(a->Samples(), again->Samples()) << "the same name always sounds the same";
+    // Names pick among many tones, so a handful of clips do not all sound alike.
+    std::vector<std::vector<int16_t>> tones;
+    for (const char* name : {"octopus_ink", "turtle_bump", "whale_song", "shark_bite", "cutter_snap"}) {
+        auto samples = synth.Render(SoundClip(name, 0.4f))->Samples();
+        if (std::find(tones.begin(), tones.end(), samples) == tones.end())
+            tones.push_back(samples);
+    }
+    EXPECT_GE(tones.size(), 3u);
+    EXPECT_GT(Peak(*synth.Render(SoundClip("some_loop", 3.0f))), 1000);
+}
+
+TEST(SoundSynthTest, TunesLastWholeBarsAndLoopWithoutAClick) {
+    SoundSynth synth;
+    std::string error;
+    ASSERT_TRUE(synth.AddTunes(nlohmann::json::parse(R"([{"name": "song", "length": 4, "tune":
+        {"bpm": 120, "bars": 2, "chords": ["C", "G7"], "melody": "E5:1 G5:1.5 r:0.5 C6:4"}}])"),
+                               "music.json", &error))
+        << error;
+    SoundClipPtr song = synth.Render(SoundClip("song", 99.0f));
+    ASSERT_TRUE(song);
+    EXPECT_NEAR(song->LengthSeconds(), 4.0f, 0.001f) << "2 bars of 4 beats at 120 bpm";
+    // The last note rings over the end into the start, so the seam is no bigger a step than
+    // the steps inside the tune.
+    const auto& s = song->Samples();
+    int seam = std::abs(s[0] - s[s.size() - 2]);
+    int largest = 0;
+    for (size_t i = 2; i < s.size(); i += 2)
+        largest = std::max(largest, std::abs(s[i] - s[i - 2]));
+    EXPECT_LE(seam, largest);
+    EXPECT_GT(Peak(*song), 3000);
+}
+
+TEST(SoundSynthTest, BadRecipesNameTheFileTheClipAndTheValue) {
+    struct Case {
+        const char* recipes;
+        const char* message;
+    } cases[] = {
+        {R"({"a": {"layers": []}})",
+         "r.json: recipes \"a\": expected an object with a non-empty \"layers\" array"},
+        {R"({"a": {"layers": [{"wave": "organ"}]}})", "r.json: recipes \"a\".layers[0].wave: expected sine, "
+                                                      "triangle, square, saw or noise, not \"organ\""},
+        {R"({"a": {"layers": [{"freq": -5}]}})",
+         "r.json: recipes \"a\".layers[0].freq: expected a number from 1.000000 to 20000.000000, not -5"},
+    };
+    for (const auto& c : cases) {
+        SoundSynth synth;
+        std::string error;
+        EXPECT_FALSE(synth.AddRecipes(nlohmann::json::parse(c.recipes), "r.json", &error));
+        EXPECT_EQ(error, c.message);
+    }
+    SoundSynth synth;
+    std::string error;
+    EXPECT_FALSE(synth.AddTunes(
+        nlohmann::json::parse(R"([{"name": "t", "tune": {"chords": ["C"], "melody": "H5:1"}}])"), "m.json",
+        &error));
+    EXPECT_EQ(error, "m.json: clip \"t\".tune.melody: \"H5:1\" is not note:beats (E5:1, r:0.5)");
+    EXPECT_FALSE(synth.AddTunes(
+        nlohmann::json::parse(R"([{"name": "t", "tune": {"chords": ["Cx"], "melody": "C5:1"}}])"), "m.json",
+        &error));
+    EXPECT_EQ(error, "m.json: clip \"t\".tune.chords: \"Cx\" is not a chord (C, Am, G7, Bbmaj7...)");
+}
+
+// The game's own sound data: it loads, and both music loops are long enough to not tire.
+TEST(SoundSynthTest, TheGamesRecipesLoadAndTheMusicLoopsLastHalfAMinute) {
+    SoundSynth synth;
+    SoundBank bank;
+    std::string error;
+    ASSERT_TRUE(synth.LoadFolder("data/sounds", &error)) << error;
+    ASSERT_TRUE(bank.LoadFolder("data/sounds", &error)) << error;
+    for (const char* name : {"mainMenu", "gameMusic"}) {
+        ASSERT_TRUE(bank.Has(name)) << name;
+        EXPECT_TRUE(synth.HasRecipe(name));
+        SoundClipPtr music = synth.Render(*bank.Get(name));
+        EXPECT_GE(music->LengthSeconds(), 30.0f) << name;
+        EXPECT_NEAR(music->LengthSeconds(), bank.Get(name)->LengthSeconds(), 0.01f) << name;
+    }
+}
+
+} // namespace
+} // namespace reelbay
