@@ -1,4 +1,6 @@
 #include "app/AppOptions.h"
+#include "app/AutoplayBot.h"
+#include "app/BalanceReport.h"
 #include "app/GameScene.h"
 #include "app/HeadlessRunner.h"
 #include "app/StateReport.h"
@@ -13,6 +15,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 using namespace reelbay;
@@ -22,7 +25,10 @@ namespace {
 // The overlay's lines: the shared state, one "name value" per line.
 std::vector<std::string> OverlayLines(uint64_t frame, Engine& engine, const GameScene& scene) {
     std::vector<std::string> lines;
-    for (const auto& [key, value] : StateReport(frame, engine, scene).items()) {
+    const nlohmann::ordered_json state = StateReport(frame, engine, scene);
+    for (auto it = state.begin(); it != state.end(); ++it) {
+        const std::string& key = it.key();
+        const auto& value = it.value();
         if (key == "frame")
             continue;
         std::string text = value.dump();
@@ -58,6 +64,27 @@ int main(int argc, char** argv) {
     std::filesystem::path dataDir = ResolveDataDir(options);
     Log::InitWithFile(dataDir);
     const std::filesystem::path dataRoot = GameScene::DefaultDataRoot();
+
+    if (options.balance) {
+        // Every level with the bot, each from a fresh in-memory store: nothing is saved.
+        Log::SetConsoleQuiet(true);
+        std::cout << "level  fish  limit_s  wins/runs  win_rate  median_s_to_win\n";
+        std::string error;
+        bool ok = RunBalance(
+            1, GameState::kMaxLevel, options.seeds, dataRoot,
+            [](const LevelBalance& b) {
+                std::printf("%5d  %4d  %7.0f  %4d/%-4d  %7.0f%%  %15.1f\n", b.level, b.fishesMax,
+                            static_cast<double>(b.maxGameTime), b.wins, b.runs, 100.0 * b.wins / b.runs,
+                            static_cast<double>(b.medianSecondsToWin));
+                std::fflush(stdout);
+            },
+            error);
+        if (!ok) {
+            std::cerr << "reelbay: " << error << '\n';
+            return 2;
+        }
+        return 0;
+    }
 
     // The window comes first: without a display there is nothing more to do.
     std::unique_ptr<SdlWindow> window;
@@ -156,6 +183,11 @@ int main(int argc, char** argv) {
     }
     HeadlessRunner runner(engine, &scene);
     runner.SetScript(std::move(script));
+    std::unique_ptr<AutoplayBot> bot;
+    if (options.autoplay) {
+        bot = std::make_unique<AutoplayBot>(engine, *scene.Context().rod);
+        runner.SetBeforeFrame([&bot] { bot->BeforeFrame(); });
+    }
     if (options.stateEvery > 0)
         runner.SetStateReport(options.stateEvery, [&](uint64_t frame) {
             std::cout << StateReport(frame, engine, scene).dump() << '\n';

@@ -15,12 +15,27 @@ namespace {
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 2048;
 
-// Sizes step by a factor of about 1.4, so a sprite that grows a little is not redrawn.
+// Rasters are made at the size first asked for (to 8 pixels), so a backdrop is copied
+// unscaled; Get redraws only when a picture is wanted much larger than its raster.
 int Bucket(float pixels) {
-    float side = kMinSide;
-    while (side < pixels && side < kMaxSide)
-        side *= 1.41421356f;
-    return std::min(kMaxSide, static_cast<int>(std::ceil(side)));
+    int side = static_cast<int>(std::ceil(pixels / 8.0f)) * 8;
+    return std::clamp(side, kMinSide, kMaxSide);
+}
+
+// Whether every pixel is fully opaque: such pictures are copied without blending.
+bool Opaque(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || !surface->format->Amask)
+        return false;
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w && opaque; ++x)
+            opaque = (row[x] & surface->format->Amask) == surface->format->Amask;
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
 }
 } // namespace
 
@@ -113,10 +128,11 @@ SDL_Texture* ArtLibrary::Rasterise(const std::string& name, int longSide) {
         Log::Warn("ArtLibrary: cannot rasterise '{}': {}", name, IMG_GetError());
         return nullptr;
     }
+    bool opaque = Opaque(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     return texture;

@@ -138,7 +138,12 @@ void FrameRenderer::Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgb
                           {{corners[2].x, corners[2].y}, c, {u1, v1}},
                           {{corners[3].x, corners[3].y}, c, {u0, v1}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode == SDL_BLENDMODE_NONE && c.a < 255)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, texture, quad, 4, kIndices, 6);
+    SDL_SetTextureBlendMode(texture, mode);
 }
 
 void FrameRenderer::DrawQuad(const reelbay::DrawQuad& quad, const Engine& engine, const Letterbox& box) {

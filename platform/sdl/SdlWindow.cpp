@@ -161,7 +161,8 @@ bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, 
     Uint64 deadline = last;
     bool showOverlay = false;
     bool minimised = false;
-    std::optional<SDL_FingerID> finger;
+    bool touching = false;
+    SDL_FingerID finger = 0;
     double frameMs = 0.0;
 
     while (!engine.QuitRequested()) {
@@ -192,19 +193,20 @@ bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, 
                 break;
             // The first finger down is the pointer until it lifts.
             case SDL_FINGERDOWN:
-                if (!finger) {
+                if (!touching) {
+                    touching = true;
                     finger = e.tfinger.fingerId;
                     input.QueuePointerDown(box.TouchToScreen({e.tfinger.x, e.tfinger.y}, windowSize));
                 }
                 break;
             case SDL_FINGERMOTION:
-                if (finger == e.tfinger.fingerId)
+                if (touching && finger == e.tfinger.fingerId)
                     input.QueuePointerMove(box.TouchToScreen({e.tfinger.x, e.tfinger.y}, windowSize));
                 break;
             case SDL_FINGERUP:
-                if (finger == e.tfinger.fingerId) {
+                if (touching && finger == e.tfinger.fingerId) {
                     input.QueuePointerUp(box.TouchToScreen({e.tfinger.x, e.tfinger.y}, windowSize));
-                    finger.reset();
+                    touching = false;
                 }
                 break;
             case SDL_KEYDOWN:
@@ -244,7 +246,7 @@ bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, 
                         mixer->ResumeAll();
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input.Reset();
-                    finger.reset();
+                    touching = false;
                 }
                 break;
             default:
