@@ -24,6 +24,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                    "Print the game state as one JSON line every N frames and after the last")
         ->check(CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
     app.add_flag("--quiet", options.quiet, "Log only to the file, not to the console");
+    app.add_flag("--autoplay", options.autoplay,
+                 "Let the autoplay bot play (it taps where a fish will be when the hook gets there)");
+    app.add_flag("--balance", options.balance,
+                 "Play every level with the bot --seeds times and print the win rate and time to win");
+    app.add_option("--seeds", options.seeds, "Runs per level of the balance report (default 20)")
+        ->check(CLI::Range(1, 1000));
     app.add_option("--level", options.level, "Start this level at once instead of on the map (1 to 50)")
         ->check(CLI::Range(1, 50));
     std::vector<std::string> shots;

@@ -20,6 +20,9 @@ struct AppOptions {
     bool quiet = false;
     bool framesGiven = false; // --frames on the command line (the window runs until closed otherwise)
     int level = 0;            // --level N: start that level at once (0: the map)
+    bool autoplay = false;    // --autoplay: the bot plays
+    bool balance = false;     // --balance: play every level with the bot and report
+    int seeds = 20;           // --seeds K: runs per level of the balance report
     // --screenshot FRAME:PATH, any number: the 720 x 1280 frame as PNG.
     std::vector<std::pair<uint64_t, std::filesystem::path>> screenshots;
 };

@@ -85,6 +85,8 @@ bool HeadlessRunner::Run(uint64_t frames, std::string& error, double frameSecond
         ok = ApplyEvents(frame, /*afterStep=*/false, error);
         if (!ok)
             break;
+        if (beforeFrame)
+            beforeFrame();
         engine.Step(frameSeconds);
         ++summary.frames;
         ok = ApplyEvents(frame, /*afterStep=*/true, error);

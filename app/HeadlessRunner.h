@@ -27,6 +27,9 @@ public:
         frameHook = std::move(hook);
     }
 
+    // Called before every frame is stepped, after the script's input for it (the bot plays here).
+    void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
+
     // Runs `frames` frames of `frameSeconds` real time each. Returns false, with one line in
     // `error`, when the script asks for something the game cannot do.
     bool Run(uint64_t frames, std::string& error, double frameSeconds = Time::kDefaultFrameTime);
@@ -53,6 +56,7 @@ private:
     uint64_t reportEvery = 0;
     std::function<void(uint64_t)> report;
     std::function<bool(uint64_t, std::string&)> frameHook;
+    std::function<void()> beforeFrame;
     Summary summary;
 };
 

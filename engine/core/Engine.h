@@ -44,6 +44,8 @@ public:
     // until their frame ends.
     SceneObject* Find(std::string_view name) const;
     size_t ObjectCount() const { return objects.size(); }
+    // Every object in creation order (tools and tests look the scene over through this).
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
     // One frame of `realSeconds` (phases 1 to 7).
     void Step(double realSeconds = Time::kDefaultFrameTime);

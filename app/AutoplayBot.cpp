@@ -1,0 +1,118 @@
+#include "app/AutoplayBot.h"
+
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/core/Engine.h"
+#include "game/angler/Bear.h"
+#include "game/angler/FRod.h"
+#include "game/sealife/Fish.h"
+#include "game/sealife/SecondaryFishes.h"
+#include "game/session/GameState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace reelbay {
+
+namespace {
+// From the tap to the hook leaving the rod tip: the bear's throw animation and a frame each side.
+constexpr float kThrowDelaySeconds = 0.55f;
+// Creatures closer than this to the line of the throw get in the way.
+constexpr float kCreatureClearance = 0.45f;
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a;
+    float len2 = ab.Dot(ab);
+    float t = len2 > 0 ? std::clamp((p - a).Dot(ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).Length();
+}
+} // namespace
+
+AutoplayBot::AutoplayBot(Engine& target, const FRod& fishingRod) : engine(target), rod(fishingRod) {}
+
+bool AutoplayBot::CanThrow() const {
+    return GameState::uiState == UIStates::Game && !GameState::isPaused &&
+           Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting &&
+           Bear::bearAnimation && Bear::bearAnimation->AnimationState().CurrentAnimationName() == "idle";
+}
+
+bool AutoplayBot::ChooseTarget(Vec2& target) {
+    const Camera& camera = engine.GetCamera();
+    const float w = camera.HalfWidth(), h = camera.HalfHeight();
+    const float dt = static_cast<float>(Time::kDefaultFrameTime);
+    const float hookSpeed = rod.fishingSpeed * FRod::kSpeedFactor / FRod::kRopeUnitsPerWorldUnit;
+    // The boat drifts on while the bear throws and while the hook sinks, carrying the line.
+    const Vec2 boat = Bear::bearPosition.xy();
+    const Vec2 boatVelocity = haveBoat ? (boat - lastBoat) / dt : Vec2{};
+    lastBoat = boat;
+    haveBoat = true;
+    const Vec2 anchor = FRod::anchorPosition + boatVelocity * kThrowDelaySeconds;
+
+    auto live = [](const SceneObject& o) { return !o.IsDestroyed() && o.ActiveInHierarchy(); };
+    std::vector<Vec2> creatures;
+    for (const auto& object : engine.Objects())
+        if (live(*object) && object->GetComponent<SecondaryFishes>())
+            creatures.push_back(object->Position().xy());
+
+    std::unordered_map<const SceneObject*, Vec2> seen;
+    float best = std::numeric_limits<float>::max();
+    bool found = false;
+    for (const auto& object : engine.Objects()) {
+        if (!live(*object))
+            continue;
+        const Fish* fish = object->GetComponent<Fish>();
+        if (!fish || !fish->IsActiveAndEnabled() || fish->isCatched)
+            continue;
+        Vec2 position = object->Position().xy();
+        seen[object.get()] = position;
+        auto last = lastSeen.find(object.get());
+        if (last == lastSeen.end())
+            continue; // no velocity yet
+        Vec2 velocity = (position - last->second) / dt;
+        // Where the fish will be when the hook, thrown now, reaches it: the hook sinks for
+        // `sink` seconds along the line to the tap, and the drifting boat moves it on by
+        // boatVelocity * sink, so the tap leads the meeting point by that much.
+        float sink = 1.0f;
+        Vec2 meet = position, tap = position;
+        for (int i = 0; i < 6; ++i) {
+            meet = position + velocity * (kThrowDelaySeconds + sink);
+            tap = meet - boatVelocity * sink;
+            sink = (tap - anchor).Length() / hookSpeed;
+        }
+        const float t = kThrowDelaySeconds + sink;
+        if (meet.y <= -0.86f * h || meet.y >= 0.36f * h || std::fabs(meet.x) >= 0.95f * w)
+            continue;
+        if (tap.y <= -0.86f * h || tap.y >= 0.36f * h || std::fabs(tap.x) >= w)
+            continue;
+        float score = t;
+        for (Vec2 c : creatures)
+            if (DistanceToSegment(c, anchor, meet) < kCreatureClearance)
+                score += 2.0f;
+        if (score < best) {
+            best = score;
+            target = tap;
+            found = true;
+        }
+    }
+    lastSeen = std::move(seen);
+    return found;
+}
+
+void AutoplayBot::BeforeFrame() {
+    Input& input = engine.GetInput();
+    if (pressing) {
+        input.QueuePointerUp(pressedAt);
+        pressing = false;
+        return;
+    }
+    Vec2 target;
+    bool haveTarget = ChooseTarget(target);
+    if (!haveTarget || !CanThrow())
+        return;
+    pressedAt = engine.GetCamera().WorldToScreen(Vec3(target)).xy();
+    input.QueuePointerDown(pressedAt);
+    pressing = true;
+    ++throws;
+}
+
+} // namespace reelbay

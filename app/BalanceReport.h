@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace reelbay {
+
+// How the autoplay bot fares on one level over several seeds.
+struct LevelBalance {
+    int level = 0;
+    int fishesMax = 0;
+    float maxGameTime = 0;
+    int runs = 0;
+    int wins = 0;
+    float medianSecondsToWin = 0; // of the won runs; 0 when none was won
+};
+
+// One level played by the bot.
+struct BotRun {
+    bool won = false;
+    float seconds = 0; // level time at the win, or when the run ended
+    int fishesMax = 0;
+    float maxGameTime = 0;
+};
+
+// Plays `level` once with the bot from a fresh in-memory store with seed `seed`. Returns false
+// with one line in `error` if the scene cannot be built.
+bool PlayLevelWithBot(int level, uint64_t seed, const std::filesystem::path& dataRoot, BotRun& run,
+                      std::string& error);
+
+// Plays every level from `first` to `last` `seeds` times (seeds 1..K); `progress` hears each
+// level as it is done. Returns false with one line in `error` if the scene cannot be built.
+bool RunBalance(int first, int last, int seeds, const std::filesystem::path& dataRoot,
+                const std::function<void(const LevelBalance&)>& progress, std::string& error);
+
+} // namespace reelbay
