@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the debug configuration and runs the whole test suite headless.
-# Usage: tools/test.sh [preset]   (debug by default; release and asan work too)
+# Builds the test configuration (debug with line tables only) and runs the whole suite
+# headless. Usage: tools/test.sh [preset]   (test by default; debug, release and asan work too)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
-preset="${1:-debug}"
+preset="${1:-test}"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 cmake --preset "$preset" >/dev/null
