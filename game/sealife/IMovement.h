@@ -25,4 +25,17 @@ public:
     virtual void changeHorizontalDir(bool toChangeHorizontal) = 0;
 };
 
+// The direction timers every swimmer shares: advances `timer` by `dt` and says when it is time
+// to draw a new direction (the timer has reached `period`, or `force` asks for it now); the
+// timer then starts again.
+inline bool DirectionTimerDue(float& timer, float period, float dt, bool force) {
+    if (!force) {
+        timer += dt;
+        if (timer < period)
+            return false;
+    }
+    timer = 0.0f;
+    return true;
+}
+
 } // namespace reelbay

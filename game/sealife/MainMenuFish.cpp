@@ -79,23 +79,13 @@ void MainMenuFish::setHorizontalRandDir(Vec2& direction) {
 }
 
 void MainMenuFish::changeVerticalDir(bool toChangeVertical) {
-    if (!toChangeVertical) {
-        vertTimer += GetTime().DeltaTime();
-        if (vertTimer < changeVertTimer)
-            return;
-    }
-    setVerticalRandDir(dirVert);
-    vertTimer = 0.0f;
+    if (DirectionTimerDue(vertTimer, changeVertTimer, GetTime().DeltaTime(), toChangeVertical))
+        setVerticalRandDir(dirVert);
 }
 
 void MainMenuFish::changeHorizontalDir(bool toChangeHorizontal) {
-    if (!toChangeHorizontal) {
-        horTimer += GetTime().DeltaTime();
-        if (horTimer < changeHorTimer)
-            return;
-    }
-    setHorizontalRandDir(dirHor);
-    horTimer = 0.0f;
+    if (DirectionTimerDue(horTimer, changeHorTimer, GetTime().DeltaTime(), toChangeHorizontal))
+        setHorizontalRandDir(dirHor);
 }
 
 } // namespace reelbay

@@ -86,23 +86,13 @@ void SandFishes::checkBordersVertical(float min, float max) {
 }
 
 void SandFishes::changeVerticalDir(bool toChangeVertical) {
-    if (!toChangeVertical) {
-        vertTimer += GetTime().DeltaTime();
-        if (vertTimer < changeVertTimer)
-            return;
-    }
-    setVerticalRandDir(dirVert);
-    vertTimer = 0.0f;
+    if (DirectionTimerDue(vertTimer, changeVertTimer, GetTime().DeltaTime(), toChangeVertical))
+        setVerticalRandDir(dirVert);
 }
 
 void SandFishes::changeHorizontalDir(bool toChangeHorizontal) {
-    if (!toChangeHorizontal) {
-        horTimer += GetTime().DeltaTime();
-        if (horTimer < changeHorTimer)
-            return;
-    }
-    setHorizontalRandDir(dirHor);
-    horTimer = 0.0f;
+    if (DirectionTimerDue(horTimer, changeHorTimer, GetTime().DeltaTime(), toChangeHorizontal))
+        setHorizontalRandDir(dirHor);
 }
 
 void SandFishes::OnTriggerEnter(Collider& other) {
