@@ -131,7 +131,7 @@ bool GameScene::Build(std::string& error) {
     // when a scene loads; creation order is Awake order.
     Template scene("Scene", [&](SceneObject& root) {
         built = BuildAdsAndAnalytics(context, root, error);
-        BuildServices(root);
+        BuildSession(root);
         built = built && BuildAudio(context, root, error) && BuildMap(context, root, error) &&
                 BuildPlayScreen(context, root, error) && BuildWindows(context, root, error);
     });
@@ -139,7 +139,7 @@ bool GameScene::Build(std::string& error) {
     return built;
 }
 
-void GameScene::BuildServices(SceneObject& root) {
+void GameScene::BuildSession(SceneObject& root) {
     Engine& engine = context.engine;
     SceneContext& c = context;
     // The saved coins and sound setting come back first, before anything reads them.

@@ -42,7 +42,8 @@ public:
 private:
     bool LoadData(std::string& error);
     void CreateAssets();
-    void BuildServices(SceneObject& root);
+    // The player state restore, shop items, save, camera bounds, the session and the fade.
+    void BuildSession(SceneObject& root);
 
     std::unique_ptr<ShopCatalogue> shop;
     std::unique_ptr<BackgroundCatalogue> backgrounds;
