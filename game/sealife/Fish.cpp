@@ -41,14 +41,6 @@ float Fish::LevelFactor(int level, int32_t multiplier) {
     return 1.0f + static_cast<float>(level / multiplier);
 }
 
-float Fish::HalfWidth() const {
-    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().x : 0.0f;
-}
-
-float Fish::HalfHeight() const {
-    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().y : 0.0f;
-}
-
 void Fish::Start() {
     if (!cameraWorldspaceCoordinates)
         Log::Error("Fish: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
@@ -74,10 +66,6 @@ void Fish::setHorizontalRandDir(Vec2& direction) {
     direction = Object().EulerAngles().y == 180.0f ? Vec2{-1.0f, 0.0f} : Vec2{1.0f, 0.0f};
 }
 
-void Fish::setVerticalRandDir(Vec2& direction) {
-    direction = Vec2{0.0f, static_cast<float>(GetRandom().Range(-1, 2))};
-}
-
 void Fish::move() {
     if (isCatched) {
         const std::string& bearAnimation = CurrentBearAnimation();
@@ -101,17 +89,6 @@ void Fish::move() {
     translation(dirHor, dirVert, speedHor, speedVert);
 }
 
-void Fish::translation(Vec2 directionHorizontal, Vec2 directionVertical, float speedHorizontal,
-                       float speedVertical) {
-    const float dt = GetTime().DeltaTime();
-    Vec3 p = Object().Position();
-    p.x += directionVertical.x * speedVertical * dt;
-    p.y += directionVertical.y * speedVertical * dt;
-    p.x += directionHorizontal.x * speedHorizontal * dt;
-    p.y += directionHorizontal.y * speedHorizontal * dt;
-    Object().SetPosition(p);
-}
-
 void Fish::checkBordersHorizontal(float min, float max) {
     const float x = Object().Position().x;
     const float w = HalfWidth();
@@ -119,25 +96,6 @@ void Fish::checkBordersHorizontal(float min, float max) {
         Object().SetActive(false);
         GameState::activeFishes -= 1;
     }
-}
-
-void Fish::checkBordersVertical(float min, float max) {
-    const float y = Object().Position().y;
-    const float h = HalfHeight();
-    if (y <= h * min)
-        dirVert = {0.0f, 1.0f};
-    else if (y >= h * max)
-        dirVert = {0.0f, -1.0f};
-}
-
-void Fish::changeVerticalDir(bool toChangeVertical) {
-    if (DirectionTimerDue(vertTimer, changeVertTimer, GetTime().DeltaTime(), toChangeVertical))
-        setVerticalRandDir(dirVert);
-}
-
-void Fish::changeHorizontalDir(bool toChangeHorizontal) {
-    if (DirectionTimerDue(horTimer, changeHorTimer, GetTime().DeltaTime(), toChangeHorizontal))
-        setHorizontalRandDir(dirHor);
 }
 
 void Fish::OnTriggerEnter(Collider& other) {

@@ -3,7 +3,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
-#include "game/sealife/IMovement.h"
+#include "game/sealife/Swimmer.h"
 
 #include <cstdint>
 
@@ -16,8 +16,10 @@ class SkeletonAnimator;
 
 // A catchable fish: swims across its band, takes the hook, follows it up while the bear
 // pulls, flies into the bucket with a star and counts toward the level's goal.
-class Fish : public Component, public IMovement {
+class Fish : public Swimmer {
 public:
+    Fish() : Swimmer(Motion{2.0f, 3.0f, -0.8f, -0.2f, -1.1f, 1.1f, 0.1f, 0.3f, 0.5f, 1.0f}) {}
+
     enum class SceneFishType : int32_t {
         Small1 = 1,
         Small2,
@@ -49,33 +51,12 @@ public:
 
     // Designer-set.
     SceneFishType fishType = SceneFishType::Small1;
-    CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     AudioPlaySoundGameEvent* audioPlayLoopSoundGameEvent = nullptr;
     SoundClipPtr fishStar;
     SoundClipPtr upLong;
     SoundClipPtr bucket;
-    float changeVertTimer = 2.0f;
-    float changeHorTimer = 3.0f;
-    float minVertBorder = -0.8f;
-    float maxVertBorder = -0.2f;
-    float minHorBorder = -1.1f;
-    float maxHorBorder = 1.1f;
-    float vertMinSpeed = 0.1f;
-    float vertMaxSpeed = 0.3f;
-    float horMinSpeed = 0.5f;
-    float horMaxSpeed = 1.0f;
     int32_t speedPerLevelMultiplier = 0;
-
-    // Computed.
-    bool toChangeVert = false;
-    bool toChangeHor = false;
-    Vec2 dirVert;
-    Vec2 dirHor;
-    float speedVert = 0.0f;
-    float speedHor = 0.0f;
-    float vertTimer = 0.0f;
-    float horTimer = 0.0f;
 
     // Designer-set.
     SkeletonAnimator* animation = nullptr;
@@ -95,14 +76,8 @@ public:
     void setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
                 float VerticalMaxRange) override;
     void move() override;
-    void translation(Vec2 directionHorizontal, Vec2 directionVertical, float speedHorizontal,
-                     float speedVertical) override;
     void checkBordersHorizontal(float min, float max) override;
-    void checkBordersVertical(float min, float max) override;
-    void setVerticalRandDir(Vec2& direction) override;
     void setHorizontalRandDir(Vec2& direction) override;
-    void changeVerticalDir(bool toChangeVertical) override;
-    void changeHorizontalDir(bool toChangeHorizontal) override;
 
 protected:
     void Start() override;
@@ -110,9 +85,6 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    float HalfWidth() const;
-    float HalfHeight() const;
-
     TimedSequence changeScaleRotation();
     TimedSequence throwStar();
     TimedSequence turnOff();

@@ -13,14 +13,6 @@
 
 namespace reelbay {
 
-float SandFishes::HalfWidth() const {
-    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().x : 0.0f;
-}
-
-float SandFishes::HalfHeight() const {
-    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().y : 0.0f;
-}
-
 void SandFishes::Start() {
     if (!cameraWorldspaceCoordinates)
         Log::Error("SandFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
@@ -44,10 +36,6 @@ void SandFishes::setVar(float HorizontalMinRange, float HorizontalMaxRange, floa
 
 void SandFishes::setHorizontalRandDir(Vec2& direction) {
     direction = Vec2{static_cast<float>(GetRandom().Range(-1, 2)), 0.0f};
-}
-
-void SandFishes::setVerticalRandDir(Vec2& direction) {
-    direction = Vec2{0.0f, static_cast<float>(GetRandom().Range(-1, 2))};
 }
 
 void SandFishes::move() {
@@ -83,16 +71,6 @@ void SandFishes::checkBordersVertical(float min, float max) {
         dirVert = {0.0f, -1.0f};
     else if (y <= HalfHeight() * min)
         dirVert = {0.0f, 1.0f};
-}
-
-void SandFishes::changeVerticalDir(bool toChangeVertical) {
-    if (DirectionTimerDue(vertTimer, changeVertTimer, GetTime().DeltaTime(), toChangeVertical))
-        setVerticalRandDir(dirVert);
-}
-
-void SandFishes::changeHorizontalDir(bool toChangeHorizontal) {
-    if (DirectionTimerDue(horTimer, changeHorTimer, GetTime().DeltaTime(), toChangeHorizontal))
-        setHorizontalRandDir(dirHor);
 }
 
 void SandFishes::OnTriggerEnter(Collider& other) {

@@ -55,14 +55,6 @@ bool SecondaryFishes::CreatureAhead() {
     return true;
 }
 
-float SecondaryFishes::HalfWidth() const {
-    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().x : 0.0f;
-}
-
-float SecondaryFishes::HalfHeight() const {
-    return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().y : 0.0f;
-}
-
 void SecondaryFishes::Start() {
     if (!cameraWorldspaceCoordinates)
         Log::Error("SecondaryFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
@@ -87,10 +79,6 @@ void SecondaryFishes::setVar(float HorizontalMinRange, float HorizontalMaxRange,
 
 void SecondaryFishes::setHorizontalRandDir(Vec2& direction) {
     direction = Object().EulerAngles().y == 180.0f ? Vec2{-1.0f, 0.0f} : Vec2{1.0f, 0.0f};
-}
-
-void SecondaryFishes::setVerticalRandDir(Vec2& direction) {
-    direction = Vec2{0.0f, static_cast<float>(GetRandom().Range(-1, 2))};
 }
 
 void SecondaryFishes::move() {
@@ -123,17 +111,6 @@ void SecondaryFishes::move() {
         StartSequence(waitAnimation());
 }
 
-void SecondaryFishes::translation(Vec2 directionHorizontal, Vec2 directionVertical, float speedHorizontal,
-                                  float speedVertical) {
-    const float dt = GetTime().DeltaTime();
-    Vec3 p = Object().Position();
-    p.x += directionVertical.x * speedVertical * dt;
-    p.y += directionVertical.y * speedVertical * dt;
-    p.x += directionHorizontal.x * speedHorizontal * dt;
-    p.y += directionHorizontal.y * speedHorizontal * dt;
-    Object().SetPosition(p);
-}
-
 void SecondaryFishes::checkBordersHorizontal(float min, float max) {
     // Creatures turn at their borders instead of leaving; the old direction holds until the
     // horizontal timer redraws it from the new facing.
@@ -143,25 +120,6 @@ void SecondaryFishes::checkBordersHorizontal(float min, float max) {
         Object().SetLocalRotation(Quaternion::Identity());
     else if (x >= w * max)
         Object().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-}
-
-void SecondaryFishes::checkBordersVertical(float min, float max) {
-    const float y = Object().Position().y;
-    const float h = HalfHeight();
-    if (y <= h * min)
-        dirVert = {0.0f, 1.0f};
-    else if (y >= h * max)
-        dirVert = {0.0f, -1.0f};
-}
-
-void SecondaryFishes::changeVerticalDir(bool toChangeVertical) {
-    if (DirectionTimerDue(vertTimer, changeVertTimer, GetTime().DeltaTime(), toChangeVertical))
-        setVerticalRandDir(dirVert);
-}
-
-void SecondaryFishes::changeHorizontalDir(bool toChangeHorizontal) {
-    if (DirectionTimerDue(horTimer, changeHorTimer, GetTime().DeltaTime(), toChangeHorizontal))
-        setHorizontalRandDir(dirHor);
 }
 
 void SecondaryFishes::OnTriggerEnter(Collider& other) {

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "game/sealife/IMovement.h"
+#include "game/sealife/Swimmer.h"
 
 #include <cstdint>
 
@@ -16,8 +16,10 @@ class SkeletonAnimator;
 
 // Everything in the sea that is not a catchable fish: junk and animals that spoil the
 // catch. One component; the kind picks the reaction to the hook.
-class SecondaryFishes : public Component, public IMovement {
+class SecondaryFishes : public Swimmer {
 public:
+    SecondaryFishes() : Swimmer(Motion{2.0f, 3.0f, -0.8f, -0.2f, -1.1f, 1.1f, 0.1f, 0.2f, 0.3f, 0.6f}) {}
+
     enum class SceneSecondaryFishType : int32_t {
         Shoe = 101,
         Shark = 102,
@@ -39,33 +41,12 @@ public:
     static constexpr float kDragLimit = 1.25f;
 
     // Designer-set.
-    CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
     AudioPlaySoundGameEvent* audioPlayLoopSoundGameEvent = nullptr;
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     SoundClipPtr diver;
     SoundClipPtr downLong;
     SceneSecondaryFishType secondaryFishType = SceneSecondaryFishType::Shoe;
-    float changeVertTimer = 2.0f;
-    float changeHorTimer = 3.0f;
-    float minVertBorder = -0.8f;
-    float maxVertBorder = -0.2f;
-    float minHorBorder = -1.1f;
-    float maxHorBorder = 1.1f;
-    float vertMinSpeed = 0.1f;
-    float vertMaxSpeed = 0.2f;
-    float horMinSpeed = 0.3f;
-    float horMaxSpeed = 0.6f;
     float speedPerLevelMultiplier = 50.0f;
-
-    // Computed.
-    bool toChangeVert = false;
-    bool toChangeHor = false;
-    Vec2 dirVert;
-    Vec2 dirHor;
-    float speedVert = 0.0f;
-    float speedHor = 0.0f;
-    float vertTimer = 0.0f;
-    float horTimer = 0.0f;
 
     // Designer-set.
     SkeletonAnimator* animation = nullptr;
@@ -91,14 +72,8 @@ public:
     void setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
                 float VerticalMaxRange) override;
     void move() override;
-    void translation(Vec2 directionHorizontal, Vec2 directionVertical, float speedHorizontal,
-                     float speedVertical) override;
     void checkBordersHorizontal(float min, float max) override;
-    void checkBordersVertical(float min, float max) override;
-    void setVerticalRandDir(Vec2& direction) override;
     void setHorizontalRandDir(Vec2& direction) override;
-    void changeVerticalDir(bool toChangeVertical) override;
-    void changeHorizontalDir(bool toChangeHorizontal) override;
 
     void increaseSpeed();
     void getFishPositionDirection();
@@ -109,9 +84,6 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    float HalfWidth() const;
-    float HalfHeight() const;
-
     TimedSequence pullBear();
     TimedSequence decreaseSpeed();
     TimedSequence getHit();
