@@ -1,46 +1,18 @@
 #pragma once
 
-#include "engine/core/CallbackList.h"
-#include "engine/core/Component.h"
-
-#include <string>
+#include "ui/menu/PressableButtonUIComponent.h"
 
 namespace reelbay {
 
 class UiElement;
 
-// A one-element button of the result panel (next level, the bonus): the same press as the
-// menu buttons, on real time.
-class GameResultButtonUIComponent : public Component {
+// A one-element button of the result panel (next level, the bonus): the container itself is
+// pressed, on real time like the menu buttons.
+class GameResultButtonUIComponent : public PressableButtonUIComponent {
 public:
-    // Designer-set.
-    std::string containerName;
-    std::string pointerDownStyleClass;
-    float pointerDownAnimationDuration = 0.08f; // seconds of real time, each half
-    CallbackList<> onClick;
-    CallbackList<> onClickSound;
+    GameResultButtonUIComponent() : PressableButtonUIComponent(PressClock::RealTime) {}
 
-    // Run-time.
-    UiElement* container = nullptr;
-    bool isClickable = true;
-
-    CallbackList<>& OnClick() { return onClick; }
-    UiElement* Container() const { return container; }
-
-    void SetVisualElements(UiElement* parent);
-    void SetDisplayStyleFlex();
-    void SetDisplayStyleNone();
-    void ContainerAddToClassList(const std::string& className);
-    void ContainerRemoveFromClassList(const std::string& className);
-    void ContainerBringToFront();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnContainerClick();
-    TimedSequence PressSequence();
+    void SetVisualElements(UiElement* parent) { FindFaces(parent, "GameResultButtonUIComponent"); }
 };
 
 } // namespace reelbay
