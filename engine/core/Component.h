@@ -18,9 +18,11 @@ class Random;
 // overrides the ones it needs.
 //
 // Frame order, every frame:
-//  1. input is sampled; presses and releases over colliders are resolved
+//  1. input is sampled
 //  2. physics: trigger contacts that began since the last step (OnTriggerEnter on both sides)
-//  3. Start of every component that became active and has not started, before its first Update
+//  3. Start of every component that became active and has not started, before its first Update;
+//     then the pointer: components that handle it (UI documents, the one drawn on top first) get
+//     OnPointer and may claim the gesture, and presses and releases over colliders are resolved
 //  4. Update of every active component
 //  5. waiting TimedSequences whose wait is over are resumed, in start order
 //  6. LateUpdate of every active component
@@ -75,10 +77,14 @@ protected:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     // The pointer was pressed and released over this object's collider.
     virtual void OnPointerUpAsButton() {}
+    // Right after input is sampled, for components that set handlesPointer: the newest first,
+    // so what is drawn on top can claim a press (Input::ClaimPointer) before anything under it.
+    virtual void OnPointer() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
     int executionOrder = 0;
+    bool handlesPointer = false; // set in the constructor to get OnPointer
 
 private:
     friend class Engine;

@@ -129,9 +129,16 @@ int Engine::SortingLayerIndex(std::string_view name) const {
 void Engine::Step(double realSeconds) {
     time.BeginFrame(realSeconds);
     input.Sample();
-    DeliverPointer();
     DeliverContacts();
     RunStarts();
+    // The pointer: what is drawn on top (the newest handler) may claim it first, then the
+    // presses and releases over colliders.
+    for (size_t i = ordered.size(); i-- > 0;) {
+        Component* c = ordered[i];
+        if (c->handlesPointer && c->live && c->started)
+            c->OnPointer();
+    }
+    DeliverPointer();
     for (size_t i = 0; i < ordered.size(); ++i) {
         Component* c = ordered[i];
         if (c->live && c->started)

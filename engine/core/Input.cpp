@@ -39,6 +39,9 @@ void Input::QueueKeyUp(Key key) {
 }
 
 void Input::Sample() {
+    // A claimed gesture ends with the pointer's release.
+    if (!held)
+        claimed = false;
     pressedThisFrame = false;
     releasedThisFrame = false;
     for (auto& k : keys)
@@ -81,7 +84,7 @@ void Input::Sample() {
 
 void Input::Reset() {
     queued.clear();
-    pressedThisFrame = releasedThisFrame = held = false;
+    pressedThisFrame = releasedThisFrame = held = claimed = false;
     keys = {};
 }
 

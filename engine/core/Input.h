@@ -21,9 +21,9 @@ const char* KeyName(Key key);
 // the frame. Positions are screen pixels, origin bottom-left, y up.
 class Input {
 public:
-    bool PointerPressedThisFrame() const { return pressedThisFrame; }
-    bool PointerHeld() const { return held; }
-    bool PointerReleasedThisFrame() const { return releasedThisFrame; }
+    bool PointerPressedThisFrame() const { return pressedThisFrame && !claimed; }
+    bool PointerHeld() const { return held && !claimed; }
+    bool PointerReleasedThisFrame() const { return releasedThisFrame && !claimed; }
     Vec2 PointerPosition() const { return position; }
 
     bool KeyPressedThisFrame(Key key) const { return keys[Index(key)].pressed; }
@@ -39,6 +39,14 @@ public:
     void QueueKeyUp(Key key);
 
     void Sample();
+
+    // A UI that takes a press claims the whole gesture: until the pointer is released, nothing
+    // after it sees the pointer pressed, held or released (the position stays readable).
+    void ClaimPointer() { claimed = true; }
+    bool PointerClaimed() const { return claimed; }
+    // The pointer as sampled, claimed or not: for the one that claimed it.
+    bool RawPointerPressedThisFrame() const { return pressedThisFrame; }
+    bool RawPointerReleasedThisFrame() const { return releasedThisFrame; }
     // Forgets held buttons and queued events (the window lost focus).
     void Reset();
 
@@ -60,6 +68,7 @@ private:
     bool pressedThisFrame = false;
     bool held = false;
     bool releasedThisFrame = false;
+    bool claimed = false;
     Vec2 position;
     std::array<KeyState, static_cast<size_t>(Key::Count)> keys{};
 };

@@ -8,16 +8,29 @@ namespace reelbay {
 
 UiDocument::UiDocument(std::unique_ptr<UiLayout> uiLayout) : layout(std::move(uiLayout)) {
     executionOrder = kExecutionOrder;
+    handlesPointer = true;
 }
 
-void UiDocument::Update() {
+void UiDocument::OnPointer() {
     const Camera& camera = GetCamera();
     layout->SetScreenSize(
         {static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight())});
-    layout->Advance(GetTime().UnscaledDeltaTime());
-    const Input& input = GetInput();
+    Input& input = GetInput();
+    // A gesture this document claimed is still its own to finish.
+    const bool mine = claimedGesture && input.PointerClaimed();
+    const bool pressed = mine ? input.RawPointerPressedThisFrame() : input.PointerPressedThisFrame();
+    const bool released = mine ? input.RawPointerReleasedThisFrame() : input.PointerReleasedThisFrame();
     Vec2 p = input.PointerPosition();
-    layout->HandlePointer(input.PointerPressedThisFrame(), input.PointerReleasedThisFrame(), p.x, p.y);
+    layout->HandlePointer(pressed, released, p.x, p.y);
+    claimedGesture = mine && !released;
+    if (pressed && layout->IsPressOnUi()) {
+        input.ClaimPointer();
+        claimedGesture = !released;
+    }
+}
+
+void UiDocument::Update() {
+    layout->Advance(GetTime().UnscaledDeltaTime());
 }
 
 } // namespace reelbay

@@ -8,8 +8,10 @@
 namespace reelbay {
 
 // Puts a UiLayout into the scene. While its object is active it feeds the layout the primary
-// pointer (clicks fire inside this, before the game's own updates) and moves its transitions
-// on by real time, so windows keep animating while the game is paused.
+// pointer right after input is sampled (clicks fire there, before the game's own updates; the
+// document made last, drawn on top, goes first) and moves its transitions on by real time, so
+// windows keep animating while the game is paused. A press that begins on an element that
+// blocks the pointer is claimed: documents below, colliders and the game do not see it.
 class UiDocument : public Component {
 public:
     // Runs before every game component, so a click is handled before anyone else reads the
@@ -23,10 +25,12 @@ public:
     UiElement& RootVisualElement() { return layout->Root(); }
 
 protected:
+    void OnPointer() override;
     void Update() override;
 
 private:
     std::unique_ptr<UiLayout> layout;
+    bool claimedGesture = false;
 };
 
 } // namespace reelbay

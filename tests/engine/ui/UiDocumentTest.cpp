@@ -1,5 +1,6 @@
 #include "engine/ui/UiDocument.h"
 
+#include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
@@ -7,35 +8,64 @@
 using namespace reelbay;
 
 namespace {
+// A button in the top-left corner, 100 x 100 layout pixels.
 const char* kLayout = R"({"root": {"name": "root", "style": {"width": "100%", "height": "100%"}, "children": [
     {"type": "button", "name": "Play", "style": {"position": "absolute", "left": 0, "top": 0,
      "width": 100, "height": 100}}]}})";
-}
 
-TEST(UiDocument, ClicksArriveBeforeGameUpdatesAndOnlyWhileActive) {
+struct Watch : Component {
+    std::vector<std::string>* seen = nullptr;
+    void Update() override {
+        if (GetInput().PointerReleasedThisFrame())
+            seen->push_back("game saw release");
+    }
+    void OnPointerUpAsButton() override { seen->push_back("collider tap"); }
+};
+
+struct UiFixture : ::testing::Test {
     Engine engine;
-    auto& object = engine.CreateObject("ui");
-    auto& doc = object.AddComponent<UiDocument>(UiLayout::Parse(kLayout, "test", "."));
     std::vector<std::string> seen;
-    doc.Layout().Q("Play")->RegisterClickCallback({&seen, 1}, [&] { seen.push_back("click"); });
-    struct Game : Component {
-        std::vector<std::string>* seen = nullptr;
-        void Update() override {
-            if (GetInput().PointerReleasedThisFrame())
-                seen->push_back("game saw release");
-        }
-    };
-    engine.CreateObject("game").AddComponent<Game>().seen = &seen;
-    auto tap = [&](Vec2 screen) {
+    UiDocument& AddDocument(const char* name) {
+        auto& doc = engine.CreateObject(name).AddComponent<UiDocument>(UiLayout::Parse(kLayout, "test", "."));
+        doc.Layout().Q("Play")->RegisterClickCallback(
+            {&seen, 1}, [this, name] { seen.push_back(std::string("click ") + name); });
+        return doc;
+    }
+    void Tap(Vec2 screen, bool sameFrame = false) {
         engine.GetInput().QueuePointerDown(screen);
-        engine.Step();
+        if (!sameFrame)
+            engine.Step();
         engine.GetInput().QueuePointerUp(screen);
         engine.Step();
-    };
-    tap({50, 1230}); // top-left corner of the screen, inside the button
-    EXPECT_EQ(seen, (std::vector<std::string>{"click", "game saw release"}));
+    }
+};
+} // namespace
+
+TEST_F(UiFixture, AClickOnTheUiIsTheUisAloneAndOnlyWhileActive) {
+    UiDocument& doc = AddDocument("ui");
+    engine.CreateObject("game").AddComponent<Watch>().seen = &seen;
+    Tap({50, 1230}); // the top-left corner of the screen: on the button
+    EXPECT_EQ(seen, (std::vector<std::string>{"click ui"}));
     seen.clear();
-    object.SetActive(false);
-    tap({50, 1230});
+    Tap({50, 1230}, /*sameFrame=*/true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"click ui"})) << "a tap inside one frame too";
+    seen.clear();
+    Tap({500, 300}); // off the button: the sea gets it
     EXPECT_EQ(seen, (std::vector<std::string>{"game saw release"}));
+    seen.clear();
+    doc.Object().SetActive(false);
+    Tap({50, 1230});
+    EXPECT_EQ(seen, (std::vector<std::string>{"game saw release"}));
+}
+
+TEST_F(UiFixture, TheDocumentOnTopTakesThePressBeforeTheOneBelowAndTheColliders) {
+    AddDocument("below");
+    AddDocument("top");
+    auto& star = engine.CreateObject("star");
+    star.AddComponent<Watch>().seen = &seen;
+    star.AddComponent<BoxCollider>().size = {2, 2};
+    star.SetPosition(engine.GetCamera().ScreenToWorld({50, 1230, 0}));
+    engine.Step();
+    Tap({50, 1230});
+    EXPECT_EQ(seen, (std::vector<std::string>{"click top"}));
 }
