@@ -96,8 +96,10 @@ std::string Decode(const nlohmann::json& json, Values& out) {
         const std::string& key = item.key();
         const nlohmann::json& value = item.value();
         auto unfit = [&](const std::string& why) {
-            // Quoted and cut short, so the log line stays one readable line.
-            std::string shown = value.dump();
+            // Quoted and cut short, so the log line stays one readable line. An array or an
+            // object is named by its type only: printing one nested deep enough would exhaust
+            // the stack.
+            std::string shown = value.is_structured() ? std::string("a JSON ") + value.type_name() : value.dump();
             if (shown.size() > 40)
                 shown = shown.substr(0, 40) + "...";
             return "has key " + nlohmann::json(key).dump() + " with " + shown + ", which " + why;
@@ -164,7 +166,8 @@ void KeyValueStore::Load() {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors, and numbers too large for a double (out_of_range) alike.
         KeepAside("is not valid JSON: " + JsonRecord::detail::Describe(e));
         return;
     }

@@ -222,7 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"BoolValue", R"({"sound": true})", "\"sound\""},
                       BadFile{"NestedObject", R"({"Save": {"levelUpUniqueCount": 1}})", "\"Save\""},
                       BadFile{"TooBigForInt32", R"({"coins": 2147483648})", "32-bit"},
-                      BadFile{"TooSmallForInt32", R"({"coins": -2147483649})", "32-bit"}),
+                      BadFile{"TooSmallForInt32", R"({"coins": -2147483649})", "32-bit"},
+                      BadFile{"OverflowsADouble", R"({"PlayerCoins": 1e400})", "not valid JSON"},
+                      // Printing the value to say what is wrong with it must not recurse
+                      // 100 000 levels deep.
+                      BadFile{"NestedVeryDeep",
+                              "{\"Save\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                              "\"Save\" with a JSON array"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(KeyValueStoreTest, ASecondBadFileDoesNotOverwriteTheFirstKeptOne) {
