@@ -31,6 +31,9 @@ nlohmann::json UiJson::Parse(std::string_view text, const std::string& sourceNam
         }
         throw UiLoadError(sourceName + ":" + std::to_string(line) + ":" + std::to_string(at - lineStart + 1) +
                           ": " + detail);
+    } catch (const nlohmann::json::exception&) {
+        // The parser throws out_of_range, with no position, for a number too large for a double.
+        throw UiLoadError(sourceName + ": holds a number too large to read");
     }
 }
 

@@ -75,6 +75,11 @@ void ApplyFile(ServiceSettings& s, const std::filesystem::path& file) {
         Log::Error("ServiceSettings: {}: not JSON at byte {}; using the environment and the defaults",
                    file.string(), e.byte);
         return;
+    } catch (const nlohmann::json::exception&) {
+        // The parser throws out_of_range for a number too large for a double.
+        Log::Error("ServiceSettings: {}: holds a number too large to read; using the environment and the defaults",
+                   file.string());
+        return;
     }
     if (!json.is_object()) {
         Log::Error(

@@ -97,6 +97,7 @@ TEST(UiLayoutLoadTest, BadElementsAreNamedByNameOrPath) {
         {R"({"styleSheets": "a.json", "root": {}})", R"(t.json: "styleSheets" must be a list)"},
         {R"({"elements": {}})", R"(t.json: unknown field "elements")"},
         {R"([])", R"(t.json: a layout must be an object)"},
+        {R"({"root": {"style": {"width": 1e400}}})", R"(t.json: holds a number too large to read)"},
     };
     for (const Case& c : cases) {
         try {

@@ -56,6 +56,7 @@ TEST_F(Settings, BrokenInputIsOneLineNamingItAndTheFileIsKept) {
         {R"({"mediationKey": "x"})", R"(services.json: unknown setting "mediationKey")"},
         {R"({"consentStatus": )", "not JSON at byte"},
         {R"(["required"])", "expected a JSON object of strings"},
+        {R"({"adLoads": 1e400})", "holds a number too large to read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
