@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/store/JsonRecord.h"
 
@@ -21,34 +22,6 @@ namespace {
 
 std::string ErrnoText(int error) {
     return std::error_code(error, std::generic_category()).message();
-}
-
-// Reads the whole file. Returns nullopt when it does not exist (or cannot, because a parent is
-// not a folder); sets `error` when it exists but cannot be read.
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return std::nullopt;
-        error = ErrnoText(errno);
-        return std::string{};
-    }
-    std::string text;
-    char buffer[16 * 1024];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = ErrnoText(errno);
-            break;
-        }
-        if (n == 0)
-            break;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return text;
 }
 
 // Writes all of `text` to `fd`, riding over short writes and interrupts.
@@ -151,21 +124,21 @@ void KeyValueStore::Load() {
                       temp.string(), ec.message());
     }
 
-    std::string readError;
-    std::optional<std::string> text = ReadWholeFile(file, readError);
-    if (!text)
+    PlayerFileText read = ReadPlayerFile(file);
+    if (read.status == PlayerFileText::Status::Missing)
         return;
-    if (!readError.empty()) {
-        KeepAside("cannot be read (" + readError + ")");
+    if (read.status == PlayerFileText::Status::Refused) {
+        KeepAside(read.problem);
         return;
     }
-    if (text->empty()) {
+    const std::string& text = read.text;
+    if (text.empty()) {
         KeepAside("is empty");
         return;
     }
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(*text);
+        json = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors, and numbers too large for a double (out_of_range) alike.
         KeepAside("is not valid JSON: " + JsonRecord::detail::Describe(e));

@@ -1,11 +1,10 @@
 #include "services/sdk/ServiceSettings.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace reelbay {
 
@@ -57,20 +56,16 @@ void Apply(ServiceSettings& s, const Setting& setting, const std::string& value,
 }
 
 void ApplyFile(ServiceSettings& s, const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
+    PlayerFileText read = ReadPlayerFile(file);
+    if (read.status == PlayerFileText::Status::Missing)
         return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        Log::Error("ServiceSettings: {}: cannot be read; using the environment and the defaults",
-                   file.string());
+    if (read.status == PlayerFileText::Status::Refused) {
+        Log::Error("ServiceSettings: {}: {}; using the environment and the defaults", file.string(), read.problem);
         return;
     }
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text.str());
+        json = nlohmann::json::parse(read.text);
     } catch (const nlohmann::json::parse_error& e) {
         Log::Error("ServiceSettings: {}: not JSON at byte {}; using the environment and the defaults",
                    file.string(), e.byte);

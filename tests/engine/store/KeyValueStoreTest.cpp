@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -230,6 +231,27 @@ INSTANTIATE_TEST_SUITE_P(
                               "{\"Save\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
                               "\"Save\" with a JSON array"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(KeyValueStoreTest, AFifoOrALinkToADeviceIsKeptAsideAtOnceNotRead) {
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+        if (fifo)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", file);
+        Log::Capture log;
+        KeyValueStore store(file); // must not block or read without end
+        EXPECT_FALSE(store.HasKey("coins"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("not a regular file"), std::string::npos) << log.Lines()[0];
+        store.SetInt("coins", 3);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 3);
+        for (const auto& kept : FilesStartingWith(folder, "store.json.corrupt-"))
+            fs::remove(kept);
+        fs::remove(file);
+    }
+}
 
 TEST_F(KeyValueStoreTest, ASecondBadFileDoesNotOverwriteTheFirstKeptOne) {
     WriteText(file, "first bad");

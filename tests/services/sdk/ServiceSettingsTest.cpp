@@ -71,6 +71,15 @@ TEST_F(Settings, BrokenInputIsOneLineNamingItAndTheFileIsKept) {
     }
 }
 
+TEST_F(Settings, AFifoIsRefusedWithOneLineInsteadOfBlockingTheStart) {
+    ASSERT_EQ(::mkfifo((folder / ServiceSettings::kFileName).c_str(), 0600), 0);
+    Log::Capture log;
+    ServiceSettings s = Load();
+    EXPECT_TRUE(log.Contains("services.json: is a FIFO, not a regular file"));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(s.consentStatus, ServiceSettings::Consent::NotRequired);
+}
+
 TEST_F(Settings, ABadEnvironmentValueKeepsTheFilesValue) {
     WriteFile(R"({"adLoads": "fail"})");
     environment["REELBAY_AD_LOADS"] = "sometimes";
