@@ -11,6 +11,11 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-comfortaa
 )
 
+# The fuzz targets (tools/fuzz.sh) build with clang and its libFuzzer runtime.
+if [ -n "${REELBAY_SETUP_FUZZ:-}" ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
