@@ -55,6 +55,9 @@ public:
             return json::parse(text);
         } catch (const json::parse_error& e) {
             throw DataError(source + ": byte " + std::to_string(e.byte) + ": not valid JSON");
+        } catch (const json::exception&) {
+            // The parser throws out_of_range, with no position, for a number too large for a double.
+            throw DataError(source + ": holds a number too large to read");
         }
     }
     void OnlyFields(const json& object, const std::string& field,

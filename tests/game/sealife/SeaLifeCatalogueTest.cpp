@@ -67,6 +67,7 @@ TEST(SeaLifeCatalogueTest, BrokenDataNamesTheFileTheFieldAndTheValue) {
          creatures, pools("20", slots),
          "fishes.json: fishes[0].speedPerLevelMultiplier: expected a whole number >= 0, got 2.5"},
         {"{", creatures, pools("20", slots), "fishes.json: byte 2: not valid JSON"},
+        {fishes, creatures, pools("1e400", slots), "pools.json: holds a number too large to read"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(catalogue.LoadJson(c.fishes, c.creatures, c.pools, &error));
