@@ -59,8 +59,20 @@ std::string UtcStamp() {
 
 using Values = std::map<std::string, std::variant<int32_t, std::string>, std::less<>>;
 
-// Checks a parsed file and turns it into values; returns what is wrong, or an empty string.
-std::string Decode(const nlohmann::json& json, Values& out) {
+// JSON text of `value`, cut short so a log line stays one readable line. An array or an object
+// is named by its type only: printing one nested deep enough would exhaust the stack.
+std::string Shown(const nlohmann::json& value) {
+    std::string shown = value.is_structured() ? std::string("a JSON ") + value.type_name()
+                                              : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > 40)
+        shown = shown.substr(0, 40) + "...";
+    return shown;
+}
+
+// Turns a parsed file into values. A file that is not an object of keys is unusable as a whole
+// (the result says why); a key whose value is neither a 32-bit integer nor a string is left out
+// and described in `badKeys`, so one bad value does not cost the player the rest.
+std::string Decode(const nlohmann::json& json, Values& out, std::vector<std::string>& badKeys) {
     if (!json.is_object())
         return std::string("holds a JSON ") + json.type_name() + " where an object of keys is expected";
     constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
@@ -69,26 +81,22 @@ std::string Decode(const nlohmann::json& json, Values& out) {
         const std::string& key = item.key();
         const nlohmann::json& value = item.value();
         auto unfit = [&](const std::string& why) {
-            // Quoted and cut short, so the log line stays one readable line. An array or an
-            // object is named by its type only: printing one nested deep enough would exhaust
-            // the stack.
-            std::string shown = value.is_structured() ? std::string("a JSON ") + value.type_name() : value.dump();
-            if (shown.size() > 40)
-                shown = shown.substr(0, 40) + "...";
-            return "has key " + nlohmann::json(key).dump() + " with " + shown + ", which " + why;
+            badKeys.push_back("key " + Shown(key) + " with " + Shown(value) + ", which " + why);
         };
         if (value.is_string()) {
             out[key] = value.get<std::string>();
         } else if (value.is_number_unsigned()) {
             if (value.get<uint64_t>() > static_cast<uint64_t>(highest))
-                return unfit("does not fit a 32-bit integer");
-            out[key] = static_cast<int32_t>(value.get<uint64_t>());
+                unfit("does not fit a 32-bit integer");
+            else
+                out[key] = static_cast<int32_t>(value.get<uint64_t>());
         } else if (value.is_number_integer()) {
             if (value.get<int64_t>() < lowest || value.get<int64_t>() > highest)
-                return unfit("does not fit a 32-bit integer");
-            out[key] = static_cast<int32_t>(value.get<int64_t>());
+                unfit("does not fit a 32-bit integer");
+            else
+                out[key] = static_cast<int32_t>(value.get<int64_t>());
         } else {
-            return unfit("is neither a 32-bit integer nor a string");
+            unfit("is neither a 32-bit integer nor a string");
         }
     }
     return {};
@@ -145,31 +153,56 @@ void KeyValueStore::Load() {
         return;
     }
     Values decoded;
-    if (std::string problem = Decode(json, decoded); !problem.empty()) {
+    std::vector<std::string> badKeys;
+    if (std::string problem = Decode(json, decoded, badKeys); !problem.empty()) {
         KeepAside(problem);
         return;
     }
     values = std::move(decoded);
+    for (const auto& [key, value] : values)
+        fromFile.insert(key);
+    for (const std::string& bad : badKeys)
+        Log::Warn("KeyValueStore: '{}' has {}; left out, and the file is copied aside before the next save",
+                  file.string(), bad);
+    copyAsideBeforeSave = !badKeys.empty();
 }
 
-void KeyValueStore::KeepAside(const std::string& problem) {
-    values.clear();
+void KeyValueStore::ReportWrongKind(const std::string& key, const char* held, const char* wanted) const {
+    // Only a value read from the file is a surprise (once); one the game wrote this run is its own.
+    if (fromFile.erase(key) == 0)
+        return;
+    Log::Warn("KeyValueStore: '{}' holds key {} as {} where the game reads {}; using the default, and the "
+              "file is copied aside before the next save",
+              file.string(), Shown(key), held, wanted);
+    copyAsideBeforeSave = true;
+}
+
+std::filesystem::path KeyValueStore::FreeAsideName() const {
     fs::path base = file;
     base += ".corrupt-" + UtcStamp();
     fs::path kept = base;
     for (int n = 2; PathExists(kept); ++n) {
-        if (n > 1000) {
-            mustNotOverwrite = true;
-            Log::Error(
-                "KeyValueStore: '{}' {}; found no free name to keep it aside, so it is left in place and "
-                "will not be overwritten; starting from defaults",
-                file.string(), problem);
-            return;
-        }
+        if (n > 1000)
+            return {};
         kept = base;
         // Two appends: GCC 12 warns falsely about "-" + std::to_string(n) in optimised builds.
         kept += "-";
         kept += std::to_string(n);
+    }
+    return kept;
+}
+
+void KeyValueStore::KeepAside(const std::string& problem) {
+    values.clear();
+    fromFile.clear();
+    fs::path kept = FreeAsideName();
+    if (kept.empty()) {
+        mustNotOverwrite = true;
+        Log::Error(
+            "KeyValueStore: '{}' {}; found no free name to keep it aside, so it is left in place and "
+            "will not be overwritten; starting from defaults",
+            file.string(), problem);
+        return;
     }
     if (::rename(file.c_str(), kept.c_str()) != 0) {
         mustNotOverwrite = true;
@@ -183,16 +216,33 @@ void KeyValueStore::KeepAside(const std::string& problem) {
               kept.string());
 }
 
+bool KeyValueStore::CopyAside() {
+    fs::path kept = FreeAsideName();
+    std::error_code ec;
+    if (kept.empty() || !fs::copy_file(file, kept, ec)) {
+        Log::Error("KeyValueStore: not saving to '{}': it holds values the game could not use and cannot be "
+                   "copied aside ({})",
+                   file.string(), kept.empty() ? "no free name" : ec.message());
+        return false;
+    }
+    Log::Info("KeyValueStore: kept a copy of '{}' as '{}' before saving over it", file.string(), kept.string());
+    copyAsideBeforeSave = false;
+    return true;
+}
+
 int32_t KeyValueStore::GetInt(const std::string& key, int32_t defaultValue) const {
     auto it = values.find(key);
     if (it == values.end())
         return defaultValue;
     const auto* number = std::get_if<int32_t>(&it->second);
+    if (!number)
+        ReportWrongKind(key, "text", "a number");
     return number ? *number : defaultValue;
 }
 
 void KeyValueStore::SetInt(const std::string& key, int32_t value) {
     values[key] = value;
+    fromFile.erase(key);
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -200,11 +250,14 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
     if (it == values.end())
         return defaultValue;
     const auto* text = std::get_if<std::string>(&it->second);
+    if (!text)
+        ReportWrongKind(key, "a number", "text");
     return text ? *text : defaultValue;
 }
 
 void KeyValueStore::SetString(const std::string& key, std::string value) {
     values[key] = std::move(value);
+    fromFile.erase(key);
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
@@ -294,6 +347,10 @@ bool KeyValueStore::Commit() {
         return false;
     }
     fs::path temp = TempFile();
+    if (copyAsideBeforeSave && PathExists(file) && !CopyAside()) {
+        ::unlink(temp.c_str());
+        return false;
+    }
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         int error = errno;
         ::unlink(temp.c_str());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -20,15 +21,18 @@ namespace reelbay {
 // integer key) or a JSON string (a string key):
 //     {"GameDataMaxLevel": 4, "Save": "{\"levelUpUniqueCount\":1}"}
 //
-// Opening never loses anything. A missing file is an empty store. A file that cannot be read,
-// does not parse, or holds anything but 32-bit integers and strings is renamed aside to
-// "<file>.corrupt-<UTC time>" (with "-2", "-3", ... if that name is taken, so an earlier kept
-// file is never overwritten), the store starts empty, and one log line names the file, what
+// Opening never loses anything. A missing file is an empty store. A file that cannot be read
+// (only regular files of at most 16 MB are read), does not parse, or is not an object of keys
+// is renamed aside to "<file>.corrupt-<UTC time>" (with "-2", "-3", ... if that name is taken,
+// so an earlier kept file is never overwritten), the store starts empty, and one log line names the file, what
 // is wrong and where it was kept. If it cannot even be renamed aside, the store starts empty
 // but refuses to flush over it.
 //
-// A key holds one kind of value at a time: SetInt on a string key replaces the string, and
-// GetInt on a string key returns the default (and the other way round).
+// A key whose value is neither a 32-bit integer nor a string is left out with a log line; the
+// other keys load. A key holds one kind of value at a time: SetInt on a string key replaces the
+// string, and GetInt on a string key returns the default (and the other way round; for a value
+// read from the file that is logged once). Either way the file held something the game could
+// not use, so the next flush first copies it to "<file>.corrupt-<UTC time>".
 //
 // Single-threaded, like the rest of the game. The destructor does not flush.
 class KeyValueStore {
@@ -72,11 +76,21 @@ private:
 
     void Load();
     void KeepAside(const std::string& problem);
+    // "<file>.corrupt-<UTC time>", with "-2", "-3", ... if taken; empty when no name is free.
+    std::filesystem::path FreeAsideName() const;
+    // Keeps a copy of the file before a save replaces it; false (logged) when it cannot.
+    bool CopyAside();
+    void ReportWrongKind(const std::string& key, const char* held, const char* wanted) const;
 
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
     // Set when an unreadable file could not be moved aside: flushing would destroy it.
     bool mustNotOverwrite = false;
+    // Keys as read from the file and not written since, and whether the file held something the
+    // game could not use (a bad value, or a number where it reads text): then the next save
+    // first keeps a copy of the file, so what was there is never lost.
+    mutable std::set<std::string, std::less<>> fromFile;
+    mutable bool copyAsideBeforeSave = false;
 };
 
 } // namespace reelbay

@@ -218,19 +218,76 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"Garbage", "\x01\x02not json at all", "not valid JSON"},
                       BadFile{"Truncated", R"({"coins": 12, "Save": "{\"lev)", "not valid JSON"},
                       BadFile{"Empty", "", "is empty"}, BadFile{"NotAnObject", R"([1, 2, 3])", "array"},
-                      BadFile{"FloatValue", R"({"coins": 12, "GameDataMaxLevel": 2.5})",
-                              "\"GameDataMaxLevel\""},
-                      BadFile{"BoolValue", R"({"sound": true})", "\"sound\""},
-                      BadFile{"NestedObject", R"({"Save": {"levelUpUniqueCount": 1}})", "\"Save\""},
-                      BadFile{"TooBigForInt32", R"({"coins": 2147483648})", "32-bit"},
-                      BadFile{"TooSmallForInt32", R"({"coins": -2147483649})", "32-bit"},
-                      BadFile{"OverflowsADouble", R"({"PlayerCoins": 1e400})", "not valid JSON"},
-                      // Printing the value to say what is wrong with it must not recurse
-                      // 100 000 levels deep.
-                      BadFile{"NestedVeryDeep",
-                              "{\"Save\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
-                              "\"Save\" with a JSON array"}),
+                      BadFile{"OverflowsADouble", R"({"PlayerCoins": 1e400})", "not valid JSON"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// One value the store cannot hold costs the player only that key: the others load, the bad
+// one is logged, and the file is copied aside before the next save writes over it.
+class KeyValueStoreBadKey : public KeyValueStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(KeyValueStoreBadKey, IsLeftOutAndTheFileIsCopiedAsideBeforeTheNextSave) {
+    const BadFile& bad = GetParam();
+    const std::string content = R"({"GameDataMaxLevel": 7, "PlayerCoins": 250, )" + bad.content + "}";
+    WriteText(file, content);
+
+    Log::Capture log;
+    KeyValueStore store(file);
+    EXPECT_EQ(store.GetInt("GameDataMaxLevel"), 7);
+    EXPECT_EQ(store.GetInt("PlayerCoins"), 250);
+    EXPECT_FALSE(store.HasKey("bad"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(bad.problem), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("copied aside"), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(ReadText(file), content) << "nothing is written before a save";
+
+    store.SetInt("PlayerCoins", 260);
+    ASSERT_TRUE(store.Flush());
+    auto kept = FilesStartingWith(folder, "store.json.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadText(kept[0]), content) << "kept byte for byte";
+    EXPECT_EQ(KeyValueStore(file).GetInt("PlayerCoins"), 260);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(FilesStartingWith(folder, "store.json.corrupt-").size(), 1u) << "one copy, not one per save";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyValueStoreBadKey,
+    ::testing::Values(BadFile{"FloatValue", R"("bad": 2.5)", "\"bad\" with 2.5"},
+                      BadFile{"BoolValue", R"("bad": true)", "\"bad\" with true"},
+                      BadFile{"NestedObject", R"("bad": {"levelUpUniqueCount": 1})", "\"bad\" with a JSON object"},
+                      BadFile{"TooBigForInt32", R"("bad": 2147483648)", "32-bit"},
+                      BadFile{"TooSmallForInt32", R"("bad": -2147483649)", "32-bit"},
+                      // Saying what is wrong must not print a value nested 100 000 deep.
+                      BadFile{"NestedVeryDeep", "\"bad\":" + std::string(100000, '[') + std::string(100000, ']'),
+                              "\"bad\" with a JSON array"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(KeyValueStoreTest, AKnownKeyOfTheWrongKindIsLoggedOnceAndTheFileCopiedAsideBeforeTheNextSave) {
+    const std::string content = R"({"GameDataMaxLevel": "12", "PlayerCoins": 40})";
+    WriteText(file, content);
+    Log::Capture log;
+    KeyValueStore store(file);
+    EXPECT_TRUE(log.Lines().empty()) << "the file alone cannot tell a number from text";
+    EXPECT_EQ(store.GetInt("GameDataMaxLevel", 1), 1);
+    EXPECT_EQ(store.GetInt("GameDataMaxLevel", 1), 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("\"GameDataMaxLevel\" as text where the game reads a number"),
+              std::string::npos)
+        << log.Lines()[0];
+
+    store.SetInt("GameDataMaxLevel", 1);
+    ASSERT_TRUE(store.Flush());
+    auto kept = FilesStartingWith(folder, "store.json.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadText(kept[0]), content);
+
+    // A key the game itself changed from text to a number is no surprise.
+    Log::Capture quiet;
+    KeyValueStore again(file);
+    again.SetString("PlayerCoins", "x");
+    EXPECT_EQ(again.GetInt("PlayerCoins", 5), 5);
+    EXPECT_TRUE(quiet.Lines().empty());
+}
 
 TEST_F(KeyValueStoreTest, AFifoOrALinkToADeviceIsKeptAsideAtOnceNotRead) {
     for (bool fifo : {true, false}) {
