@@ -38,8 +38,9 @@ public:
     SceneObject& Instantiate(const Template& recipe, const Vec3& position, const Quaternion& rotation,
                              SceneObject* parent = nullptr);
     // Deferred to the end of the frame; children go too, also those that join it later in
-    // the frame. Until then the object can still be found by name, but its components get no
-    // more updates and its sequences are stopped. See Component.h for what hooks may do.
+    // the frame. The whole tree is marked destroyed before its OnDisable hooks run. Until the
+    // frame ends the object can still be found by name, but its components get no more
+    // updates and its sequences are stopped. See Component.h for what hooks may do.
     void Destroy(SceneObject& object);
     // First object with that name in creation order, active or not, destroyed ones included
     // until their frame ends.

@@ -43,7 +43,8 @@ namespace reelbay {
 // value on screen (no jump back) toward the new one over the full duration, moving on at
 // once; only what is left of the first delay still applies, and the held first frame (below)
 // is not repeated. So a property given a new value every frame (a bar's fill) follows it,
-// about one duration behind with a linear curve, and removing a class halfway turns the
+// about one duration behind with a linear or ease curve (further with a slow-starting curve
+// such as ease-in, which begins again each frame), and removing a class halfway turns the
 // animation round from where it is. Lengths animate between px and % freely, not to or from
 // auto. Values jump instead when the element or an ancestor is not displayed after the
 // change, and when an element takes its first style.
