@@ -1,7 +1,8 @@
 // Every engine loop that calls a hook must survive the hook creating, destroying, enabling or
-// disabling anything. One small scene; each row lets one hook kind do one such thing once, in
-// frame 3, and then checks what the engine promises. Run it under the asan preset as well: a
-// loop that walks a list a hook reallocates shows up there.
+// disabling anything. One small scene; each row lets one hook kind do one such thing once,
+// in frame 3 (or just before it, for hooks that a call between frames sets off), and then
+// checks what the engine promises. Run it under the asan preset as well: a loop that walks a
+// list a hook reallocates shows up there.
 #include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
