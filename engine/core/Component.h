@@ -35,6 +35,16 @@ class Random;
 // and enabled; OnDisable each time it stops being so. Deactivating the object stops all the
 // component's sequences; disabling only the component does not. OnDestroy when the object or
 // the component is destroyed (after OnDisable).
+//
+// Hooks may do anything: create objects and components, destroy, activate, deactivate, enable
+// or disable any of them, this one included. The engine guarantees, whatever a hook does:
+//  - what a hook creates takes part from the next frame; from this frame when it is created
+//    before or during the Start phase (in a trigger contact or in a Start). An event (a
+//    contact, a tap) goes to the components that were on the object when it happened.
+//  - every component of a destroyed object gets OnDestroy exactly once, at the end of the
+//    frame, also when its object is destroyed by another OnDestroy of that same frame, or the
+//    component is added to an object that is already destroyed.
+//  - an object created or moved under a destroyed object is destroyed with it.
 class Component {
 public:
     Component() = default;

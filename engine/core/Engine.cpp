@@ -15,12 +15,17 @@ bool UpdateOrder(const Component* a, const Component* b) {
     return a->CreationIndex() < b->CreationIndex();
 }
 
+// `fn` may run hooks that add, move or destroy children, so each level walks a copy of its
+// child list and skips a child that has moved elsewhere meanwhile. Children added during the
+// walk look after themselves: they sync as they get components, and one made or moved under
+// a destroyed object is destroyed at once.
 template <typename Fn>
 void ForEachInTree(SceneObject& root, Fn&& fn) {
     fn(root);
-    // Children may be added by hooks; index so a growing list stays valid.
-    for (size_t i = 0; i < root.Children().size(); ++i)
-        ForEachInTree(*root.Children()[i], fn);
+    const std::vector<SceneObject*> children = root.Children();
+    for (SceneObject* child : children)
+        if (child->Parent() == &root)
+            ForEachInTree(*child, fn);
 }
 } // namespace
 
@@ -45,6 +50,8 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     if (parent) {
         o.parent = parent;
         parent->children.push_back(&o);
+        o.destroyed = parent->destroyed; // it has no components yet: nothing to tell
+        anyDestroyed |= o.destroyed;
     }
     return o;
 }
@@ -71,6 +78,7 @@ void Engine::Register(Component& component) {
 
 void Engine::SyncLifecycle(SceneObject& root) {
     ForEachInTree(root, [this](SceneObject& o) {
+        // By index: a hook may add components to this object.
         for (size_t i = 0; i < o.components.size(); ++i)
             SyncComponent(*o.components[i]);
     });
@@ -102,14 +110,17 @@ void Engine::SyncComponent(Component& c) {
 void Engine::Destroy(SceneObject& object) {
     if (object.destroyed)
         return;
+    // Mark the whole tree first, so the OnDisable hooks below see every part of it as going.
+    ForEachInTree(object, [](SceneObject& o) { o.destroyed = true; });
+    anyDestroyed = true;
     ForEachInTree(object, [this](SceneObject& o) {
-        o.destroyed = true;
-        for (auto& c : o.components) {
-            SyncComponent(*c); // OnDisable and sequences stop
-            sequences.StopAll(*c);
+        // By index: OnDisable may add components to this object.
+        for (size_t i = 0; i < o.components.size(); ++i) {
+            Component& c = *o.components[i];
+            SyncComponent(c); // OnDisable
+            sequences.StopAll(c);
         }
     });
-    anyDestroyed = true;
 }
 
 SceneObject* Engine::Find(std::string_view name) const {
@@ -164,8 +175,9 @@ void Engine::DeliverPointer() {
     if (input.PointerReleasedThisFrame()) {
         Collider* pressed = std::exchange(pressedCollider, nullptr);
         if (pressed && physics.ColliderAt(world) == pressed) {
+            // Components added by these hooks were not there for the press.
             SceneObject& o = pressed->Object();
-            for (size_t i = 0; i < o.components.size(); ++i)
+            for (size_t i = 0, n = o.components.size(); i < n; ++i)
                 if (o.components[i]->live)
                     o.components[i]->OnPointerUpAsButton();
         }
@@ -179,7 +191,7 @@ void Engine::DeliverContacts() {
             if (!self.live || !other.live)
                 return;
             SceneObject& o = self.Object();
-            for (size_t i = 0; i < o.components.size(); ++i)
+            for (size_t i = 0, n = o.components.size(); i < n; ++i)
                 if (o.components[i]->live)
                     o.components[i]->OnTriggerEnter(other);
         };
@@ -212,17 +224,26 @@ void Engine::RunStarts() {
 }
 
 void Engine::RemoveDestroyed() {
-    anyDestroyed = false;
-    for (auto& o : objects) {
-        if (!o->destroyed)
-            continue;
-        for (auto& c : o->components) {
-            if (!c->destroyed) {
-                c->destroyed = true;
-                c->OnDestroy();
+    // OnDestroy may create, destroy, enable or disable anything. Walk by index (the lists may
+    // grow under the walk) and go round again while a pass told anyone, so that an object
+    // destroyed from a later object's OnDestroy still gets its own before it is removed.
+    for (bool told = true; told;) {
+        told = false;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            SceneObject& o = *objects[i];
+            if (!o.destroyed)
+                continue;
+            for (size_t k = 0; k < o.components.size(); ++k) {
+                Component& c = *o.components[k];
+                if (c.destroyed)
+                    continue;
+                c.destroyed = true;
+                c.OnDestroy();
+                told = true;
             }
         }
     }
+    anyDestroyed = false;
     auto isGone = [](const Component* c) { return c->owner->destroyed; };
     ordered.erase(std::remove_if(ordered.begin(), ordered.end(), isGone), ordered.end());
     added.erase(std::remove_if(added.begin(), added.end(), isGone), added.end());

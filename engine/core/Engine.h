@@ -37,8 +37,10 @@ public:
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     SceneObject& Instantiate(const Template& recipe, const Vec3& position, const Quaternion& rotation,
                              SceneObject* parent = nullptr);
-    // Deferred to the end of the frame; children go too. Until then the object can still be
-    // found by name, but its components get no more updates and its sequences are stopped.
+    // Deferred to the end of the frame; children go too, also those that join it later in
+    // the frame. The whole tree is marked destroyed before its OnDisable hooks run. Until the
+    // frame ends the object can still be found by name, but its components get no more
+    // updates and its sequences are stopped. See Component.h for what hooks may do.
     void Destroy(SceneObject& object);
     // First object with that name in creation order, active or not, destroyed ones included
     // until their frame ends.
@@ -109,9 +111,9 @@ private:
     Mixer* mixer;
 
     std::vector<std::unique_ptr<SceneObject>> objects; // creation order
-    std::vector<Component*> ordered;                   // by (execution order, creation index)
-    std::vector<Component*> added;                     // created since the last merge into `ordered`
-    std::vector<Component*> toStart;                   // live, not yet started
+    std::vector<Component*> ordered; // by (execution order, creation index); hooks never change it
+    std::vector<Component*> added;   // created since the last merge into `ordered`
+    std::vector<Component*> toStart; // live, not yet started
     uint64_t nextCreationIndex = 1;
     int constructing = 0; // > 0 while a template builds
     bool anyDestroyed = false;

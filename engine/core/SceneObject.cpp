@@ -66,7 +66,11 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                       safeDiv(worldScale.z, parentScale.z)};
     }
-    engine.SyncLifecycle(*this);
+    // Children go with their parent, also when they join it after it was destroyed.
+    if (parent && parent->destroyed)
+        engine.Destroy(*this);
+    else
+        engine.SyncLifecycle(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view childName) const {

@@ -293,10 +293,16 @@ unsigned UiElement::ApplyTarget(UiStyle target, bool animate, unsigned frame) co
                         target.GetChannels(p, next.to) && !SameChannels(next.from, next.to);
         if (animates) {
             next.timing = *timing;
-            if (running != transitions.end())
+            if (running != transitions.end()) {
+                // Re-aimed while it runs: it goes on from here at once, without holding a frame
+                // or waiting out the delay again, so a value changed every frame (a bar's fill)
+                // follows its target instead of standing still.
+                next.startFrame = running->startFrame;
+                next.timing.delay = std::max(0.0f, running->timing.delay - running->elapsed);
                 *running = next;
-            else
+            } else {
                 transitions.push_back(next);
+            }
         } else {
             if (running != transitions.end())
                 transitions.erase(running);

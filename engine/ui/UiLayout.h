@@ -38,10 +38,16 @@ namespace reelbay {
 //
 // Transitions: when a class, name or inline change gives a property a new value and the new
 // style has a transition with a duration for it, the value on screen runs from where it is
-// now (even halfway through another transition, which turns it round) to the new value over
-// the full duration, after the delay, along the timing curve. Lengths animate between px and
-// % freely, not to or from auto. Values jump instead when the element or an ancestor is not
-// displayed after the change, and when an element takes its first style.
+// now to the new value over the full duration, after the delay, along the timing curve.
+// A new value that arrives while the property is still transitioning re-aims it: from the
+// value on screen (no jump back) toward the new one over the full duration, moving on at
+// once; only what is left of the first delay still applies, and the held first frame (below)
+// is not repeated. So a property given a new value every frame (a bar's fill) follows it,
+// about one duration behind with a linear or ease curve (further with a slow-starting curve
+// such as ease-in, which begins again each frame), and removing a class halfway turns the
+// animation round from where it is. Lengths animate between px and % freely, not to or from
+// auto. Values jump instead when the element or an ancestor is not displayed after the
+// change, and when an element takes its first style.
 //
 // Each frame the engine calls, in this order:
 //   1. HandlePointer(...) once, after input is sampled and before the components update;

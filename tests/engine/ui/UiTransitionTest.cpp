@@ -1,5 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -106,6 +107,84 @@ TEST_F(UiTransitionTest, WidthAnimatesTheLayoutAfterItsDelay) {
     EXPECT_NEAR(line->Box().width, 150.0f, 1e-3);
     layout.Advance(0.25f);
     EXPECT_FLOAT_EQ(line->Box().width, 100.0f);
+}
+
+TEST_F(UiTransitionTest, NewTargetMidwayGoesOnFromWhereItIs) {
+    line->SetWidth(UiLength::Px(100));
+    layout.Advance(0.0f);
+    layout.Advance(0.1f);  // the delay
+    layout.Advance(0.25f); // halfway: 150
+    ASSERT_NEAR(line->Box().width, 150.0f, 1e-3);
+
+    line->SetWidth(UiLength::Px(0));
+    EXPECT_NEAR(line->Box().width, 150.0f, 1e-3) << "no jump on the new target";
+    float last = line->Box().width;
+    for (int frame = 1; frame <= 30; ++frame) { // 0.5 s, the full duration
+        layout.Advance(1.0f / 60.0f);
+        float w = line->Box().width;
+        EXPECT_LT(w, last) << "frame " << frame << ": it goes on at once, with no new delay";
+        last = w;
+    }
+    EXPECT_FLOAT_EQ(last, 0.0f);
+    EXPECT_FALSE(line->IsTransitioning());
+}
+
+// A bar's fill given a new width every frame, in the order of a real frame: the layout moves
+// on, the game sets the width, the frame is drawn (a read).
+TEST(UiTransitionFollowTest, ValueSetEveryFrameFollowsItAboutOneDurationBehind) {
+    struct Case {
+        const char* style;
+        float lag; // how far behind it may be, in seconds
+    };
+    const Case cases[] = {
+        {R"({"transition-property": "width", "transition-duration": 0.15,
+             "transition-timing-function": "linear"})",
+         0.15f},
+        {R"({"transition-property": "width", "transition-duration": 0.15})", 0.15f},
+        {R"({"transition-property": "width", "transition-duration": 0.5, "transition-delay": 0.1,
+             "transition-timing-function": "linear"})",
+         0.6f},
+    };
+    constexpr float kDt = 1.0f / 60.0f;
+    constexpr float kSpeed = 100.0f; // px per second
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        auto root = std::make_unique<UiElement>("Root");
+        UiElement& line = root->Add<UiElement>("Line");
+        UiLayout layout(std::move(root));
+        UiStyleSheet sheet("bar");
+        sheet.AddRule("#Line", Decl(c.style));
+        layout.AddStyleSheet(std::move(sheet));
+        line.SetWidth(UiLength::Px(600));
+        ASSERT_FLOAT_EQ(line.Box().width, 600.0f);
+
+        // Once it is under way (after a second): it moves every frame, never overshoots and
+        // stays within the allowed lag of the width it was given.
+        float last = 600.0f;
+        float target = 600.0f;
+        int firstStill = 0;
+        float minBehind = 0.0f;
+        float maxBehind = 0.0f;
+        for (int frame = 1; frame <= 300; ++frame) {
+            layout.Advance(kDt);
+            target = 600.0f - kSpeed * kDt * static_cast<float>(frame);
+            line.SetWidth(UiLength::Px(target));
+            float w = line.Box().width;
+            if (frame > 60) {
+                if (w >= last && firstStill == 0)
+                    firstStill = frame;
+                minBehind = std::min(minBehind, w - target);
+                maxBehind = std::max(maxBehind, (w - target) / kSpeed);
+            }
+            last = w;
+        }
+        EXPECT_EQ(firstStill, 0) << "stood still in frame " << firstStill;
+        EXPECT_GE(minBehind, 0.0f);
+        EXPECT_LE(maxBehind, c.lag + 2 * kDt) << "seconds behind";
+        for (int frame = 0; frame < 60; ++frame)
+            layout.Advance(kDt);
+        EXPECT_FLOAT_EQ(line.Box().width, target) << "it lands on the last value";
+    }
 }
 
 TEST_F(UiTransitionTest, HiddenElementsJumpToTheirNewValues) {
