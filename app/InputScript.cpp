@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Input.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     std::string line;
     int lineNumber = 0;
     auto fail = [&](const std::string& what) {
-        error = sourceName + ":" + std::to_string(lineNumber) + ": " + what + " in '" + line + "'";
+        error = sourceName + ":" + std::to_string(lineNumber) + ": " + what + " in " + Log::Quote(line);
         return std::nullopt;
     };
     while (std::getline(lines, line)) {
@@ -71,7 +72,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         }
         std::string extra;
         if (in >> extra)
-            return fail("unexpected '" + extra + "'");
+            return fail("unexpected " + Log::Quote(extra, 20));
         script.events.push_back(e);
     }
     std::stable_sort(script.events.begin(), script.events.end(),

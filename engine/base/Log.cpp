@@ -30,6 +30,59 @@ std::shared_ptr<spdlog::logger> EnsureLogger() {
 const bool initialised = (EnsureLogger(), true);
 } // namespace
 
+namespace {
+
+// Appends `text` with every control character written as an escape.
+void AppendEscaped(std::string& out, std::string_view text) {
+    static const char* const hex = "0123456789abcdef";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+}
+
+// How many bytes of `text` fit in `limit` without cutting a UTF-8 character in two.
+std::size_t CutAt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit)
+        return text.size();
+    while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80)
+        --limit;
+    return limit;
+}
+
+} // namespace
+
+std::string OneLine(std::string_view message) {
+    std::string out;
+    const std::size_t kept = CutAt(message, kMaxMessageBytes);
+    out.reserve(kept + 32);
+    AppendEscaped(out, message.substr(0, kept));
+    if (message.size() > kept)
+        out += " ... (" + std::to_string(message.size() - kept) + " more bytes)";
+    return out;
+}
+
+std::string Quote(std::string_view value, std::size_t maxBytes) {
+    std::string out = "\"";
+    AppendEscaped(out, value.substr(0, CutAt(value, maxBytes)));
+    out += '"';
+    if (value.size() > maxBytes)
+        out += "... (" + std::to_string(value.size()) + " bytes)";
+    return out;
+}
+
 void InitConsole() {
     EnsureLogger();
 }

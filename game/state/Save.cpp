@@ -36,12 +36,10 @@ void Save::Load() {
             // Start afresh and write the fresh record back, so the bad text does not come
             // back on every start.
             saveObject = SaveObject{};
-            // The old text goes into the log in full (quoted, so it stays on one line): it is
-            // about to be replaced in the store.
-            const std::string quoted =
-                nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            Log::Error("Save: the stored \"Save\" text {} is unusable ({}); starting a new record", quoted,
-                       error);
+            // The start of the old text goes into the log; the store keeps a copy of the whole
+            // file aside before it is saved over.
+            Log::Error("Save: the stored \"Save\" text {} is unusable ({}); starting a new record",
+                       Log::Quote(text), error);
             RewriteSave();
         }
     } else {

@@ -26,8 +26,8 @@ constexpr Setting kSettings[] = {
 void Apply(ServiceSettings& s, const Setting& setting, const std::string& value, const std::string& source) {
     const std::string name = setting.name;
     auto bad = [&](const char* allowed) {
-        Log::Error("ServiceSettings: {}: {} \"{}\" is not one of {}; keeping the default", source, name,
-                   value, allowed);
+        Log::Error("ServiceSettings: {}: {} {} is not one of {}; keeping the default", source, name,
+                   Log::Quote(value), allowed);
     };
     if (name == "mediationAppKey") {
         s.mediationAppKey = value;
@@ -89,7 +89,7 @@ void ApplyFile(ServiceSettings& s, const std::filesystem::path& file) {
             if (key == candidate.name)
                 setting = &candidate;
         if (!setting) {
-            Log::Error("ServiceSettings: {}: unknown setting \"{}\"; ignored", source, key);
+            Log::Error("ServiceSettings: {}: unknown setting {}; ignored", source, Log::Quote(key));
             continue;
         }
         if (!value.is_string()) {

@@ -85,7 +85,7 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndProblem) {
         {"\n3 key Banana", "run.txt:2: unknown key name"},
         {"3 level 51", "run.txt:1: expected a level from 1 to 50"},
         {"3 call", "run.txt:1: expected an operation name"},
-        {"3 press 1 2 3", "run.txt:1: unexpected '3'"},
+        {"3 press 1 2 3", "run.txt:1: unexpected \"3\""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -95,6 +95,15 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndProblem) {
     std::string error;
     EXPECT_FALSE(InputScript::Load("/no/such/file.txt", error));
     EXPECT_NE(error.find("/no/such/file.txt"), std::string::npos);
+
+    // The line is quoted short and with its control characters escaped: a megabyte line or an
+    // ESC sequence must not reach the terminal as it is.
+    EXPECT_FALSE(InputScript::Parse("3 jump " + std::string(1 << 20, 'x'), "run.txt", error));
+    EXPECT_LT(error.size(), 300u);
+    EXPECT_NE(error.find("1048583 bytes"), std::string::npos) << error;
+    EXPECT_FALSE(InputScript::Parse("3 key \x1b[31mred\x07", "run.txt", error));
+    EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+    EXPECT_NE(error.find("\\x1b[31mred\\x07"), std::string::npos) << error;
 }
 
 TEST(HeadlessRunner, ScriptedPointerAndKeysArriveAtTheirFrames) {
