@@ -10,6 +10,7 @@
 #include "game/session/GameState.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
+#include "services/ads/AdsPlugin.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/framework/UserInterfacesCallStack.h"
@@ -454,11 +455,23 @@ TEST_F(Session, NextLevelIsOfferedAfterEveryWinButTheLastLevel) {
     }
 }
 
-TEST_F(Session, BackFromTheShopAfterTheBonusTheWinPanelShowsAgain) {
+// With the mediation key set, the ad service starts and keeps a full-screen ad loaded, so
+// the win panel offers its bonus.
+struct SessionWithAds : Session {
+    void SetUp() override {
+        setenv("REELBAY_MEDIATION_APP_KEY", "0a1b2c3d4", 1);
+        Session::SetUp();
+        unsetenv("REELBAY_MEDIATION_APP_KEY");
+        for (int i = 0; i < 600 && !AdsPlugin::IsInterstitialAdReady(); ++i)
+            engine.Step();
+    }
+};
+
+TEST_F(SessionWithAds, BackFromTheShopAfterTheBonusTheWinPanelShowsAgainWithoutASecondBonus) {
+    ASSERT_TRUE(AdsPlugin::IsInterstitialAdReady());
     Play(1);
     WinAndShowResult();
     EXPECT_EQ(scene->Coins().Coins(), 10);
-    Result().WinWatchAdButton()->SetDisplayStyleFlex(); // as when an ad is loaded
     Press(Result().WinWatchAdButton());
     EXPECT_EQ(scene->Coins().Coins(), 30);
 
@@ -472,14 +485,19 @@ TEST_F(Session, BackFromTheShopAfterTheBonusTheWinPanelShowsAgain) {
     EXPECT_TRUE(Shown(Result().container));
     EXPECT_TRUE(Shown(Result().winFrame));
     EXPECT_FALSE(Shown(Window().gamePart->container));
+    EXPECT_TRUE(AdsPlugin::IsInterstitialAdReady());
     EXPECT_FALSE(Shown(Result().WinWatchAdButton()->Background())) << "the bonus is paid once";
     EXPECT_EQ(Result().winCoinsLabel->Text(), "30");
     EXPECT_EQ(scene->Coins().Coins(), 30);
 
-    // The panel still leads on.
+    // The panel still leads on, and the next win offers the bonus again.
     Press(Result().winNextLevelButton);
     UntilALevelPlays();
     ExpectFreshLevel(2);
+    WinAndShowResult();
+    EXPECT_TRUE(Shown(Result().WinWatchAdButton()->Background()));
+    Frames(70);
+    EXPECT_EQ(Result().winCoinsLabel->Text(), "10");
 }
 
 TEST_F(Session, TheMapAndTheLevelPlayTheirOwnMusicAndTheLineSoundIsHalfLoudFromTheStart) {
