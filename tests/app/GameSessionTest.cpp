@@ -365,30 +365,25 @@ TEST_F(Session, ANewTimeScaleRampReplacesTheOneRunning) {
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
 }
 
-TEST_F(Session, ResultButtonsLeaveForTheMapThroughTheFade) {
+TEST_F(Session, MenuButtonsOfTheResultLeaveForTheMapThroughTheFade) {
     Play(1);
-    Win(); // currentLevel 2 == maxLevel 2
-    Game().StartNextLevelFromGameResultWin();
+    WinAndShowResult(); // currentLevel 2 == maxLevel 2
+    Press(Result().winMenuButton);
     EXPECT_EQ(GameState::uiState, UIStates::SelectLevel) << "at once";
-    EXPECT_TRUE(SelectLevelBear::isMoving);
+    EXPECT_TRUE(SelectLevelBear::updateBear);
     EXPECT_FALSE(engine.Find("SelectLevel")->ActiveSelf()) << "the map comes when the fade covers the screen";
     UntilMap();
     EXPECT_TRUE(engine.Find("SelectLevel")->ActiveSelf());
     EXPECT_FALSE(engine.Find("Game")->ActiveSelf());
 
     Play(1);
-    Win(); // currentLevel 2 == maxLevel 2
-    Game().BackToSelectLevelFromGameResultWin();
-    EXPECT_TRUE(SelectLevelBear::updateBear);
+    LoseAndShowResult();
+    Press(Result().loseMenuButton);
+    EXPECT_EQ(GameState::uiState, UIStates::SelectLevel);
     UntilMap();
-
-    // A win below the highest level: the map simply comes back.
-    GameState::maxLevel = 5;
-    SelectLevelBear::isMoving = false;
-    Play(1);
-    Win();
-    Game().StartNextLevelFromGameResultWin();
-    EXPECT_FALSE(SelectLevelBear::isMoving);
+    EXPECT_FALSE(engine.Find("Game")->ActiveSelf());
+    Frames(120);
+    EXPECT_EQ(GameState::uiState, UIStates::SelectLevel) << "no level starts by itself";
 }
 
 TEST_F(Session, RetryStartsTheLostLevelAgainStraightFromTheFade) {
