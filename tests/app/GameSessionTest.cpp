@@ -1,8 +1,12 @@
 // The session rules, run in the assembled scene with an in-memory store.
 #include "app/GameScene.h"
 #include "engine/animation/SkeletonAnimator.h"
+#include "engine/audio/NullMixer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SequenceScheduler.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiLabel.h"
 #include "game/GameStatics.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
@@ -14,10 +18,6 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/framework/UserInterfacesCallStack.h"
-#include "engine/audio/NullMixer.h"
-#include "engine/core/SequenceScheduler.h"
-#include "engine/ui/UiElement.h"
-#include "engine/ui/UiLabel.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameResultButtonUIComponent.h"
 #include "ui/game/GameUI.h"
@@ -335,7 +335,6 @@ TEST_F(Session, PauseAndResumeRampTheTimeScaleOnRealTime) {
     EXPECT_EQ(GameState::uiState, UIStates::Game);
     Frames(61);
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
-
 }
 
 TEST_F(Session, ANewTimeScaleRampReplacesTheOneRunning) {
