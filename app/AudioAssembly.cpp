@@ -28,6 +28,8 @@ public:
         music1->SetLoop(true);
         music2->SetLoop(true);
         soundLoop->SetLoop(true);
+        // The line sound is heard at the same level before the first pause as after it.
+        soundLoop->SetVolume(AudioController::kLoopVolume);
     }
 
     std::unique_ptr<AudioChannel> sound;
@@ -48,8 +50,10 @@ bool BuildAudio(SceneContext& context, SceneObject& root, std::string& /*error*/
     controller.music1 = channels.music1.get();
     controller.music2 = channels.music2.get();
     controller.soundLoop = channels.soundLoop.get();
-    controller.gameMusic = context.sounds->Get("gameMusic");
-    controller.mainMenu = context.sounds->Get("mainMenu");
+    // The controller puts gameMusic on channel 1, which plays on the map, and mainMenu on
+    // channel 2, which plays in a level: so the map's clip goes in gameMusic.
+    controller.gameMusic = context.sounds->Get("mainMenu");
+    controller.mainMenu = context.sounds->Get("gameMusic");
 
     // One listener per channel, each passing its channel to the operation that reads it.
     auto listen = [&](const char* name, GameEvent* channel) -> CallbackList<>& {

@@ -22,6 +22,8 @@ public:
     static constexpr float kMusic1Volume = 1.0f;
     static constexpr float kMusic1DimmedVolume = 0.5f;
     static constexpr float kMusic2Volume = 0.4f;
+    // The line sound's level whenever it is heard; a pause silences it.
+    static constexpr float kLoopVolume = 0.5f;
 
     // Designer-set.
     SoundState* soundState = nullptr;

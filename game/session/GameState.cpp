@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
+#include "game/audio/AudioController.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
 #include "game/events/GameEvent.h"
 #include "game/shop/Character.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace reelbay {
 
@@ -133,12 +135,13 @@ void GameState::setUI() {
         break;
     case UIStates::Lose:
         isPaused = true;
-        gameUI->UpdateState(false, currentLevel > 48, 0);
+        gameUI->UpdateState(false, currentLevel >= kMaxLevel, 0);
         isRunningTime = false;
         break;
     case UIStates::Win:
         isPaused = true;
-        gameUI->UpdateState(true, currentLevel > 48, currentGoldForLevel);
+        // currentLevel has already moved on, so whether a next level exists is the win's to say.
+        gameUI->UpdateState(true, isLastLevelWon, currentGoldForLevel);
         isRunningTime = false;
         LogEventLevelUp();
         AddCurrentLevelGold();
@@ -223,15 +226,15 @@ void GameState::PauseGame() {
     isRunningTime = false;
     isPaused = true;
     audioSetVolumeLoopGameEvent->Raise(0.0f);
-    StartSequence(SlowlyDecreaseTimeScale());
+    StartTimeScaleRamp(SlowlyDecreaseTimeScale());
 }
 
 void GameState::ResumeGame() {
     uiState = UIStates::Game;
     isRunningTime = true;
     isPaused = false;
-    audioSetVolumeLoopGameEvent->Raise(0.5f);
-    StartSequence(SlowlyIncreaseTimeScale());
+    audioSetVolumeLoopGameEvent->Raise(AudioController::kLoopVolume);
+    StartTimeScaleRamp(SlowlyIncreaseTimeScale());
 }
 
 void GameState::ReturnToMapWhenCovered() {
@@ -244,10 +247,10 @@ void GameState::ReturnToMapWhenCovered() {
 
 void GameState::BackToSelectLevelFromGamePause() {
     audioStopLoopGameEvent->Raise();
-    audioSetVolumeLoopGameEvent->Raise(0.5f);
+    audioSetVolumeLoopGameEvent->Raise(AudioController::kLoopVolume);
     isPaused = false;
     // The fade runs on scaled time, so the time scale must come back from 0.
-    StartSequence(SlowlyIncreaseTimeScale());
+    StartTimeScaleRamp(SlowlyIncreaseTimeScale());
     fader->StartAnimation([this] {
         audioStopLoopGameEvent->Raise();
         uiState = UIStates::SelectLevel;
@@ -268,17 +271,35 @@ void GameState::BackToSelectLevelFromGameResultWin() {
     BackToSelectLevelFromGameResultLose();
 }
 
+// Retry and next level keep their promise and start a level: straight from the fade, or,
+// for a level the win has just opened, after the map bear's sail to its star (the sail
+// ends by starting the level).
+void GameState::StartLevelWhenCovered(int level) {
+    fader->StartAnimation([this, level] {
+        audioStopLoopGameEvent->Raise();
+        resetBearAndRod();
+        currentLevel = level;
+        LoadLevel();
+        // The level music played on under the result, dimmed; the new level hears it in full.
+        audioSetMusic2VolumeGameEvent->Raise(AudioController::kMusic2Volume);
+    });
+}
+
 void GameState::StartNextLevelFromGameResultWin() {
     audioSetMusic2VolumeGameEvent->Raise(0.25f);
-    if (currentLevel == maxLevel)
-        SelectLevelBear::isMoving = true;
     uiState = UIStates::SelectLevel;
-    ReturnToMapWhenCovered();
+    if (isNewLevelOpened) {
+        SelectLevelBear::isMoving = true;
+        ReturnToMapWhenCovered();
+    } else {
+        StartLevelWhenCovered(currentLevel);
+    }
 }
 
 void GameState::RetryLevelFromGameResultLose() {
     audioSetMusic2VolumeGameEvent->Raise(0.25f);
-    ReturnToMapWhenCovered();
+    // The map would reload the stored level, which a first loss never wrote: keep this one.
+    StartLevelWhenCovered(currentLevel);
 }
 
 void GameState::WatchRewardedAdFromGameResultWin() {
@@ -293,6 +314,12 @@ void GameState::SelectCurrentSkinGameBear() {
 void GameState::UpdateSelectLevelBear() {
     selectLevelBear->SetActive(false);
     selectLevelBear->SetActive(true);
+}
+
+void GameState::StartTimeScaleRamp(TimedSequence ramp) {
+    // An older ramp would go on writing the time scale under the new one.
+    StopSequence(timeScaleRamp);
+    timeScaleRamp = StartSequence(std::move(ramp));
 }
 
 TimedSequence GameState::SlowlyDecreaseTimeScale() {
@@ -352,9 +379,11 @@ void GameState::Update() {
         fishesCurrent = 0;
         uiState = UIStates::Win;
         Bear::bearState = bearStates::Happy;
-        if (currentLevel < kMaxLevel)
+        isLastLevelWon = currentLevel >= kMaxLevel;
+        if (!isLastLevelWon)
             ++currentLevel;
-        if (maxLevel < currentLevel)
+        isNewLevelOpened = maxLevel < currentLevel;
+        if (isNewLevelOpened)
             maxLevel = currentLevel;
         KeyValueStore& store = GetEngine().Store();
         store.SetInt(kCurrentLevelKey, currentLevel);

@@ -60,6 +60,10 @@ public:
     int selected = 0;
     int selected_count = 0;
 
+    // What the last win left behind, for the result panel and the next-level button.
+    bool isLastLevelWon = false;   // it was the final level: there is no next one
+    bool isNewLevelOpened = false; // it raised maxLevel: the map bear sails on to the new star
+
     // Process-wide values.
     static inline GameState* gameState = nullptr;
     static inline UIStates uiState = UIStates::MainMenu;
@@ -124,6 +128,11 @@ private:
     void LogEventLevelUp();
     void SetScrollerBlocked(bool blocked);
     void ReturnToMapWhenCovered();
+    void StartLevelWhenCovered(int level);
+    void StartTimeScaleRamp(TimedSequence ramp);
+
+    // The one time-scale ramp allowed to run; a new ramp replaces it.
+    SequenceId timeScaleRamp = 0;
 
     TimedSequence SlowlyIncreaseTimeScale();
     TimedSequence SlowlyDecreaseTimeScale();

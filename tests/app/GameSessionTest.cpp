@@ -1,20 +1,31 @@
 // The session rules, run in the assembled scene with an in-memory store.
 #include "app/GameScene.h"
 #include "engine/animation/SkeletonAnimator.h"
+#include "engine/audio/NullMixer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SequenceScheduler.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiLabel.h"
 #include "game/GameStatics.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
+#include "game/audio/AudioController.h"
 #include "game/session/GameState.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
+#include "services/ads/AdsPlugin.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/framework/UserInterfacesCallStack.h"
+#include "ui/game/GamePartUIComponent.h"
+#include "ui/game/GameResultButtonUIComponent.h"
 #include "ui/game/GameUI.h"
 #include "ui/game/ResultPartUIComponent.h"
 #include "ui/levelmap/SelectLevelBear.h"
+#include "ui/levelmap/SelectLevelStars.h"
+#include "ui/menu/MainMenuButtonUIComponent.h"
+#include "ui/shop/ShopUI.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -87,6 +98,75 @@ struct Session : ::testing::Test {
     void UntilMap() {
         for (int i = 0; i < 300 && !engine.Find("SelectLevel")->ActiveSelf(); ++i)
             engine.Step();
+    }
+
+    GameUI& Window() { return *engine.Find("GameUI")->GetComponent<GameUI>(); }
+    ResultPartUIComponent& Result() { return *Window().resultPart; }
+    AudioController& Audio() { return *engine.Find("AudioController")->GetComponent<AudioController>(); }
+    static bool Shown(const UiElement* element) { return element && element->IsDisplayed(); }
+    bool ResultShown() { return Shown(Result().container) && !Window().isButtonsBlocked; }
+
+    // Reaches the goal and waits, as the player does, for the bear's celebration and the
+    // result panel.
+    void WinAndShowResult() {
+        GameState::fishesCurrent = GameState::fishesMax;
+        for (int i = 0; i < 900 && !ResultShown(); ++i)
+            engine.Step();
+        ASSERT_TRUE(ResultShown());
+        ASSERT_TRUE(Result().isPlayerWon);
+    }
+    void LoseAndShowResult() {
+        GameState::gameTime = GameState::maxGameTime;
+        for (int i = 0; i < 900 && !ResultShown(); ++i)
+            engine.Step();
+        ASSERT_TRUE(ResultShown());
+        ASSERT_FALSE(Result().isPlayerWon);
+    }
+    // Clicks the button's face and lets its press run out to the action.
+    void Press(PressableButtonUIComponent* button) {
+        ASSERT_TRUE(Shown(button->Background())) << button->containerName << " is not on screen";
+        button->Background()->Click();
+        Frames(30);
+    }
+
+    // What the player sees between a result button and the level it leads to.
+    struct Journey {
+        bool sawMap = false;
+        std::vector<Vec3> mapBear; // the map bear's position in every frame the map was up
+    };
+    Journey UntilALevelPlays() {
+        Journey journey;
+        SceneObject& map = *engine.Find("SelectLevel");
+        SceneObject& bear = *engine.Find("SelectLevelBear");
+        SceneObject& fader = *engine.Find("Fader");
+        for (int i = 0; i < 900 && (GameState::uiState != UIStates::Game || fader.ActiveSelf()); ++i) {
+            engine.Step();
+            if (map.ActiveSelf()) {
+                journey.sawMap = true;
+                journey.mapBear.push_back(bear.Position());
+            }
+        }
+        return journey;
+    }
+    // A level that has just started: timer from 0, no fish yet, the HUD up; its music comes
+    // back to full volume within the fade's time.
+    void ExpectFreshLevel(int level) {
+        EXPECT_EQ(GameState::uiState, UIStates::Game);
+        EXPECT_EQ(GameState::currentLevel, level);
+        EXPECT_EQ(GameState::fishesCurrent, 0);
+        EXPECT_TRUE(GameState::isRunningTime);
+        EXPECT_LT(GameState::gameTime, 1.0f);
+        EXPECT_TRUE(Shown(Window().gamePart->container));
+        EXPECT_FALSE(Shown(Result().container));
+        Frames(90);
+        EXPECT_TRUE(Audio().music2->IsPlaying());
+        EXPECT_NEAR(Audio().music2->Volume(), AudioController::kMusic2Volume, 0.01f);
+    }
+    void StoreProgress(int current, int max) {
+        engine.Store().SetInt(GameState::kCurrentLevelKey, current);
+        engine.Store().SetInt(GameState::kMaxLevelKey, max);
+        GameState::currentLevel = current;
+        GameState::maxLevel = max;
     }
 };
 
@@ -255,53 +335,193 @@ TEST_F(Session, PauseAndResumeRampTheTimeScaleOnRealTime) {
     EXPECT_EQ(GameState::uiState, UIStates::Game);
     Frames(61);
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
+}
 
-    // Pause and resume within one second: both ramps run, the later one has the last word.
+TEST_F(Session, ANewTimeScaleRampReplacesTheOneRunning) {
+    Play(2);
+    const SequenceScheduler& sequences = engine.Sequences();
+    // Pause and resume within one second, then pause again: each ramp stops the one before.
     Game().PauseGame();
     Frames(30);
     Game().ResumeGame();
-    Frames(35);
-    EXPECT_LT(engine.GetTime().TimeScale(), 1.0f);
+    EXPECT_EQ(sequences.RunningCount(Game()), 1u);
     Frames(30);
+    EXPECT_NEAR(engine.GetTime().TimeScale(), 0.5f, 0.02f) << "the resume ramps up from 0";
+    Game().PauseGame();
+    EXPECT_EQ(sequences.RunningCount(Game()), 1u);
+    Frames(61);
+    EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
+    EXPECT_EQ(sequences.RunningCount(Game()), 0u);
+
+    // Leaving through the pause menu while the pause still ramps down.
+    Game().ResumeGame();
+    Frames(61);
+    Game().PauseGame();
+    Frames(20);
+    Game().BackToSelectLevelFromGamePause();
+    EXPECT_EQ(sequences.RunningCount(Game()), 1u);
+    Frames(61);
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
 }
 
-TEST_F(Session, ResultButtonsLeaveForTheMapThroughTheFade) {
+TEST_F(Session, MenuButtonsOfTheResultLeaveForTheMapThroughTheFade) {
     Play(1);
-    Win(); // currentLevel 2 == maxLevel 2
-    Game().StartNextLevelFromGameResultWin();
+    WinAndShowResult(); // currentLevel 2 == maxLevel 2
+    Press(Result().winMenuButton);
     EXPECT_EQ(GameState::uiState, UIStates::SelectLevel) << "at once";
-    EXPECT_TRUE(SelectLevelBear::isMoving);
+    EXPECT_TRUE(SelectLevelBear::updateBear);
     EXPECT_FALSE(engine.Find("SelectLevel")->ActiveSelf()) << "the map comes when the fade covers the screen";
     UntilMap();
     EXPECT_TRUE(engine.Find("SelectLevel")->ActiveSelf());
     EXPECT_FALSE(engine.Find("Game")->ActiveSelf());
 
     Play(1);
-    Win(); // currentLevel 2 == maxLevel 2
-    Game().BackToSelectLevelFromGameResultWin();
-    EXPECT_TRUE(SelectLevelBear::updateBear);
+    LoseAndShowResult();
+    Press(Result().loseMenuButton);
+    EXPECT_EQ(GameState::uiState, UIStates::SelectLevel);
     UntilMap();
-
-    // A win below the highest level: the map simply comes back.
-    GameState::maxLevel = 5;
-    SelectLevelBear::isMoving = false;
-    Play(1);
-    Win();
-    Game().StartNextLevelFromGameResultWin();
-    EXPECT_FALSE(SelectLevelBear::isMoving);
+    EXPECT_FALSE(engine.Find("Game")->ActiveSelf());
+    Frames(120);
+    EXPECT_EQ(GameState::uiState, UIStates::SelectLevel) << "no level starts by itself";
 }
 
-TEST_F(Session, RetryShowsTheMapNotTheLevel) {
-    Play(4);
-    GameState::gameTime = GameState::maxGameTime;
-    Frames(2);
-    ASSERT_EQ(GameState::uiState, UIStates::Lose);
-    Game().RetryLevelFromGameResultLose();
-    EXPECT_EQ(GameState::uiState, UIStates::Lose) << "until the fade covers the screen";
+TEST_F(Session, RetryStartsTheLostLevelAgainStraightFromTheFade) {
+    // The first case runs on a fresh save, which holds no level until the first win.
+    struct Case {
+        int storedLevel, storedMax, level;
+    } cases[] = {{0, 1, 1}, {5, 5, 3}, {9, 9, 9}, {50, 50, 50}};
+    for (const Case& c : cases) {
+        if (c.storedLevel > 0)
+            StoreProgress(c.storedLevel, c.storedMax);
+        Play(c.level);
+        LoseAndShowResult();
+        Press(Result().loseRetryButton);
+        EXPECT_EQ(GameState::uiState, UIStates::Lose) << "until the fade covers the screen";
+        Journey journey = UntilALevelPlays();
+        EXPECT_FALSE(journey.sawMap) << "level " << c.level;
+        ExpectFreshLevel(c.level);
+        EXPECT_EQ(GameState::maxLevel, c.storedMax);
+    }
+    EXPECT_EQ(engine.Store().GetInt(GameState::kMaxLevelKey), 50) << "a retry writes no progress";
+}
+
+TEST_F(Session, NextLevelSailsTheMapBearOnlyToALevelTheWinOpened) {
+    struct Case {
+        int maxLevel, played;
+        bool sails;
+    } cases[] = {{1, 1, true}, {12, 12, true}, {49, 49, true}, {6, 2, false}, {6, 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("won level " + std::to_string(c.played) + " of " + std::to_string(c.maxLevel));
+        StoreProgress(c.played, c.maxLevel);
+        Play(c.played);
+        WinAndShowResult();
+        Press(Result().winNextLevelButton);
+        Journey journey = UntilALevelPlays();
+        ExpectFreshLevel(c.played + 1);
+        EXPECT_EQ(GameState::maxLevel, std::max(c.maxLevel, c.played + 1));
+        EXPECT_EQ(journey.sawMap, c.sails);
+        if (!c.sails)
+            continue;
+        // From the star just won to the new one, then the level starts by itself.
+        const auto& stars = SelectLevelStars::starPositions;
+        const Vec3 from = stars[static_cast<size_t>(c.played - 1)];
+        const Vec3 to = stars[static_cast<size_t>(c.played)];
+        const float length = (to - from).Length();
+        int sailing = 0;
+        for (const Vec3& p : journey.mapBear)
+            sailing += (p - from).Length() > 0.01f && (p - to).Length() > 0.01f;
+        EXPECT_GE(sailing, 50) << "about a second under way";
+        EXPECT_LT((journey.mapBear.back() - to).Length(), 0.05f * length);
+        EXPECT_FALSE(SelectLevelBear::isMoving);
+    }
+}
+
+TEST_F(Session, NextLevelIsOfferedAfterEveryWinButTheLastLevel) {
+    engine.Store().SetInt(GameState::kMaxLevelKey, 50);
+    for (int level : {1, 47, 48, 49, 50}) {
+        Play(level);
+        WinAndShowResult();
+        const bool last = level == GameState::kMaxLevel;
+        EXPECT_EQ(Result().isMaxLevelReached, last) << "level " << level;
+        EXPECT_EQ(Shown(Result().winNextLevelButton->Background()), !last) << "level " << level;
+        Press(Result().winMenuButton);
+        UntilMap();
+    }
+}
+
+// With the mediation key set, the ad service starts and keeps a full-screen ad loaded, so
+// the win panel offers its bonus.
+struct SessionWithAds : Session {
+    void SetUp() override {
+        setenv("REELBAY_MEDIATION_APP_KEY", "0a1b2c3d4", 1);
+        Session::SetUp();
+        unsetenv("REELBAY_MEDIATION_APP_KEY");
+        for (int i = 0; i < 600 && !AdsPlugin::IsInterstitialAdReady(); ++i)
+            engine.Step();
+    }
+};
+
+TEST_F(SessionWithAds, BackFromTheShopAfterTheBonusTheWinPanelShowsAgainWithoutASecondBonus) {
+    ASSERT_TRUE(AdsPlugin::IsInterstitialAdReady());
+    Play(1);
+    WinAndShowResult();
+    EXPECT_EQ(scene->Coins().Coins(), 10);
+    Press(Result().WinWatchAdButton());
+    EXPECT_EQ(scene->Coins().Coins(), 30);
+
+    Press(Result().shopButton);
+    Frames(60);
+    auto& shop = *engine.Find("ShopUI")->GetComponent<ShopUI>();
+    ASSERT_TRUE(shop.IsOpen());
+    Press(shop.backButton);
+    Frames(120);
+    EXPECT_FALSE(shop.IsOpen());
+    EXPECT_TRUE(Shown(Result().container));
+    EXPECT_TRUE(Shown(Result().winFrame));
+    EXPECT_FALSE(Shown(Window().gamePart->container));
+    EXPECT_TRUE(AdsPlugin::IsInterstitialAdReady());
+    EXPECT_FALSE(Shown(Result().WinWatchAdButton()->Background())) << "the bonus is paid once";
+    EXPECT_EQ(Result().winCoinsLabel->Text(), "30");
+    EXPECT_EQ(scene->Coins().Coins(), 30);
+
+    // The panel still leads on, and the next win offers the bonus again.
+    Press(Result().winNextLevelButton);
+    UntilALevelPlays();
+    ExpectFreshLevel(2);
+    WinAndShowResult();
+    EXPECT_TRUE(Shown(Result().WinWatchAdButton()->Background()));
+    Frames(70);
+    EXPECT_EQ(Result().winCoinsLabel->Text(), "10");
+}
+
+TEST_F(Session, TheMapAndTheLevelPlayTheirOwnMusicAndTheLineSoundIsHalfLoudFromTheStart) {
+    auto& mixer = dynamic_cast<NullMixer&>(engine.GetMixer());
+    AudioController& audio = Audio();
+    auto playing = [&](const AudioChannel* channel) -> std::string {
+        SoundClipPtr clip = mixer.PlayingClip(channel->Id());
+        return clip ? clip->Name() : "nothing";
+    };
+    // The clips are named by where they belong: "mainMenu" is the map's, "gameMusic" a level's.
+    EXPECT_EQ(playing(audio.music1), "mainMenu");
+    EXPECT_EQ(playing(audio.music2), "nothing");
+    EXPECT_EQ(mixer.Volume(audio.soundLoop->Id()), AudioController::kLoopVolume) << "before any pause";
+
+    Play(1);
+    Frames(120); // the cross-fade to the level's music
+    EXPECT_EQ(playing(audio.music2), "gameMusic");
+    EXPECT_EQ(playing(audio.music1), "nothing");
+    EXPECT_EQ(mixer.Volume(audio.soundLoop->Id()), AudioController::kLoopVolume);
+
+    Game().PauseGame();
+    EXPECT_EQ(mixer.Volume(audio.soundLoop->Id()), 0.0f);
+    Game().ResumeGame();
+    EXPECT_EQ(mixer.Volume(audio.soundLoop->Id()), AudioController::kLoopVolume);
+
+    Game().BackToSelectLevelFromGamePause();
     UntilMap();
-    EXPECT_EQ(GameState::uiState, UIStates::SelectLevel);
-    EXPECT_EQ(GameState::currentLevel, 0) << "the map reloads the stored progress";
+    Frames(120);
+    EXPECT_EQ(playing(audio.music1), "mainMenu");
+    EXPECT_EQ(playing(audio.music2), "nothing");
 }
 
 TEST_F(Session, LoadMainMenuLeavesEveryRootInactive) {

@@ -143,11 +143,11 @@ void GameUI::OnResultWinNextLevelButtonClick() {
 void GameUI::OnResultWinWatchAdButtonClick() {
     if (isButtonsBlocked)
         return;
+    // The panel stays: back from the shop, the window shows the result again.
     isButtonsBlocked = true;
-    lastActivatedPart = PartName::Game;
     resultPart->WinWatchAdButton()->SetDisplayStyleNone();
     gameState->WatchRewardedAdFromGameResultWin();
-    resultPart->UpdateWinCoinsLabel(resultPart->rewardAmount * 3);
+    resultPart->UpdateWinCoinsLabelAfterRewardedAdWatched();
     isButtonsBlocked = false;
 }
 

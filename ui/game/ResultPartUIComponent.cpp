@@ -32,6 +32,7 @@ void ResultPartUIComponent::UpdateState(bool playerWon, bool maxLevelReached, in
     isPlayerWon = playerWon;
     isMaxLevelReached = maxLevelReached;
     rewardAmount = reward;
+    isRewardedAdWatched = false;
 }
 
 void ResultPartUIComponent::SetDisplayStyleFlex() {
@@ -60,12 +61,12 @@ void ResultPartUIComponent::StartShowAnimation() {
         UiElements::SetDisplayed(winFrame, true);
         UiElements::RemoveClass(winFrame, showAnimationStyleClass);
         UiElements::SetDisplayed(loseFrame, false);
-        UpdateWinCoinsLabel(rewardAmount);
+        UpdateWinCoinsLabel(isRewardedAdWatched ? rewardAmount * 3 : rewardAmount);
         if (isMaxLevelReached)
             winNextLevelButton->SetDisplayStyleNone();
         else
             winNextLevelButton->SetDisplayStyleFlex();
-        if (AdsPlugin::IsInterstitialAdReady())
+        if (!isRewardedAdWatched && AdsPlugin::IsInterstitialAdReady())
             winWatchAdButton->SetDisplayStyleFlex();
         else
             winWatchAdButton->SetDisplayStyleNone();
@@ -91,6 +92,7 @@ void ResultPartUIComponent::UpdateWinCoinsLabel(int32_t coins) {
 }
 
 void ResultPartUIComponent::UpdateWinCoinsLabelAfterRewardedAdWatched() {
+    isRewardedAdWatched = true;
     UpdateWinCoinsLabel(rewardAmount * 3);
 }
 

@@ -49,6 +49,7 @@ public:
     bool isPlayerWon = false;
     int32_t rewardAmount = 0;
     bool isMaxLevelReached = false;
+    bool isRewardedAdWatched = false; // the bonus of this result is paid
 
     GameResultButtonUIComponent* WinWatchAdButton() const { return winWatchAdButton; }
 
@@ -61,6 +62,8 @@ public:
     // Counts the label from 0 to `coins` over a second; 0 leaves the label as it is. A count
     // already running goes on beside the new one.
     void UpdateWinCoinsLabel(int32_t coins);
+    // The bonus is paid once a result: from now on the panel shows the tripled reward and no
+    // bonus button, also when it is shown again on the way back from the shop.
     void UpdateWinCoinsLabelAfterRewardedAdWatched();
 };
 
