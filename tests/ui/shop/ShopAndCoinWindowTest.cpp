@@ -559,4 +559,20 @@ TEST_F(ShopTest, QuickTapsDuringASlideEndAtRestOnTheLastItemShown) {
     }
 }
 
+TEST_F(ShopTest, LeavingForTheCoinWindowMidSlideBringsTheBearBackAtRest) {
+    OpenShop();
+    QuickTapIn("Bears", "NextFace");
+    Frames(2);
+    QuickTapIn("Shop", "PlusFace"); // the coin window hides the bear while it is off to the side
+    Seconds(0.5f);
+    EXPECT_FALSE(bear->ActiveSelf());
+    TapIn("Coins", "BackFace");
+    Seconds(0.5f);
+    EXPECT_TRUE(bear->ActiveSelf());
+    EXPECT_FALSE(slide->IsSliding());
+    EXPECT_EQ(bear->LocalPosition().x, kRest.x);
+    EXPECT_EQ(animator->skeletonData, characters[0]->SkeletonDataAsset());
+    EXPECT_EQ(NameIn("Bears"), "Brown Bear");
+}
+
 } // namespace
