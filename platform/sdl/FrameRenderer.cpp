@@ -173,7 +173,7 @@ bool FrameRenderer::CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], S
     // from its other top corner, with the picture flipped.
     if (across.x * down.y - across.y * down.x < 0.0f) {
         topLeft = corners[1];
-        across = across * -1.0f;
+        across = -across;
         flipX = !flipX;
     }
     Vec2 centre = topLeft + across * 0.5f + down * 0.5f;

@@ -9,7 +9,6 @@
 #include "engine/ui/UiLayout.h"
 #include "game/GameStatics.h"
 #include "game/state/PlayerCoins.h"
-#include "game/state/SoundState.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 
@@ -144,7 +143,8 @@ TEST_F(ShopFrameTest, TheShopNamesItsItemsAndShowsAPriceItCannotPayInGreyAndRed)
     Render();
     auto& gift = static_cast<UiLabel&>(In("Donate", "WatchAdButtonLabel"));
     EXPECT_EQ(gift.Text(), "Free gift: +50 coins");
-    EXPECT_GT(Count(PixelBox::Of(gift), [](Rgba c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; }), 200)
+    EXPECT_GT(Count(PixelBox::Of(gift), [](Rgba c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; }),
+              200)
         << "white letters on the green button";
     for (int press = 0; press < 8; ++press)
         Tap("Donate", "WatchAdButtonFace");
@@ -200,8 +200,8 @@ TEST(ScreenshotSmoothingTest, ARotatedSpriteHasSoftEdgesInAScreenshot) {
     SceneObject& object = engine.CreateObject("Square");
     auto& sprite = object.AddComponent<SpriteRenderer>();
     sprite.image = "crisp_square";
-    const float pixelsPerUnit = static_cast<float>(engine.GetCamera().PixelHeight()) /
-                                (2.0f * engine.GetCamera().HalfHeight());
+    const float pixelsPerUnit =
+        static_cast<float>(engine.GetCamera().PixelHeight()) / (2.0f * engine.GetCamera().HalfHeight());
     sprite.size = {256.0f / pixelsPerUnit, 256.0f / pixelsPerUnit}; // the square is 128 pixels
     object.SetLocalEulerAngles({0, 0, 30});
     frame->Render(engine);

@@ -20,7 +20,6 @@ void ShopBuyButtonUIComponent::UpdateLabel(const ShopItem& selectedItem) {
 }
 
 void ShopBuyButtonUIComponent::SetAffordable(bool canAfford) {
-    affordable = canAfford;
     if (background && !unaffordableStyleClass.empty())
         background->EnableInClassList(unaffordableStyleClass, !canAfford);
     if (label && !unaffordableStyleClass.empty())

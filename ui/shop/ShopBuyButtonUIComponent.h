@@ -22,8 +22,8 @@ public:
     // Designer-set.
     std::string labelName;
     std::string iconName;
-    std::string unaffordableStyleClass; // on the face and the label while the coins fall short
-    std::string refusedStyleClass;      // the face's nudge aside when a purchase is refused
+    std::string unaffordableStyleClass;     // on the face and the label while the coins fall short
+    std::string refusedStyleClass;          // the face's nudge aside when a purchase is refused
     float refusedAnimationDuration = 0.07f; // real seconds of each of the two nudges
     CallbackList<> onRefuseSound;
 
@@ -37,8 +37,8 @@ public:
     void SetVisualElements(UiElement* parent);
     // Restarts the price count from 0; an unfinished count stops, a running press goes on.
     void UpdateLabel(const ShopItem& selectedItem);
+    // The can't-afford look on or off.
     void SetAffordable(bool affordable);
-    bool IsAffordable() const { return affordable; }
     // The "no" of a refused purchase: the sound and a short shake of the face.
     void Refuse();
 
@@ -47,7 +47,6 @@ private:
 
     SequenceId countUp = 0;
     SequenceId shake = 0;
-    bool affordable = true;
 };
 
 } // namespace reelbay

@@ -16,8 +16,8 @@ class ShopPreviewBearSlide : public Component {
 public:
     // Designer-set.
     SwitchBearSkeletonDataAsset* switchBearAnimation = nullptr;
-    Vec3 restPosition;          // the bear's local position while it stands on show
-    float slideDistance = 5.0f; // world units to the side, far enough to leave the screen
+    Vec3 restPosition;           // the bear's local position while it stands on show
+    float slideDistance = 5.0f;  // world units to the side, far enough to leave the screen
     float slideDuration = 0.14f; // real seconds of each half, out and in
 
     // Slides the bear out towards `direction` (-1 left, +1 right) and `item` in from the

@@ -450,8 +450,8 @@ TEST_F(ShopTest, TheNameAndTheLitPageDotFollowTheArrowsAndTheTabs) {
         const char* arrow;
         int shown;
     };
-    for (const Step& step : {Step{"NextFace", 1}, Step{"NextFace", 2}, Step{"NextFace", 0}, Step{"PrevFace", 2},
-                             Step{"PrevFace", 1}}) {
+    for (const Step& step : {Step{"NextFace", 1}, Step{"NextFace", 2}, Step{"NextFace", 0},
+                             Step{"PrevFace", 2}, Step{"PrevFace", 1}}) {
         SCOPED_TRACE(std::string(step.arrow) + " to " + std::to_string(step.shown));
         TapIn("Bears", step.arrow);
         EXPECT_EQ(NameIn("Bears"), characters[static_cast<size_t>(step.shown)]->DisplayName());
