@@ -31,6 +31,7 @@
 #include "ui/shop/DonateUI.h"
 #include "ui/shop/ShopArrowButtonUIComponent.h"
 #include "ui/shop/ShopBuyButtonUIComponent.h"
+#include "ui/shop/ShopPreviewBearSlide.h"
 #include "ui/shop/ShopTabItemUIComponent.h"
 #include "ui/shop/ShopTabLayoutUIComponent.h"
 #include "ui/shop/ShopUI.h"
@@ -78,6 +79,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
 
     SoundClipPtr click = context.sounds->Get("ui_click");
     SoundClipPtr tabClick = context.sounds->Get("ui_tab");
+    SoundClipPtr refuse = context.sounds->Get("ui_refuse");
     AudioPlaySoundGameEvent* playSound = context.playSound;
     auto withClickSound = [&](CallbackList<>& list, const SoundClipPtr& clip) {
         list.Add([playSound, clip] {
@@ -141,6 +143,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.exitButton = &menuButton(mainMenuObject, "ExitButton");
     mainMenu.moneyBar = &moneyBar(mainMenuObject);
     mainMenu.soundButton = &menuButton(mainMenuObject, "SoundButton");
+    mainMenu.soundButton->iconName = "SoundButtonIcon"; // the speaker turns muted with the sound
     mainMenu.shopButton = &menuButton(mainMenuObject, "ShopButton");
     mainMenu.playerCoins = context.coins;
     mainMenu.soundState = context.sound;
@@ -250,13 +253,18 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
 
     SceneObject& previewCamera = engine.CreateObject("ShopPreviewCamera", &ui);
     SceneObject& previewBear = engine.CreateObject("ShopPreviewBear", &previewCamera);
-    previewBear.SetLocalPosition({0.0f, WorldY(engine, 640.0f), 0.0f});
+    const Vec3 previewRest{0.0f, WorldY(engine, 640.0f), 0.0f};
+    previewBear.SetLocalPosition(previewRest);
     previewBear.SetLocalScale({1.8f, 1.8f, 1.0f});
     auto& previewAnimator = previewBear.AddComponent<SkeletonAnimator>();
     previewAnimator.SetSortingLayer("Foreground");
     previewAnimator.SetSortingOrder(kBehindWindows + 10);
     auto& previewSwitch = previewBear.AddComponent<SwitchBearSkeletonDataAsset>();
     previewSwitch.targetSkeletonAnimation = &previewAnimator;
+    auto& previewSlide = previewBear.AddComponent<ShopPreviewBearSlide>();
+    previewSlide.switchBearAnimation = &previewSwitch;
+    previewSlide.restPosition = previewRest;
+    previewSlide.slideDistance = screen.x * 0.8f; // from the middle to well past the edge
     previewCamera.SetActive(false);
 
     // The shop.
@@ -292,7 +300,10 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         buy.iconName = "BuyButtonIcon";
         buy.pointerDownStyleClass = kPressed;
         buy.pointerDownAnimationDuration = kPressDuration;
+        buy.unaffordableStyleClass = "unaffordable";
+        buy.refusedStyleClass = "refused";
         withClickSound(buy.onClickSound, click);
+        withClickSound(buy.onRefuseSound, refuse);
         t.shopBuyButton = &buy;
         t.selectButton = &menuButton(shopObject, "SelectButton");
         t.selectedButton = &menuButton(shopObject, "SelectedButton");
@@ -301,6 +312,11 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         t.shopItemsDataSource = source;
         t.gameState = &session;
         t.switchBearAnimation = &previewSwitch;
+        t.previewBearSlide = &previewSlide;
+        t.itemNameLabelName = "ItemName";
+        t.pageDotsName = "PageDots";
+        t.pageDotStyleClass = "page-dot";
+        t.pageDotActiveStyleClass = "active";
         t.previousItemButton->onClick.Add([&t] { t.SwitchToPreviousPurchaseItem(); });
         t.nextItemButton->onClick.Add([&t] { t.SwitchToNextPurchaseItem(); });
         buy.onClick.Add([&t] { t.TryToBuyCurrentPurchaseItem(); });
@@ -346,8 +362,10 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     donate.previewBearAnim = &previewBear;
     donate.switchBackground = &switchBackground;
     donate.shopUI = &shopWindow;
-    donate.watchAdItemButtonLabelText = "+50 coins";
     donate.watchAdRewardCoinsAmount = 50;
+    // The button gives coins away: its label says so.
+    donate.watchAdItemButtonLabelText =
+        "Free gift: +" + std::to_string(donate.watchAdRewardCoinsAmount) + " coins";
     donate.donateWindowContainerName = "DonateWindow";
     donate.shopWindowShowAnimationStyleClass = kHidden;
     const SkeletonData* starSkeleton = context.Skeleton("ui_star");

@@ -26,6 +26,7 @@ struct CatalogueError {
 struct ItemRecord {
     std::string path; // "characters[1].skins[0]", for messages
     std::string name;
+    std::string displayName;
     std::string shopItemStoreKey;
     int32_t price = 0;
     ShopItemState defaultValueWhenNoSaveFound = ShopItemState::NotPurchased;
@@ -53,6 +54,7 @@ struct CharacterRecord : ItemRecord {
 };
 
 const std::set<std::string, std::less<>> kItemFields = {"name",
+                                                        "displayName",
                                                         "shopItemStoreKey",
                                                         "price",
                                                         "defaultValueWhenNoSaveFound",
@@ -167,6 +169,7 @@ public:
         ItemRecord item;
         item.path = path;
         item.name = String(object, path, "name");
+        item.displayName = String(object, path, "displayName");
         item.shopItemStoreKey = String(object, path, "shopItemStoreKey");
         item.price = Int32(object, path, "price");
         if (item.price < 0)
@@ -260,6 +263,7 @@ private:
 };
 
 void Fill(ShopItem& item, const ItemRecord& record, KeyValueStore& store) {
+    item.displayName = record.displayName;
     item.price = record.price;
     item.defaultValueWhenNoSaveFound = record.defaultValueWhenNoSaveFound;
     item.shopItemStoreKey = record.shopItemStoreKey;

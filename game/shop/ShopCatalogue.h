@@ -17,6 +17,7 @@ class Engine;
 //     "characters": [                       // shop order; at least one
 //       {
 //         "name": "BrownBear",              // asset name, unique among all items
+//         "displayName": "Brown Bear",      // what the shop calls it
 //         "shopItemStoreKey": "ShopCharacterBrownBear",   // unique among all items
 //         "price": 0,                       // coins, >= 0
 //         "defaultValueWhenNoSaveFound": "Selected",      // NotPurchased | NotSelected | Selected
@@ -34,7 +35,7 @@ class Engine;
 //         "changeHorTimer": 4,              // seconds, > 0
 //         "analyticsParameterCharacterName": "brown_bear",
 //         "skins": [                        // shop order; at least one
-//           { "name": "...", "shopItemStoreKey": "...", "price": 0,
+//           { "name": "...", "displayName": "...", "shopItemStoreKey": "...", "price": 0,
 //             "defaultValueWhenNoSaveFound": "Selected", "saveWhenStateChanged": true,
 //             "skeletonDataName": "..." }
 //         ]

@@ -20,6 +20,7 @@ class ShopItem : public DataAsset {
 public:
     // Designer-set.
     SkeletonData* skeletonDataAsset = nullptr; // the preview bear's look (for a skin, also in play)
+    std::string displayName;                   // the name the shop shows under the preview
     int32_t price = 0;
     ShopItemState defaultValueWhenNoSaveFound = ShopItemState::NotPurchased;
     std::string shopItemStoreKey;
@@ -29,6 +30,7 @@ public:
     std::string skeletonDataName;
 
     SkeletonData* SkeletonDataAsset() const { return skeletonDataAsset; }
+    const std::string& DisplayName() const { return displayName; }
     int32_t Price() const { return price; }
     ShopItemState State() const { return state; }
 

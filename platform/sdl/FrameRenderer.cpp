@@ -69,7 +69,13 @@ std::vector<UiDocument*> FindDocuments(const Engine& engine) {
 
 FrameRenderer::FrameRenderer(SDL_Renderer* target, const std::filesystem::path& dataRoot)
     : renderer(target), art(std::make_unique<ArtLibrary>(target, dataRoot / "art")),
-      text(std::make_unique<TextRenderer>(target, TextRenderer::DefaultFontPath())) {}
+      text(std::make_unique<TextRenderer>(target, TextRenderer::DefaultFontPath())) {
+    // Every texture of the game (pictures, text, screenshot targets) is sampled smoothly, in
+    // the window and offscreen alike; SDL reads this when a texture is made.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -142,8 +148,47 @@ void FrameRenderer::Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgb
     SDL_GetTextureBlendMode(texture, &mode);
     if (mode == SDL_BLENDMODE_NONE && c.a < 255)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, texture, quad, 4, kIndices, 6);
+    if (!software || !CopyTurned(texture, corners, c, flipX, flipY))
+        SDL_RenderGeometry(renderer, texture, quad, 4, kIndices, 6);
     SDL_SetTextureBlendMode(texture, mode);
+}
+
+// SDL's software renderer (the offscreen frames, and a window without a GPU) samples the
+// textures of SDL_RenderGeometry nearest-neighbour whatever their scale mode, which leaves
+// stair-stepped edges on turned and scaled pictures. Its copy path scales and turns with the
+// texture's smooth scale mode, as a GPU samples it, so a picture whose frame is a rectangle
+// (any size, turn and mirroring) goes that way there. A skewed frame is left to the geometry.
+bool FrameRenderer::CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color, bool flipX,
+                               bool flipY) {
+    Vec2 topLeft = corners[0], across = corners[1] - corners[0], down = corners[3] - corners[0];
+    float width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
+    if (width < 0.5f || height < 0.5f)
+        return false;
+    Vec2 opposite = corners[1] + down - corners[2];
+    bool rectangle = std::fabs(across.x * down.x + across.y * down.y) < 0.01f * width * height &&
+                     std::hypot(opposite.x, opposite.y) < 0.5f;
+    if (!rectangle)
+        return false;
+    // Mirrored by its transform (the corners run the other way round): the same rectangle
+    // from its other top corner, with the picture flipped.
+    if (across.x * down.y - across.y * down.x < 0.0f) {
+        topLeft = corners[1];
+        across = -across;
+        flipX = !flipX;
+    }
+    Vec2 centre = topLeft + across * 0.5f + down * 0.5f;
+    // The software copy truncates to whole pixels: round first, so nothing shifts by one.
+    SDL_FRect target{std::round(centre.x - width * 0.5f), std::round(centre.y - height * 0.5f),
+                     std::round(width), std::round(height)};
+    double degrees = std::atan2(across.y, across.x) * 180.0 / std::numbers::pi;
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    bool drawn = SDL_RenderCopyExF(renderer, texture, nullptr, &target, degrees, nullptr,
+                                   static_cast<SDL_RendererFlip>(flip)) == 0;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return drawn;
 }
 
 void FrameRenderer::DrawQuad(const reelbay::DrawQuad& quad, const Engine& engine, const Letterbox& box) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -53,8 +54,10 @@ private:
     void FillPolygon(const std::vector<Vec2>& points, Rgba color);
     void FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba color);
     void Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgba color, bool flipX, bool flipY);
+    bool CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color, bool flipX, bool flipY);
 
     SDL_Renderer* renderer;
+    bool software = false; // SDL's software renderer, which draws geometry unfiltered
     std::unique_ptr<ArtLibrary> art;
     std::unique_ptr<TextRenderer> text;
     std::vector<std::string> overlay;

@@ -84,7 +84,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::filesystem::path& dataRoot
         height = std::min(height, usable.h * 9 / 10);
     height = std::max(height, 320);
     int width = height * 720 / 1280;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches come as touches, handled below
     SDL_Window* window = SDL_CreateWindow("Reel Bay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

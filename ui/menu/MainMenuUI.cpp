@@ -7,6 +7,7 @@
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/menu/UiElements.h"
 #include "ui/shop/DonateUI.h"
 #include "ui/shop/ShopUI.h"
 
@@ -76,10 +77,15 @@ void MainMenuUI::OnMoneyBarDonateButtonClick() {
 }
 
 void MainMenuUI::UpdateMainMenuSoundButtonState(const SoundState& state) {
+    const std::string& current = state.IsSoundActive() ? mainMenuSoundButtonSoundEnabledStyleClass
+                                                       : mainMenuSoundButtonSoundDisabledStyleClass;
     soundButton->ContainerRemoveFromClassList(mainMenuSoundButtonSoundEnabledStyleClass);
     soundButton->ContainerRemoveFromClassList(mainMenuSoundButtonSoundDisabledStyleClass);
-    soundButton->ContainerAddToClassList(state.IsSoundActive() ? mainMenuSoundButtonSoundEnabledStyleClass
-                                                               : mainMenuSoundButtonSoundDisabledStyleClass);
+    soundButton->ContainerAddToClassList(current);
+    UiElement* icon = soundButton->Icon();
+    UiElements::RemoveClass(icon, mainMenuSoundButtonSoundEnabledStyleClass);
+    UiElements::RemoveClass(icon, mainMenuSoundButtonSoundDisabledStyleClass);
+    UiElements::AddClass(icon, current);
 }
 
 } // namespace reelbay

@@ -30,6 +30,8 @@ public:
     GameState* gameState = nullptr;
     ShopUI* shopUI = nullptr;
     DonateUI* donateUI = nullptr;
+    // On the sound button's container, and on its icon too, so the icon can show the
+    // speaker or the muted speaker.
     std::string mainMenuSoundButtonSoundEnabledStyleClass;
     std::string mainMenuSoundButtonSoundDisabledStyleClass;
 

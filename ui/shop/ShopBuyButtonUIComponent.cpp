@@ -19,4 +19,26 @@ void ShopBuyButtonUIComponent::UpdateLabel(const ShopItem& selectedItem) {
         LabelCountUp::Run(&GetTime(), label, 0.0f, static_cast<float>(selectedItem.Price()), kPriceLerpTime));
 }
 
+void ShopBuyButtonUIComponent::SetAffordable(bool canAfford) {
+    if (background && !unaffordableStyleClass.empty())
+        background->EnableInClassList(unaffordableStyleClass, !canAfford);
+    if (label && !unaffordableStyleClass.empty())
+        label->EnableInClassList(unaffordableStyleClass, !canAfford);
+}
+
+void ShopBuyButtonUIComponent::Refuse() {
+    onRefuseSound.Invoke();
+    StopSequence(shake);
+    shake = StartSequence(Shake());
+}
+
+TimedSequence ShopBuyButtonUIComponent::Shake() {
+    for (int nudge = 0; nudge < 2; ++nudge) {
+        UiElements::AddClass(background, refusedStyleClass);
+        co_await Wait::RealSeconds(refusedAnimationDuration);
+        UiElements::RemoveClass(background, refusedStyleClass);
+        co_await Wait::RealSeconds(refusedAnimationDuration);
+    }
+}
+
 } // namespace reelbay

@@ -11,6 +11,7 @@
 #include "ui/menu/UiElements.h"
 #include "ui/shop/ShopArrowButtonUIComponent.h"
 #include "ui/shop/ShopBuyButtonUIComponent.h"
+#include "ui/shop/ShopPreviewBearSlide.h"
 
 namespace reelbay {
 
@@ -21,6 +22,10 @@ void ShopTabLayoutUIComponent::SetVisualElements(UiElement* parent) {
     shopBuyButton->SetVisualElements(container);
     selectButton->SetVisualElements(container);
     selectedButton->SetVisualElements(container);
+    if (!itemNameLabelName.empty())
+        itemNameLabel = UiElements::FindLabel(container, itemNameLabelName, "ShopTabLayoutUIComponent");
+    if (!pageDotsName.empty())
+        pageDots = UiElements::Find(container, pageDotsName, "ShopTabLayoutUIComponent");
 }
 
 void ShopTabLayoutUIComponent::Show() {
@@ -44,6 +49,18 @@ void ShopTabLayoutUIComponent::SetDisplayStyleNone() {
 void ShopTabLayoutUIComponent::SetShopItems(std::vector<ShopItem*> items) {
     shopItems = std::move(items);
     selectedPurchaseItemIndex = 0;
+    MakePageDots();
+}
+
+void ShopTabLayoutUIComponent::MakePageDots() {
+    if (!pageDots)
+        return;
+    while (!pageDots->Children().empty())
+        pageDots->RemoveChild(*pageDots->Children().back());
+    for (size_t i = 0; i < shopItems.size(); ++i) {
+        auto& dot = pageDots->Add<UiElement>("PageDot" + std::to_string(i));
+        UiElements::AddClass(&dot, pageDotStyleClass);
+    }
 }
 
 ShopItem* ShopTabLayoutUIComponent::CurrentItem() const {
@@ -52,21 +69,31 @@ ShopItem* ShopTabLayoutUIComponent::CurrentItem() const {
     return shopItems[static_cast<size_t>(selectedPurchaseItemIndex)];
 }
 
-void ShopTabLayoutUIComponent::DisplayCurrent() {
+void ShopTabLayoutUIComponent::DisplayCurrent(int slide) {
     ShopItem* item = CurrentItem();
     if (!item) {
         Log::Error("ShopTabLayoutUIComponent: tab \"{}\" has no item at index {} ({} items)", containerName,
                    selectedPurchaseItemIndex, shopItems.size());
         return;
     }
-    if (switchBearAnimation)
+    if (previewBearSlide && slide != 0)
+        previewBearSlide->SlideTo(*item, slide);
+    else if (previewBearSlide)
+        previewBearSlide->ShowAt(*item);
+    else if (switchBearAnimation)
         switchBearAnimation->SwitchTo(*item);
+    UiElements::SetText(itemNameLabel, item->DisplayName());
+    if (pageDots && !pageDotActiveStyleClass.empty()) {
+        int32_t index = 0;
+        for (const auto& dot : pageDots->Children())
+            dot->EnableInClassList(pageDotActiveStyleClass, index++ == selectedPurchaseItemIndex);
+    }
     UpdateTabLayout(*item);
 }
 
 void ShopTabLayoutUIComponent::SwitchToPurchaseItemWith(int32_t index) {
     selectedPurchaseItemIndex = index;
-    DisplayCurrent();
+    DisplayCurrent(0);
 }
 
 void ShopTabLayoutUIComponent::SwitchToSelectedPurchaseItem() {
@@ -84,14 +111,14 @@ void ShopTabLayoutUIComponent::SwitchToNextPurchaseItem() {
     const auto count = static_cast<int32_t>(shopItems.size());
     if (++selectedPurchaseItemIndex >= count)
         selectedPurchaseItemIndex = 0;
-    DisplayCurrent();
+    DisplayCurrent(-1); // the next bear comes in from the right
 }
 
 void ShopTabLayoutUIComponent::SwitchToPreviousPurchaseItem() {
     const auto count = static_cast<int32_t>(shopItems.size());
     if (--selectedPurchaseItemIndex < 0)
         selectedPurchaseItemIndex = count - 1;
-    DisplayCurrent();
+    DisplayCurrent(1);
 }
 
 void ShopTabLayoutUIComponent::UpdateTabLayout(const ShopItem& selectedItem) {
@@ -99,6 +126,7 @@ void ShopTabLayoutUIComponent::UpdateTabLayout(const ShopItem& selectedItem) {
     case ShopItemState::NotPurchased:
         shopBuyButton->SetDisplayStyleFlex();
         shopBuyButton->UpdateLabel(selectedItem);
+        shopBuyButton->SetAffordable(!playerCoins || playerCoins->Coins() >= selectedItem.Price());
         shopBuyButton->ContainerBringToFront();
         selectButton->SetDisplayStyleNone();
         selectedButton->SetDisplayStyleNone();
@@ -124,8 +152,10 @@ void ShopTabLayoutUIComponent::TryToBuyCurrentPurchaseItem() {
     // tab paged meanwhile) must not charge again.
     if (!item || item->State() != ShopItemState::NotPurchased)
         return;
-    if (!item->TryToPurchase(*playerCoins))
+    if (!item->TryToPurchase(*playerCoins)) {
+        shopBuyButton->Refuse();
         return;
+    }
     UpdateTabLayout(*item);
     moneyBar->UpdateLabel(*playerCoins);
 }

@@ -16,12 +16,15 @@ class ShopArrowButtonUIComponent;
 class ShopBuyButtonUIComponent;
 class ShopItem;
 class ShopItemsDataSource;
+class ShopPreviewBearSlide;
 class SwitchBearSkeletonDataAsset;
 class UiElement;
+class UiLabel;
 
 // One tab of the shop: pages through its source's items with wrap-around, shows each on the
-// preview bear, and offers buying, selecting or the selected marker by the item's state.
-// Selecting keeps exactly one Selected item in the tab's list.
+// preview bear with its name and a row of page dots (one per item, the shown one lit), and
+// offers buying, selecting or the selected marker by the item's state. Selecting keeps
+// exactly one Selected item in the tab's list.
 class ShopTabLayoutUIComponent : public Component {
 public:
     // Designer-set.
@@ -36,11 +39,19 @@ public:
     ShopItemsDataSource* shopItemsDataSource = nullptr;
     GameState* gameState = nullptr;
     SwitchBearSkeletonDataAsset* switchBearAnimation = nullptr;
+    // Slides the bear when the arrows page; without it the look changes on the spot.
+    ShopPreviewBearSlide* previewBearSlide = nullptr;
+    std::string itemNameLabelName;
+    std::string pageDotsName; // the row that gets one dot per item
+    std::string pageDotStyleClass;
+    std::string pageDotActiveStyleClass;
 
     // Run-time.
     std::vector<ShopItem*> shopItems;
     int32_t selectedPurchaseItemIndex = 0;
     UiElement* container = nullptr;
+    UiLabel* itemNameLabel = nullptr;
+    UiElement* pageDots = nullptr;
 
     void SetVisualElements(UiElement* parent);
     // Fetches the items anew and displays the Selected one.
@@ -64,7 +75,9 @@ public:
     ShopItem* CurrentItem() const;
 
 private:
-    void DisplayCurrent();
+    // `slide`: -1 or +1 pages with the bear sliding that way out; 0 shows the item at once.
+    void DisplayCurrent(int slide);
+    void MakePageDots();
 };
 
 } // namespace reelbay

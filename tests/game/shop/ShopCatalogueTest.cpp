@@ -76,8 +76,10 @@ TEST(ShopCatalogueTest, TheGamesCatalogueLoadsAndStartsAFreshStoreWithOneBear) {
             EXPECT_LE(c.Skins()[j]->Price(), 150);
         }
         EXPECT_TRUE(keys.insert(c.shopItemStoreKey).second);
+        EXPECT_FALSE(c.DisplayName().empty());
         for (const Skin* s : c.Skins()) {
             EXPECT_TRUE(keys.insert(s->shopItemStoreKey).second);
+            EXPECT_FALSE(s->DisplayName().empty());
             EXPECT_FALSE(s->skeletonDataName.empty());
             EXPECT_EQ(s->SkeletonDataAsset(), nullptr); // resolved by the scene assembly later
             EXPECT_EQ(s->store, &engine.Store());
@@ -109,6 +111,7 @@ TEST(ShopCatalogueTest, TheGamesCatalogueLoadsAndStartsAFreshStoreWithOneBear) {
 json ValidCatalogue() {
     auto item = [](const std::string& name, int price, const char* state) {
         return json{{"name", name},
+                    {"displayName", name + " the bear"},
                     {"shopItemStoreKey", "Shop" + name},
                     {"price", price},
                     {"defaultValueWhenNoSaveFound", state},
@@ -160,6 +163,9 @@ TEST(ShopCatalogueTest, BrokenFilesGiveOneLineNamingFieldAndValue) {
         {[&](json& j) { c0(j).erase("boatSpeed"); }, "test.json: characters[0].boatSpeed is missing"},
         {[](json& j) { j["characters"][1]["skins"][0].erase("skeletonDataName"); },
          "test.json: characters[1].skins[0].skeletonDataName is missing"},
+        {[](json& j) { j["characters"][1]["skins"][1].erase("displayName"); },
+         "test.json: characters[1].skins[1].displayName is missing"},
+        {[&](json& j) { c0(j)["displayName"] = ""; }, "test.json: characters[0].displayName \"\" is empty"},
         {[](json& j) { j["characters"][1]["skins"] = json::array(); },
          "test.json: characters[1].skins [] is empty: a character needs at least one skin"},
         {[&](json& j) { c0(j)["defaultValueWhenNoSaveFound"] = "NotSelected"; },
@@ -224,6 +230,8 @@ TEST(ShopCatalogueTest, ValidCatalogueBuildsLinkedAssetsAndRefusesToLoadTwice) {
     const Character& ice = *catalogue.Characters()[1];
     EXPECT_EQ(ice.AssetName(), "Ice");
     EXPECT_EQ(ice.Price(), 200);
+    EXPECT_EQ(ice.DisplayName(), "Ice the bear");
+    EXPECT_EQ(ice.Skins()[1]->DisplayName(), "IceHat the bear");
     EXPECT_EQ(ice.defaultValueWhenNoSaveFound, ShopItemState::NotPurchased);
     EXPECT_EQ(ice.userInterfaceSkeletonDataName, "ui_Ice");
     EXPECT_FLOAT_EQ(ice.BoatSpeed(), 0.01f);

@@ -18,9 +18,13 @@
 #include "ui/shop/DonateUI.h"
 #include "ui/shop/ShopArrowButtonUIComponent.h"
 #include "ui/shop/ShopBuyButtonUIComponent.h"
+#include "ui/shop/ShopPreviewBearSlide.h"
 #include "ui/shop/ShopTabItemUIComponent.h"
 #include "ui/shop/ShopTabLayoutUIComponent.h"
 #include "ui/shop/ShopUI.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace reelbay;
 using namespace reelbay::testing;
@@ -38,7 +42,8 @@ std::string Bar() {
            Button("Plus") + "] }";
 }
 std::string Tab(const std::string& name) {
-    return R"({ "name": ")" + name + R"(", "style": { "flex-direction": "row" }, "children": [ )" +
+    return R"({ "name": ")" + name + R"(", "style": { "flex-direction": "row" }, "children": [
+               { "name": "Name", "type": "label", "text": "" }, { "name": "Dots" }, )" +
            Button("Prev") + "," +
            Button("Buy", R"({ "name": "BuyIcon" }, { "name": "Price", "type": "label", "text": "" })") + "," +
            Button("Select") + "," + Button("Selected") + "," + Button("Next") + "] }";
@@ -94,11 +99,13 @@ protected:
             character.defaultValueWhenNoSaveFound =
                 i == 0 ? ShopItemState::Selected : ShopItemState::NotPurchased;
             character.skeletonDataAsset = &assets.Create<SkeletonData>(std::string(names[i]) + "Skeleton");
+            character.displayName = std::string(names[i]) + " Bear";
             for (int s = 0; s < 2; ++s) {
                 auto& skin = assets.Create<Skin>(std::string(names[i]) + "Skin" + std::to_string(s));
                 skin.store = &engine.Store();
                 skin.shopItemStoreKey = skin.AssetName();
                 skin.price = 30;
+                skin.displayName = skin.AssetName() + " look";
                 skin.defaultValueWhenNoSaveFound =
                     s == 0 ? ShopItemState::Selected : ShopItemState::NotPurchased;
                 character.skins.push_back(&skin);
@@ -128,6 +135,10 @@ protected:
         animator = &bear->AddComponent<SkeletonAnimator>();
         auto& swapper = bear->AddComponent<SwitchBearSkeletonDataAsset>();
         swapper.targetSkeletonAnimation = animator;
+        slide = &bear->AddComponent<ShopPreviewBearSlide>();
+        slide->switchBearAnimation = &swapper;
+        slide->restPosition = kRest;
+        bear->SetLocalPosition(kRest);
 
         auto& menuObject = engine.CreateObject("Menu");
         menuObject.SetActive(false);
@@ -174,6 +185,9 @@ protected:
             buy.labelName = "Price";
             buy.iconName = "BuyIcon";
             buy.pointerDownAnimationDuration = 0.05f;
+            buy.unaffordableStyleClass = "poor";
+            buy.refusedStyleClass = "no";
+            buy.onRefuseSound.Add([this] { ++refusals; });
             t.shopBuyButton = &buy;
             t.selectButton = &MenuButton(shopObject, "Select");
             t.selectedButton = &MenuButton(shopObject, "Selected");
@@ -181,6 +195,11 @@ protected:
             t.playerCoins = coins;
             t.shopItemsDataSource = source;
             t.switchBearAnimation = &swapper;
+            t.previewBearSlide = slide;
+            t.itemNameLabelName = "Name";
+            t.pageDotsName = "Dots";
+            t.pageDotStyleClass = "dot";
+            t.pageDotActiveStyleClass = "on";
             t.previousItemButton->onClick.Add([&t] { t.SwitchToPreviousPurchaseItem(); });
             t.nextItemButton->onClick.Add([&t] { t.SwitchToNextPurchaseItem(); });
             buy.onClick.Add([&t] { t.TryToBuyCurrentPurchaseItem(); });
@@ -277,6 +296,26 @@ protected:
         shop->Show();
         Seconds(0.3f);
     }
+    // A tap as quick as a finger can make it: press, and release in the next frame.
+    void QuickTapIn(const std::string& within, const std::string& name) {
+        const Vec2 centre = Element(within).Q(name)->VisualRect().Center();
+        const Vec2 screen{centre.x, UiLayout::kDesignSize.y - centre.y};
+        engine.GetInput().QueuePointerDown(screen);
+        engine.Step();
+        engine.GetInput().QueuePointerUp(screen);
+        engine.Step();
+    }
+    // Which page dot of a tab is lit, -1 for none, -2 for more than one.
+    int LitDot(const std::string& tab) {
+        int lit = -1;
+        const auto& dots = Element(tab).Q("Dots")->Children();
+        for (size_t i = 0; i < dots.size(); ++i)
+            if (dots[i]->ClassListContains("on"))
+                lit = lit == -1 ? static_cast<int>(i) : -2;
+        return lit;
+    }
+    size_t DotCount(const std::string& tab) { return Element(tab).Q("Dots")->Children().size(); }
+    std::string NameIn(const std::string& tab) { return Element(tab).Q<UiLabel>("Name")->Text(); }
     int Backdrops() const { return static_cast<int>(switchBackground->Object().Children().size()); }
     bool Shown(const std::string& within, const std::string& name) {
         return Element(within).Q(name)->IsDisplayed();
@@ -291,6 +330,9 @@ protected:
     SceneObject* camera = nullptr;
     SceneObject* bear = nullptr;
     SkeletonAnimator* animator = nullptr;
+    ShopPreviewBearSlide* slide = nullptr;
+    static constexpr Vec3 kRest{0.0f, 1.0f, 0.0f};
+    int refusals = 0;
     PlainWindow* menu = nullptr;
     ShopUI* shop = nullptr;
     DonateUI* donate = nullptr;
@@ -397,6 +439,140 @@ TEST_F(ShopTest, EscapeGoesBackFromTheCoinWindowOpenedOverTheMenu) {
     EXPECT_EQ(stack->Entries(), std::vector<UserInterface*>{menu});
     EXPECT_EQ(Backdrops(), 0);
     EXPECT_FALSE(camera->ActiveSelf());
+}
+
+TEST_F(ShopTest, TheNameAndTheLitPageDotFollowTheArrowsAndTheTabs) {
+    OpenShop();
+    EXPECT_EQ(NameIn("Bears"), "Brown Bear");
+    EXPECT_EQ(DotCount("Bears"), 3u);
+    EXPECT_EQ(LitDot("Bears"), 0);
+    struct Step {
+        const char* arrow;
+        int shown;
+    };
+    for (const Step& step : {Step{"NextFace", 1}, Step{"NextFace", 2}, Step{"NextFace", 0},
+                             Step{"PrevFace", 2}, Step{"PrevFace", 1}}) {
+        SCOPED_TRACE(std::string(step.arrow) + " to " + std::to_string(step.shown));
+        TapIn("Bears", step.arrow);
+        EXPECT_EQ(NameIn("Bears"), characters[static_cast<size_t>(step.shown)]->DisplayName());
+        EXPECT_EQ(LitDot("Bears"), step.shown);
+    }
+
+    // The skins tab has its own dots, one per skin of the selected bear.
+    TapIn("Shop", "SkinsTabHeaderFace");
+    EXPECT_EQ(NameIn("Skins"), "BrownSkin0 look");
+    EXPECT_EQ(DotCount("Skins"), 2u);
+    EXPECT_EQ(LitDot("Skins"), 0);
+    TapIn("Skins", "NextFace");
+    EXPECT_EQ(NameIn("Skins"), "BrownSkin1 look");
+    EXPECT_EQ(LitDot("Skins"), 1);
+
+    // Back on the bears tab: the selected bear again, with its dot.
+    TapIn("Shop", "BearsTabFace");
+    EXPECT_EQ(NameIn("Bears"), "Brown Bear");
+    EXPECT_EQ(DotCount("Bears"), 3u);
+    EXPECT_EQ(LitDot("Bears"), 0);
+}
+
+TEST_F(ShopTest, APriceAboveTheBalanceLooksApartAndATapOnlySaysNo) {
+    coins->Increase(99);
+    OpenShop();
+    TapIn("Bears", "NextFace"); // Polar, 100 coins
+    UiElement& face = *Element("Bears").Q("BuyFace");
+    UiLabel& price = *Element("Bears").Q<UiLabel>("Price");
+    EXPECT_TRUE(face.ClassListContains("poor"));
+    EXPECT_TRUE(price.ClassListContains("poor"));
+
+    // The tap: no charge, no state change, one "no" with a shake that settles again.
+    QuickTapIn("Bears", "BuyFace");
+    bool shook = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        engine.Step();
+        shook = shook || face.ClassListContains("no");
+    }
+    EXPECT_TRUE(shook);
+    EXPECT_FALSE(face.ClassListContains("no"));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(coins->Coins(), 99);
+    EXPECT_EQ(characters[1]->State(), ShopItemState::NotPurchased);
+    EXPECT_TRUE(face.IsDisplayed());
+
+    // Enough coins: the next look at it is an ordinary buy button, and buying says no "no".
+    coins->Increase(1);
+    TapIn("Bears", "PrevFace");
+    TapIn("Bears", "NextFace");
+    EXPECT_FALSE(face.ClassListContains("poor"));
+    EXPECT_FALSE(price.ClassListContains("poor"));
+    TapIn("Bears", "BuyFace");
+    EXPECT_EQ(characters[1]->State(), ShopItemState::NotSelected);
+    EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(ShopTest, TheArrowsSlideTheBearAndChangeItsLookOnlyOffScreen) {
+    OpenShop();
+    QuickTapIn("Bears", "NextFace");
+    float farthest = 0.0f;
+    bool swappedOnScreen = false;
+    const SkeletonData* before = animator->skeletonData;
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Step();
+        const float offset = bear->LocalPosition().x - kRest.x;
+        farthest = std::max(farthest, std::fabs(offset));
+        if (animator->skeletonData != before) {
+            swappedOnScreen = swappedOnScreen || std::fabs(offset) < slide->slideDistance * 0.99f;
+            before = animator->skeletonData;
+        }
+    }
+    EXPECT_GE(farthest, slide->slideDistance * 0.99f);
+    EXPECT_FALSE(swappedOnScreen);
+    EXPECT_EQ(animator->skeletonData, characters[1]->SkeletonDataAsset());
+    EXPECT_EQ(bear->LocalPosition().x, kRest.x);
+    EXPECT_EQ(bear->LocalPosition().y, kRest.y);
+}
+
+TEST_F(ShopTest, QuickTapsDuringASlideEndAtRestOnTheLastItemShown) {
+    OpenShop();
+    struct Case {
+        const char* first;
+        const char* second;
+        size_t shown;
+    };
+    for (const Case& taps : {Case{"NextFace", "NextFace", 2}, Case{"NextFace", "PrevFace", 0},
+                             Case{"PrevFace", "PrevFace", 1}, Case{"PrevFace", "NextFace", 0}}) {
+        // The second tap lands at every moment of the first slide, out and in (an arrow takes
+        // no second tap until its own press is over).
+        const bool sameArrow = std::string(taps.first) == taps.second;
+        for (int gap = sameArrow ? 6 : 0; gap <= 24; gap += 2) {
+            SCOPED_TRACE(std::string(taps.first) + " then " + taps.second + " after " + std::to_string(gap) +
+                         " frames");
+            shop->charactersTab->SwitchToSelectedPurchaseItem();
+            QuickTapIn("Bears", taps.first);
+            Frames(gap);
+            QuickTapIn("Bears", taps.second);
+            Seconds(1.0f);
+            EXPECT_FALSE(slide->IsSliding());
+            EXPECT_EQ(shop->charactersTab->CurrentItem(), characters[taps.shown]);
+            EXPECT_EQ(animator->skeletonData, characters[taps.shown]->SkeletonDataAsset());
+            EXPECT_EQ(NameIn("Bears"), characters[taps.shown]->DisplayName());
+            EXPECT_EQ(bear->LocalPosition().x, kRest.x);
+        }
+    }
+}
+
+TEST_F(ShopTest, LeavingForTheCoinWindowMidSlideBringsTheBearBackAtRest) {
+    OpenShop();
+    QuickTapIn("Bears", "NextFace");
+    Frames(2);
+    QuickTapIn("Shop", "PlusFace"); // the coin window hides the bear while it is off to the side
+    Seconds(0.5f);
+    EXPECT_FALSE(bear->ActiveSelf());
+    TapIn("Coins", "BackFace");
+    Seconds(0.5f);
+    EXPECT_TRUE(bear->ActiveSelf());
+    EXPECT_FALSE(slide->IsSliding());
+    EXPECT_EQ(bear->LocalPosition().x, kRest.x);
+    EXPECT_EQ(animator->skeletonData, characters[0]->SkeletonDataAsset());
+    EXPECT_EQ(NameIn("Bears"), "Brown Bear");
 }
 
 } // namespace

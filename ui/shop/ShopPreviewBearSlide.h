@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec3.h"
+
+namespace reelbay {
+
+class ShopItem;
+class SwitchBearSkeletonDataAsset;
+
+// Pages the shop's preview bear with a slide: the bear on show eases out to one side, takes
+// the new item's look off screen and eases in from the other side. It counts real time, as
+// the shop also opens over a paused level. A new slide starts from wherever the bear is, so
+// quick paging always ends at rest on the last item asked for.
+class ShopPreviewBearSlide : public Component {
+public:
+    // Designer-set.
+    SwitchBearSkeletonDataAsset* switchBearAnimation = nullptr;
+    Vec3 restPosition;           // the bear's local position while it stands on show
+    float slideDistance = 5.0f;  // world units to the side, far enough to leave the screen
+    float slideDuration = 0.14f; // real seconds of each half, out and in
+
+    // Slides the bear out towards `direction` (-1 left, +1 right) and `item` in from the
+    // other side.
+    void SlideTo(const ShopItem& item, int direction);
+    // Shows `item` at rest at once, ending a slide under way.
+    void ShowAt(const ShopItem& item);
+    bool IsSliding() const { return IsSequenceRunning(slide); }
+
+private:
+    TimedSequence Slide(const ShopItem* item, float direction);
+    void PlaceAt(float offset);
+
+    SequenceId slide = 0;
+    float currentOffset = 0.0f;
+};
+
+} // namespace reelbay
