@@ -145,6 +145,9 @@ void GameState::setUI() {
         isRunningTime = false;
         LogEventLevelUp();
         AddCurrentLevelGold();
+        // The win's one flush, after everything the win changes: the levels, the level-up
+        // record and the reward land on disk together, so a crash after the panel loses none.
+        GetEngine().Store().Flush();
         break;
     default:
         break;
@@ -305,6 +308,7 @@ void GameState::RetryLevelFromGameResultLose() {
 void GameState::WatchRewardedAdFromGameResultWin() {
     AddCurrentLevelGold();
     AddCurrentLevelGold();
+    GetEngine().Store().Flush(); // coins earned are kept at once
 }
 
 void GameState::SelectCurrentSkinGameBear() {
@@ -388,7 +392,6 @@ void GameState::Update() {
         KeyValueStore& store = GetEngine().Store();
         store.SetInt(kCurrentLevelKey, currentLevel);
         store.SetInt(kMaxLevelKey, maxLevel);
-        store.Flush();
     }
     if (uiState == UIStates::Game && isRunningTime) {
         gameTime += GetTime().DeltaTime();

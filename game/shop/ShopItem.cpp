@@ -26,6 +26,9 @@ bool ShopItem::TryToPurchase(PlayerCoins& playerCoins) {
         return false;
     playerCoins.Increase(-price);
     ChangeState(ShopItemState::NotSelected);
+    // The price and the item's new state reach the disk together: a crash must not leave coins
+    // spent on an item the player does not have.
+    store->Flush();
     return true;
 }
 

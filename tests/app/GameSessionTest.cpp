@@ -25,6 +25,10 @@
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelStars.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
+#include "game/shop/CharactersShopItems.h"
+#include "game/shop/Character.h"
+#include "game/shop/Skin.h"
+#include "ui/shop/DonateUI.h"
 #include "ui/shop/ShopUI.h"
 
 #include <filesystem>
@@ -562,6 +566,64 @@ TEST_F(Session, ASecondControllerRemovesItselfButRereadsTheProgress) {
     EXPECT_EQ(GameState::maxLevel, 9);
     Frames(1);
     EXPECT_EQ(engine.Find("ExtraController"), nullptr);
+}
+
+// A crash, an out-of-memory kill or a dead battery can come at any moment, so every coin the
+// player earns or spends is on disk at once, not at the quit.
+TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
+    Log::SetConsoleQuiet(true);
+    ResetAllStatics();
+    auto dir = std::filesystem::temp_directory_path() / ("reelbay-flush-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        KeyValueStore store(dir / "store.json");
+        Engine engine;
+        engine.UseStore(store);
+        GameScene scene(engine, GameScene::DefaultDataRoot());
+        std::string error;
+        ASSERT_TRUE(scene.Build(error)) << error;
+        engine.Step();
+        const std::string coinsKey = scene.Coins().playerCoinsStoreKey;
+        auto onDisk = [&] { return KeyValueStore(dir / "store.json"); };
+
+        scene.StartLevel(1);
+        for (int i = 0; i < 120; ++i)
+            engine.Step();
+        GameState::fishesCurrent = GameState::fishesMax;
+        for (int i = 0; i < 600 && scene.Coins().Coins() == 0; ++i)
+            engine.Step(); // the bear celebrates, then the win panel pays
+        ASSERT_EQ(scene.Coins().Coins(), 10);
+        {
+            KeyValueStore disk = onDisk();
+            EXPECT_EQ(disk.GetInt(GameState::kMaxLevelKey), 2);
+            EXPECT_EQ(disk.GetInt(coinsKey), 10) << "the reward is in the win's flush";
+            EXPECT_NE(disk.GetString(Save::kStoreKey).find("\"levelUpUniqueCount\":1"), std::string::npos)
+                << "so is the level-up record: " << disk.GetString(Save::kStoreKey);
+        }
+
+        scene.Session().WatchRewardedAdFromGameResultWin();
+        EXPECT_EQ(onDisk().GetInt(coinsKey), 30) << "the bonus";
+
+        SceneObject* donate = engine.Find("DonateUI");
+        ASSERT_NE(donate, nullptr);
+        donate->GetComponent<DonateUI>()->OnWatchAdButtonClick();
+        const int afterGift = scene.Coins().Coins();
+        EXPECT_GT(afterGift, 30);
+        EXPECT_EQ(onDisk().GetInt(coinsKey), afterGift) << "the coin window's gift";
+
+        Skin* skin = nullptr; // the cheapest outfit not yet owned
+        for (Skin* candidate : scene.Characters().Characters().front()->Skins())
+            if (candidate->State() == ShopItemState::NotPurchased && (!skin || candidate->price < skin->price))
+                skin = candidate;
+        ASSERT_NE(skin, nullptr);
+        ASSERT_LE(skin->price, afterGift);
+        ASSERT_TRUE(skin->TryToPurchase(scene.Coins()));
+        KeyValueStore disk = onDisk();
+        EXPECT_EQ(disk.GetInt(coinsKey), afterGift - skin->price) << "the purchase";
+        EXPECT_EQ(disk.GetString(skin->shopItemStoreKey), "NotSelected") << "with the item it paid for";
+    }
+    ResetAllStatics();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {

@@ -1,7 +1,9 @@
 #include "ui/shop/DonateUI.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiElement.h"
 #include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
@@ -101,6 +103,7 @@ void DonateUI::Update() {
 
 void DonateUI::OnWatchAdButtonClick() {
     playerCoins->Increase(watchAdRewardCoinsAmount);
+    GetEngine().Store().Flush(); // coins given are kept at once
 }
 
 void DonateUI::OnBackButtonClick() {
