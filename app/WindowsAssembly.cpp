@@ -159,17 +159,23 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     gamePart.pauseAndTimeBarName = "PauseAndTimeBar";
     gamePart.seaStarAndProgressBarName = "SeaStarAndProgressBar";
     gamePart.showAnimationStyleClass = kHidden;
-    auto bar = [&](const char* name, GameProgressBarUIComponent::ProgressBarDirection direction) {
+    gamePart.levelLabelName = "LevelLabel";
+    gamePart.timeLabelName = "TimeLabel";
+    gamePart.fishCountLabelName = "FishCountLabel";
+    gamePart.timeLowStyleClass = "time-low";
+    gamePart.timePulseStyleClass = "time-pulse";
+    gamePart.fishCountPopStyleClass = "pop";
+    // Each fill is as wide as its bar inside the border and padding.
+    auto bar = [&](const char* name, float innerWidth) {
         auto& b = gameObject.AddComponent<GameProgressBarUIComponent>();
         b.containerName = name;
         b.lineName = std::string(name) + "Line";
-        b.progressBarDirection = direction;
-        b.lineFullWidthInPixels = 398.0f; // the bar's inner width
+        b.progressBarDirection = GameProgressBarUIComponent::ProgressBarDirection::FromLeftToRight;
+        b.lineFullWidthInPixels = innerWidth;
         return &b;
     };
-    gamePart.timeBar = bar("TimeBar", GameProgressBarUIComponent::ProgressBarDirection::FromLeftToRight);
-    gamePart.progressBar =
-        bar("ProgressBar", GameProgressBarUIComponent::ProgressBarDirection::FromLeftToRight);
+    gamePart.timeBar = bar("TimeBar", 132.0f);
+    gamePart.progressBar = bar("ProgressBar", 92.0f);
     gamePart.pauseButton = &menuButton(gameObject, "PauseButton");
 
     auto& pausePart = gameObject.AddComponent<PausePartUIComponent>();
