@@ -9,6 +9,7 @@
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/sealife/SwitchBackground.h"
+#include "game/angler/FRod.h"
 #include "game/session/GameState.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/SkinsShopItems.h"
@@ -211,15 +212,17 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     resultPart.audioSetMusic2VolumeGameEvent = context.music2Volume;
     resultPart.charactersShopItems = context.characters;
 
-    // The character on the result panel stands above the card.
+    // The character on the result panel stands whole above the card.
     SceneObject& resultBear = engine.CreateObject("ResultBear", &ui);
-    resultBear.SetLocalPosition({0.0f, WorldY(engine, 560.0f), 0.0f});
+    resultBear.SetLocalPosition({0.0f, WorldY(engine, 525.0f), 0.0f});
     resultBear.SetLocalScale({1.4f, 1.4f, 1.0f});
     auto& resultAnimator = resultBear.AddComponent<SkeletonAnimator>();
     resultAnimator.SetSortingLayer("Foreground");
     resultAnimator.SetSortingOrder(kBehindWindows + 20);
     auto& resultAnimation = resultBear.AddComponent<GameResultBearUIAnimation>();
     resultAnimation.targetSkeletonAnimation = &resultAnimator;
+    if (FRod* rod = context.rod)
+        resultAnimation.playAngler = {&rod->Object(), rod->rope, rod->hook};
     resultBear.SetActive(false);
     resultPart.gameResultBearUIAnimation = &resultAnimation;
 
