@@ -5,11 +5,11 @@
 #include "engine/core/Renderer.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLoadError.h"
+#include "game/angler/FRod.h"
 #include "game/audio/SoundBank.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/sealife/SwitchBackground.h"
-#include "game/angler/FRod.h"
 #include "game/session/GameState.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/SkinsShopItems.h"
@@ -175,8 +175,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         b.lineFullWidthInPixels = innerWidth;
         return &b;
     };
-    gamePart.timeBar = bar("TimeBar", 132.0f);
-    gamePart.progressBar = bar("ProgressBar", 92.0f);
+    gamePart.timeBar = bar("TimeBar", 134.0f);
+    gamePart.progressBar = bar("ProgressBar", 94.0f);
     gamePart.pauseButton = &menuButton(gameObject, "PauseButton");
 
     auto& pausePart = gameObject.AddComponent<PausePartUIComponent>();

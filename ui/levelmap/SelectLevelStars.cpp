@@ -69,7 +69,9 @@ void SelectLevelStars::Dress(SceneObject& star, int level, int maxLevel) {
         return;
     auto* sprite = face.GetComponent<SpriteRenderer>();
     const bool current = level == maxLevel;
-    const std::string& image = current ? currentStarImage : level < maxLevel ? doneStarImage : lockedStarImage;
+    const std::string& image = current            ? currentStarImage
+                               : level < maxLevel ? doneStarImage
+                                                  : lockedStarImage;
     if (!image.empty())
         sprite->image = image;
     if (faceSize > 0.0f) {
