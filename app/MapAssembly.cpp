@@ -153,6 +153,21 @@ bool LoadMapData(const std::filesystem::path& file, MapData& map, std::string& e
     return true;
 }
 
+// The level number on a star's face: one picture per digit, centred, in front of the star.
+void AddStarNumber(Engine& engine, SceneObject& face, int level) {
+    constexpr float kDigitWidth = 0.14f, kDigitHeight = 0.23f, kDigitStep = 0.13f;
+    const std::string digits = std::to_string(level);
+    const float first = -kDigitStep * 0.5f * static_cast<float>(digits.size() - 1);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        SceneObject& digit = engine.CreateObject("StarDigit" + std::to_string(i + 1), &face);
+        digit.SetLocalPosition({first + kDigitStep * static_cast<float>(i), -0.02f, 0.0f});
+        auto& sprite = digit.AddComponent<SpriteRenderer>();
+        sprite.image = std::string("map_digit_") + digits[i];
+        sprite.size = {kDigitWidth, kDigitHeight};
+        sprite.SetSortingOrder(3);
+    }
+}
+
 } // namespace
 
 bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
@@ -231,15 +246,24 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
 
     SceneObject& starsObject = engine.CreateObject("Stars", &picture);
     auto& starList = starsObject.AddComponent<SelectLevelStars>();
+    starList.doneStarImage = "map_star";
+    starList.currentStarImage = "map_star_current";
+    starList.lockedStarImage = "map_star_locked";
+    starList.currentStarSize = 0.8f;
+    starList.currentStarOffset = 0.7f; // over the boat's bow, short of the next star
     for (int level = 1; level <= data.maxLevelMap; ++level) {
         const Vec2 at = data.stars[static_cast<size_t>(level - 1)];
         SceneObject& star = engine.CreateObject(std::string(SelectStar::kNamePrefix) + std::to_string(level),
                                                 &starsObject);
         star.SetLocalPosition({at.x, at.y, 0.0f});
-        auto& sprite = star.AddComponent<SpriteRenderer>();
+        // The face sways on its own and carries the number; the stars dress it by kind.
+        SceneObject& face = engine.CreateObject("StarFace", &star);
+        auto& sprite = face.AddComponent<SpriteRenderer>();
         sprite.image = "map_star";
         sprite.size = {0.55f, 0.55f};
         sprite.SetSortingOrder(2);
+        AddStarNumber(engine, face, level);
+        face.AddComponent<SelectLevelStarIdleAnimation>();
         auto& collider = star.AddComponent<CircleCollider>();
         collider.radius = 0.3f;
         auto& select = star.AddComponent<SelectStar>();
@@ -249,7 +273,6 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
         select.fader = context.fader;
         select.controller = &session.Object();
         select.collider = &collider;
-        star.AddComponent<SelectLevelStarIdleAnimation>();
         starList.stars.push_back(&star);
     }
 

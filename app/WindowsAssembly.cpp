@@ -5,6 +5,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLoadError.h"
+#include "game/angler/FRod.h"
 #include "game/audio/SoundBank.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEventListener.h"
@@ -162,17 +163,23 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     gamePart.pauseAndTimeBarName = "PauseAndTimeBar";
     gamePart.seaStarAndProgressBarName = "SeaStarAndProgressBar";
     gamePart.showAnimationStyleClass = kHidden;
-    auto bar = [&](const char* name, GameProgressBarUIComponent::ProgressBarDirection direction) {
+    gamePart.levelLabelName = "LevelLabel";
+    gamePart.timeLabelName = "TimeLabel";
+    gamePart.fishCountLabelName = "FishCountLabel";
+    gamePart.timeLowStyleClass = "time-low";
+    gamePart.timePulseStyleClass = "time-pulse";
+    gamePart.fishCountPopStyleClass = "pop";
+    // Each fill is as wide as its bar inside the border and padding.
+    auto bar = [&](const char* name, float innerWidth) {
         auto& b = gameObject.AddComponent<GameProgressBarUIComponent>();
         b.containerName = name;
         b.lineName = std::string(name) + "Line";
-        b.progressBarDirection = direction;
-        b.lineFullWidthInPixels = 398.0f; // the bar's inner width
+        b.progressBarDirection = GameProgressBarUIComponent::ProgressBarDirection::FromLeftToRight;
+        b.lineFullWidthInPixels = innerWidth;
         return &b;
     };
-    gamePart.timeBar = bar("TimeBar", GameProgressBarUIComponent::ProgressBarDirection::FromLeftToRight);
-    gamePart.progressBar =
-        bar("ProgressBar", GameProgressBarUIComponent::ProgressBarDirection::FromLeftToRight);
+    gamePart.timeBar = bar("TimeBar", 134.0f);
+    gamePart.progressBar = bar("ProgressBar", 94.0f);
     gamePart.pauseButton = &menuButton(gameObject, "PauseButton");
 
     auto& pausePart = gameObject.AddComponent<PausePartUIComponent>();
@@ -208,15 +215,17 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     resultPart.audioSetMusic2VolumeGameEvent = context.music2Volume;
     resultPart.charactersShopItems = context.characters;
 
-    // The character on the result panel stands above the card.
+    // The character on the result panel stands whole above the card.
     SceneObject& resultBear = engine.CreateObject("ResultBear", &ui);
-    resultBear.SetLocalPosition({0.0f, WorldY(engine, 560.0f), 0.0f});
+    resultBear.SetLocalPosition({0.0f, WorldY(engine, 525.0f), 0.0f});
     resultBear.SetLocalScale({1.4f, 1.4f, 1.0f});
     auto& resultAnimator = resultBear.AddComponent<SkeletonAnimator>();
     resultAnimator.SetSortingLayer("Foreground");
     resultAnimator.SetSortingOrder(kBehindWindows + 20);
     auto& resultAnimation = resultBear.AddComponent<GameResultBearUIAnimation>();
     resultAnimation.targetSkeletonAnimation = &resultAnimator;
+    if (FRod* rod = context.rod)
+        resultAnimation.playAngler = {&rod->Object(), rod->rope, rod->hook};
     resultBear.SetActive(false);
     resultPart.gameResultBearUIAnimation = &resultAnimation;
 

@@ -100,15 +100,27 @@ void SecondaryFishes::move() {
         Object().SetPosition({FRod::hookPosition.x + dX, FRod::hookPosition.y + dY, 0.0f});
     }
 
-    if (BearShowsJunk(CurrentBearAnimation())) {
-        FRod::hasFish = false;
-        GameState::activeFishes -= 1;
-        Object().SetActive(false);
+    if (goIfTheBearShowsIt())
         return;
-    }
     if (secondaryFishType == Kind::Skat || secondaryFishType == Kind::Skat2 ||
         secondaryFishType == Kind::Diver)
         StartSequence(waitAnimation());
+}
+
+void SecondaryFishes::LateUpdate() {
+    // The bear starts its animation in its catch sequence, after this creature's update: going
+    // here, before the frame is drawn, keeps the creature from showing twice for a frame.
+    if (isCatched)
+        goIfTheBearShowsIt();
+}
+
+bool SecondaryFishes::goIfTheBearShowsIt() {
+    if (!BearShowsJunk(CurrentBearAnimation()))
+        return false;
+    FRod::hasFish = false;
+    GameState::activeFishes -= 1;
+    Object().SetActive(false);
+    return true;
 }
 
 void SecondaryFishes::checkBordersHorizontal(float min, float max) {

@@ -81,9 +81,12 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    // Leaves the level when the bear shows a fished-up creature in its own animation; true then.
+    bool goIfTheBearShowsIt();
     TimedSequence pullBear();
     TimedSequence decreaseSpeed();
     TimedSequence getHit();

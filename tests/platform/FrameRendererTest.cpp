@@ -7,6 +7,7 @@
 #include "engine/core/Renderer.h"
 #include "game/GameStatics.h"
 #include "platform/sdl/OffscreenFrame.h"
+#include "tests/platform/FrameProbe.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,15 +15,8 @@
 namespace reelbay {
 namespace {
 
-bool LooksLikeSea(Rgba c) {
-    return c.b > 0.45f && c.b > c.r + 0.25f && c.b > c.g;
-}
-
-// Design pixel (top-left origin) of a world point.
-Vec2 DesignPixel(const Engine& engine, Vec3 world) {
-    Vec3 s = engine.GetCamera().WorldToScreen(world);
-    return {s.x, 1280.0f - s.y};
-}
+using probe::DesignPixel;
+using probe::LooksLikeSea;
 
 class FrameRendererTest : public ::testing::Test {
 protected:

@@ -1,8 +1,12 @@
 #include "ui/game/GamePartUIComponent.h"
 
+#include "engine/ui/UiLabel.h"
 #include "ui/game/GameProgressBarUIComponent.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/UiElements.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace reelbay {
 
@@ -10,6 +14,9 @@ void GamePartUIComponent::SetVisualElements(UiElement* parent) {
     container = UiElements::Find(parent, containerName, "GamePartUIComponent");
     pauseAndTimeBar = UiElements::Find(container, pauseAndTimeBarName, "GamePartUIComponent");
     seaStarAndProgressBar = UiElements::Find(container, seaStarAndProgressBarName, "GamePartUIComponent");
+    levelLabel = UiElements::FindLabel(container, levelLabelName, "GamePartUIComponent");
+    timeLabel = UiElements::FindLabel(container, timeLabelName, "GamePartUIComponent");
+    fishCountLabel = UiElements::FindLabel(container, fishCountLabelName, "GamePartUIComponent");
     timeBar->SetVisualElements(container);
     pauseButton->SetVisualElements(container);
     progressBar->SetVisualElements(container);
@@ -21,6 +28,51 @@ void GamePartUIComponent::SetTimeBarValue(float normalized) {
 
 void GamePartUIComponent::SetProgressBarValue(float normalized) {
     progressBar->SetValue(normalized);
+}
+
+void GamePartUIComponent::SetLevel(int32_t level) {
+    if (level == shownLevel)
+        return;
+    shownLevel = level;
+    UiElements::SetText(levelLabel, "Level " + std::to_string(level));
+}
+
+void GamePartUIComponent::SetTimeLeft(float seconds) {
+    // Before a level's limit is set the division elsewhere gives no number; show 0 then.
+    const float left = std::isnan(seconds) ? 0.0f : std::max(0.0f, seconds);
+    const auto whole = static_cast<int32_t>(std::ceil(left));
+    if (whole == shownSeconds)
+        return;
+    shownSeconds = whole;
+    UiElements::SetText(timeLabel, std::to_string(whole));
+    const bool low = whole <= timeLowSeconds;
+    auto mark = [](UiElement* element, const std::string& className, bool on) {
+        if (element && !className.empty())
+            element->EnableInClassList(className, on);
+    };
+    mark(timeLabel, timeLowStyleClass, low);
+    mark(timeBar->line, timeLowStyleClass, low);
+    mark(timeLabel, timePulseStyleClass, low && whole % 2 == 0);
+}
+
+void GamePartUIComponent::SetFishCount(int32_t current, int32_t max) {
+    if (current == shownFishes && max == shownFishesMax)
+        return;
+    // A catch pops the count; a new level's 0 and the first showing do not.
+    const bool caught = shownFishes >= 0 && current > shownFishes && max == shownFishesMax;
+    shownFishes = current;
+    shownFishesMax = max;
+    UiElements::SetText(fishCountLabel, std::to_string(current) + " / " + std::to_string(max));
+    if (caught) {
+        StopAllSequences();
+        StartSequence(PopFishCount());
+    }
+}
+
+TimedSequence GamePartUIComponent::PopFishCount() {
+    UiElements::AddClass(fishCountLabel, fishCountPopStyleClass);
+    co_await Wait::RealSeconds(fishCountPopDuration);
+    UiElements::RemoveClass(fishCountLabel, fishCountPopStyleClass);
 }
 
 void GamePartUIComponent::SetDisplayStyleFlex() {

@@ -1,12 +1,26 @@
 #include "ui/game/GameResultBearUIAnimation.h"
 
 #include "engine/animation/SkeletonAnimator.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
 
 namespace reelbay {
 
+namespace {
+
+void CollectRenderers(SceneObject& object, std::vector<Renderer*>& out) {
+    for (const auto& component : object.Components())
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->Enabled())
+            out.push_back(renderer);
+    for (SceneObject* child : object.Children())
+        CollectRenderers(*child, out);
+}
+
+} // namespace
+
 void GameResultBearUIAnimation::PlayAnimation(const SkeletonData* skeletonDataAsset,
                                               const std::string& animationName) {
+    HidePlayAngler();
     Object().SetActive(true);
     if (!targetSkeletonAnimation)
         return;
@@ -23,6 +37,24 @@ void GameResultBearUIAnimation::DisableAnimation() {
         targetSkeletonAnimation->Initialize(true);
     }
     Object().SetActive(false);
+    ShowPlayAngler();
+}
+
+void GameResultBearUIAnimation::HidePlayAngler() {
+    // Only renderers, never the objects: the angler's state and sequences carry on untouched.
+    if (!hiddenRenderers.empty())
+        return;
+    for (SceneObject* object : playAngler)
+        if (object)
+            CollectRenderers(*object, hiddenRenderers);
+    for (Renderer* renderer : hiddenRenderers)
+        renderer->SetEnabled(false);
+}
+
+void GameResultBearUIAnimation::ShowPlayAngler() {
+    for (Renderer* renderer : hiddenRenderers)
+        renderer->SetEnabled(true);
+    hiddenRenderers.clear();
 }
 
 } // namespace reelbay

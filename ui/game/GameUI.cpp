@@ -64,6 +64,9 @@ void GameUI::Update() {
         static_cast<float>(GameState::fishesCurrent) / static_cast<float>(GameState::fishesMax);
     gamePart->SetProgressBarValue(fishes);
     gamePart->SetTimeBarValue(1.0f - GameState::gameTime / GameState::maxGameTime);
+    gamePart->SetLevel(GameState::currentLevel);
+    gamePart->SetTimeLeft(GameState::maxGameTime - GameState::gameTime);
+    gamePart->SetFishCount(GameState::fishesCurrent, GameState::fishesMax);
     HandleEscape();
 }
 

@@ -9,12 +9,30 @@ namespace reelbay {
 
 namespace {
 
-void Tint(SceneObject& star, float alpha) {
+// The face: the first child that carries the picture, else the star object itself.
+SceneObject& Face(SceneObject& star) {
+    for (SceneObject* child : star.Children())
+        if (child->GetComponent<SpriteRenderer>())
+            return *child;
+    return star;
+}
+
+void SetSortingOrder(SceneObject& face, int order) {
+    face.GetComponent<SpriteRenderer>()->SetSortingOrder(order);
+    for (SceneObject* child : face.Children())
+        if (auto* sprite = child->GetComponent<SpriteRenderer>())
+            sprite->SetSortingOrder(order + 1);
+}
+
+void Tint(SceneObject& object, float alpha) {
     const Rgba white{1.0f, 1.0f, 1.0f, alpha};
-    if (auto* sprite = star.GetComponent<SpriteRenderer>())
+    if (auto* sprite = object.GetComponent<SpriteRenderer>())
         sprite->color = white;
-    else if (auto* skeleton = star.GetComponent<SkeletonAnimator>())
+    else if (auto* skeleton = object.GetComponent<SkeletonAnimator>())
         skeleton->color = white;
+    // The number on the face fades with it.
+    for (SceneObject* child : object.Children())
+        Tint(*child, alpha);
 }
 
 } // namespace
@@ -33,13 +51,36 @@ void SelectLevelStars::setStarsState() {
     starPositions.clear();
     for (SceneObject* star : stars)
         starPositions.push_back(star ? star->Position() : Vec3{});
-    for (SceneObject* star : stars)
-        if (star)
-            Tint(*star, 0.5f);
-    const int reached = GameState::maxLevel;
-    for (int i = 0; i < reached && i < static_cast<int>(stars.size()); ++i)
-        if (stars[static_cast<size_t>(i)])
-            Tint(*stars[static_cast<size_t>(i)], 1.0f);
+    if (faceSize <= 0.0f && !stars.empty() && stars.front())
+        if (auto* sprite = Face(*stars.front()).GetComponent<SpriteRenderer>()) {
+            faceSize = sprite->size.x;
+            faceSortingOrder = sprite->SortingOrder();
+        }
+    const int maxLevel = GameState::maxLevel;
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (stars[i])
+            Dress(*stars[i], static_cast<int>(i) + 1, maxLevel);
+}
+
+void SelectLevelStars::Dress(SceneObject& star, int level, int maxLevel) {
+    Tint(star, level <= maxLevel ? 1.0f : 0.5f);
+    SceneObject& face = Face(star);
+    if (&face == &star)
+        return;
+    auto* sprite = face.GetComponent<SpriteRenderer>();
+    const bool current = level == maxLevel;
+    const std::string& image = current            ? currentStarImage
+                               : level < maxLevel ? doneStarImage
+                                                  : lockedStarImage;
+    if (!image.empty())
+        sprite->image = image;
+    if (faceSize > 0.0f) {
+        const float side = current ? currentStarSize : faceSize;
+        sprite->size = {side, side};
+        SetSortingOrder(face, current ? currentStarSortingOrder : faceSortingOrder);
+    }
+    // The map bear's boat sits on the current star: its face floats just above the boat.
+    face.SetLocalPosition({0.0f, current ? currentStarOffset : 0.0f, face.LocalPosition().z});
 }
 
 } // namespace reelbay

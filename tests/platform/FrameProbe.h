@@ -1,0 +1,62 @@
+#pragma once
+
+// Looking at rendered frames where the scene and the layout say things are: design pixels
+// (720 x 1280, origin top-left) of world points and quads, and ink counted in a rect.
+#include "engine/core/DrawList.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UiRect.h"
+#include "platform/sdl/OffscreenFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace reelbay::probe {
+
+inline Vec2 DesignPixel(const Engine& engine, Vec3 world) {
+    Vec3 s = engine.GetCamera().WorldToScreen(world);
+    return {s.x, static_cast<float>(engine.GetCamera().PixelHeight()) - s.y};
+}
+
+// The design-pixel rect that a quad covers.
+inline UiRect QuadRect(const Engine& engine, const DrawQuad& q) {
+    const float x0 = -q.pivot.x * q.size.x, x1 = (1.0f - q.pivot.x) * q.size.x;
+    const float y0 = -q.pivot.y * q.size.y, y1 = (1.0f - q.pivot.y) * q.size.y;
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (Vec2 corner : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x0, y1}, Vec2{x1, y1}}) {
+        const Vec2 w = q.transform.Apply(corner);
+        const Vec2 p = DesignPixel(engine, {w.x, w.y, 0.0f});
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+inline bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+// Pixels of the rect (clipped to the frame) that `ink` accepts.
+inline int CountInk(const OffscreenFrame& frame, const UiRect& rect, const std::function<bool(Rgba)>& ink) {
+    const int x0 = std::max(0, static_cast<int>(rect.x)), x1 = std::min(720, static_cast<int>(rect.Right()));
+    const int y0 = std::max(0, static_cast<int>(rect.y)),
+              y1 = std::min(1280, static_cast<int>(rect.Bottom()));
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            count += ink(frame.Pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+inline bool LooksLikeSea(Rgba c) {
+    return c.b > 0.45f && c.b > c.r + 0.25f && c.b > c.g;
+}
+
+// The game's brown text and outlines (#5C3B1E): dark and warm.
+inline bool DarkBrown(Rgba c) {
+    return c.r + c.g + c.b < 1.2f && c.r > c.b;
+}
+
+} // namespace reelbay::probe

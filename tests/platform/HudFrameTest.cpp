@@ -1,0 +1,427 @@
+// What the player sees of the HUD, the map stars and the result panel: real frames drawn by
+// SDL's software renderer, probed where the layout and the scene say each thing is.
+#include "app/AutoplayBot.h"
+#include "app/GameScene.h"
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Renderer.h"
+#include "engine/ui/UiLabel.h"
+#include "game/GameStatics.h"
+#include "game/angler/Bear.h"
+#include "game/angler/FRod.h"
+#include "game/sealife/SecondaryFishes.h"
+#include "game/session/GameState.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/OffscreenFrame.h"
+#include "tests/platform/FrameProbe.h"
+#include "ui/game/GamePartUIComponent.h"
+#include "ui/game/GameProgressBarUIComponent.h"
+#include "ui/game/GameUI.h"
+#include "ui/game/ResultPartUIComponent.h"
+#include "ui/levelmap/SelectLevelBear.h"
+#include "ui/levelmap/SelectLevelStars.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace reelbay {
+namespace {
+
+using namespace probe;
+
+bool Yellow(Rgba c) {
+    return c.r > 0.85f && c.g > 0.65f && c.b < 0.45f;
+}
+bool Red(Rgba c) {
+    return c.r > 0.7f && c.g < 0.45f && c.b < 0.45f;
+}
+
+template <typename T>
+void CollectComponents(SceneObject& object, std::vector<T*>& out) {
+    for (const auto& component : object.Components())
+        if (auto* t = dynamic_cast<T*>(component.get()))
+            out.push_back(t);
+    for (SceneObject* child : object.Children())
+        CollectComponents(*child, out);
+}
+
+class HudFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetConsoleQuiet(true);
+        ResetAllStatics();
+        std::string error;
+        frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
+        ASSERT_TRUE(frame) << error;
+    }
+    void TearDown() override { ResetAllStatics(); }
+
+    // The whole game, with `maxLevel` reached, one frame in.
+    void Build(int maxLevel = 1, uint64_t seed = 1) {
+        engine = std::make_unique<Engine>(seed);
+        engine->Store().SetInt("GameDataMaxLevel", maxLevel);
+        engine->Store().SetInt("GameDataCurrentLevel", maxLevel);
+        scene = std::make_unique<GameScene>(*engine, GameScene::DefaultDataRoot());
+        std::string error;
+        ASSERT_TRUE(scene->Build(error)) << error;
+        frame->Renderer().AttachText(*engine);
+        engine->Step();
+        hud = engine->Find("GameUI")->GetComponent<GamePartUIComponent>();
+    }
+    void Play(int level) {
+        scene->StartLevel(level);
+        for (int i = 0;
+             i < 300 && (engine->Find("Fader")->ActiveSelf() || GameState::uiState != UIStates::Game); ++i)
+            engine->Step();
+        ASSERT_EQ(GameState::uiState, UIStates::Game);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine->Step();
+    }
+    void UntilTimeLeft(float seconds) {
+        while (GameState::maxGameTime - GameState::gameTime > seconds && GameState::uiState == UIStates::Game)
+            engine->Step();
+    }
+    void Render() { frame->Render(*engine); }
+    // The width of the time bar's fill, read off the frame along the middle of the bar.
+    int TimeFillWidth() const {
+        const UiRect bar = hud->timeBar->container->VisualRect();
+        const int y = static_cast<int>(bar.Center().y);
+        int width = 0;
+        for (int x = static_cast<int>(bar.x); x < static_cast<int>(bar.Right()); ++x)
+            width += Yellow(frame->Pixel(x, y)) ? 1 : 0;
+        return width;
+    }
+    static UiRect Rect(const UiLabel* label) { return label->VisualRect(); }
+    std::vector<UiRect> HudRects() const {
+        return {hud->pauseAndTimeBar->VisualRect(), hud->seaStarAndProgressBar->VisualRect()};
+    }
+
+    std::unique_ptr<OffscreenFrame> frame;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<GameScene> scene;
+    GamePartUIComponent* hud = nullptr;
+};
+
+// ---- HUD ---------------------------------------------------------------------------------
+
+TEST_F(HudFrameTest, TheTimeBarEmptiesAsTheLevelRunsOut) {
+    Build();
+    Play(1);
+    UntilTimeLeft(130.0f); // 10 s played
+    Render();
+    const int early = TimeFillWidth();
+    UntilTimeLeft(40.0f); // 100 s played
+    Render();
+    const int late = TimeFillWidth();
+    const float expected = 90.0f / 140.0f * hud->timeBar->lineFullWidthInPixels;
+    EXPECT_NEAR(static_cast<float>(early - late), expected, 6.0f) << "fill " << early << " px, then " << late;
+}
+
+TEST_F(HudFrameTest, LevelSecondsAndFishCountAreWrittenBesideTheirBars) {
+    Build(12);
+    Play(12);
+    GameState::fishesCurrent = 3;
+    UntilTimeLeft(100.0f);
+    Frames(1);
+    Render();
+    EXPECT_EQ(hud->levelLabel->Text(), "Level 12");
+    EXPECT_EQ(hud->timeLabel->Text(), "100");
+    EXPECT_EQ(hud->fishCountLabel->Text(), "3 / 8");
+    for (const UiLabel* label : {hud->levelLabel, hud->timeLabel, hud->fishCountLabel})
+        EXPECT_GT(CountInk(*frame, Rect(label), DarkBrown), 40) << "no text drawn for " << label->Name();
+    EXPECT_EQ(CountInk(*frame, Rect(hud->timeLabel), Red), 0) << "plenty of time left";
+    // Each number sits beside its own bar, on the same strip.
+    const UiRect timeBar = hud->timeBar->container->VisualRect();
+    const UiRect fishBar = hud->progressBar->container->VisualRect();
+    EXPECT_NEAR(Rect(hud->timeLabel).x, timeBar.Right(), 12.0f);
+    EXPECT_NEAR(Rect(hud->fishCountLabel).x, fishBar.Right(), 12.0f);
+}
+
+TEST_F(HudFrameTest, TheLastTenSecondsAreRedAndPulse) {
+    Build();
+    Play(1);
+    UntilTimeLeft(10.5f);
+    Frames(1);
+    Render();
+    EXPECT_EQ(hud->timeLabel->Text(), "11");
+    EXPECT_EQ(CountInk(*frame, Rect(hud->timeLabel), Red), 0);
+    std::vector<float> scales;
+    for (float left : {9.2f, 8.2f, 7.2f}) {
+        UntilTimeLeft(left);
+        Frames(1);
+        Render();
+        EXPECT_GT(CountInk(*frame, Rect(hud->timeLabel), Red), 40) << left << " s left";
+        EXPECT_GT(CountInk(*frame, hud->timeBar->line->VisualRect(), Red), 20) << "the fill turns red too";
+        scales.push_back(hud->timeLabel->ResolvedStyle().scale.x);
+    }
+    // 10, 9, 8: the seconds swell on every other one.
+    EXPECT_GT(scales[0], 1.05f);
+    EXPECT_NEAR(scales[1], 1.0f, 0.05f);
+    EXPECT_GT(scales[2], 1.05f);
+}
+
+TEST_F(HudFrameTest, EachCatchPopsTheFishCount) {
+    Build();
+    Play(1);
+    Frames(2);
+    EXPECT_EQ(hud->fishCountLabel->Text(), "0 / 7");
+    EXPECT_FALSE(hud->fishCountLabel->ClassListContains("pop")) << "a new level is no catch";
+    GameState::fishesCurrent = 1;
+    Frames(1);
+    EXPECT_EQ(hud->fishCountLabel->Text(), "1 / 7");
+    EXPECT_TRUE(hud->fishCountLabel->ClassListContains("pop"));
+    Frames(8);
+    EXPECT_GT(hud->fishCountLabel->ResolvedStyle().scale.x, 1.1f);
+    Frames(30);
+    EXPECT_FALSE(hud->fishCountLabel->ClassListContains("pop"));
+}
+
+// The rod's swing, the hook, what is caught and the star that flies to the counter never pass
+// under the HUD, over whole levels played by the bot (big fish from level 20 on). Only a huge
+// fish's tail, at the top of its swing over the bear, reaches higher than any top strip.
+TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
+    for (auto [level, seed] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{20, 3}}) {
+        ResetAllStatics();
+        Build(level, static_cast<uint64_t>(seed));
+        Play(level);
+        AutoplayBot bot(*engine, *scene->Context().rod);
+        DrawList list;
+        int checked = 0;
+        // Swimming fish draw behind the angler; a caught one comes forward to its layer.
+        const int caughtLayer = engine->SortingLayerIndex("Default");
+        int caught = 0;
+        for (int f = 0; f < 3600 && GameState::uiState == UIStates::Game; ++f) {
+            caught = std::max(caught, GameState::fishesCurrent);
+            bot.BeforeFrame();
+            engine->Step();
+            list.Clear();
+            engine->BuildDrawList(list);
+            const std::vector<UiRect> hudRects = HudRects();
+            for (const DrawQuad& q : list.quads) {
+                const std::string_view image = q.image;
+                const bool swung = image == "angler_rod" || image == "angler_hook" ||
+                                   image == "angler_rope" || image == "sealife_star" ||
+                                   (q.layer >= caughtLayer && image.substr(0, 5) == "fish_" &&
+                                    image.substr(0, 9) != "fish_huge");
+                if (!swung)
+                    continue;
+                ++checked;
+                const UiRect r = QuadRect(*engine, q);
+                for (const UiRect& h : hudRects)
+                    ASSERT_FALSE(Overlap(r, h))
+                        << image << " at y " << r.y << "-" << r.Bottom() << " x " << r.x << "-" << r.Right()
+                        << " under the HUD (level " << level << ", seed " << seed << ", frame " << f << ")";
+            }
+        }
+        EXPECT_GT(checked, 1000);
+        EXPECT_GT(caught, 1) << "the bot caught fish";
+    }
+}
+
+// ---- Map ---------------------------------------------------------------------------------
+
+std::vector<DrawQuad> Quads(const Renderer& renderer) {
+    DrawList list;
+    renderer.CollectDraw(list, 0);
+    return list.quads;
+}
+
+SpriteRenderer& FaceSprite(SceneObject& star) {
+    for (SceneObject* child : star.Children())
+        if (auto* sprite = child->GetComponent<SpriteRenderer>())
+            return *sprite;
+    return *star.GetComponent<SpriteRenderer>();
+}
+
+TEST_F(HudFrameTest, EveryStarOnScreenShowsItsNumberAndItsKind) {
+    Build(5);
+    Frames(3);
+    SelectLevelStars& stars = *engine->Find("Stars")->GetComponent<SelectLevelStars>();
+    struct Shown {
+        int level;
+        UiRect face, number;
+    };
+    std::vector<Shown> shown;
+    for (size_t i = 0; i < stars.stars.size(); ++i) {
+        SpriteRenderer& face = FaceSprite(*stars.stars[i]);
+        const UiRect faceRect = QuadRect(*engine, Quads(face).at(0));
+        if (faceRect.x < 0 || faceRect.Right() > 720 || faceRect.y < 150 || faceRect.Bottom() > 1110)
+            continue; // off screen or under the menu's buttons
+        const int level = static_cast<int>(i) + 1;
+        EXPECT_EQ(face.Object().Children().size(), level < 10 ? 1u : 2u) << "digits of star " << level;
+        UiRect number =
+            QuadRect(*engine, Quads(*face.Object().Children().front()->GetComponent<SpriteRenderer>()).at(0));
+        const UiRect last =
+            QuadRect(*engine, Quads(*face.Object().Children().back()->GetComponent<SpriteRenderer>()).at(0));
+        number.width = last.Right() - number.x;
+        shown.push_back({level, faceRect, number});
+    }
+    ASSERT_GE(shown.size(), 15u);
+
+    // The number is ink that its digits add to the star.
+    Render();
+    std::vector<std::vector<Rgba>> withDigits;
+    auto pixels = [&](const UiRect& r) {
+        std::vector<Rgba> out;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.Bottom()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.Right()); ++x)
+                out.push_back(frame->Pixel(x, y));
+        return out;
+    };
+    for (const Shown& s : shown)
+        withDigits.push_back(pixels(s.number));
+    std::vector<SpriteRenderer*> digits;
+    CollectComponents(*engine->Find("Stars"), digits);
+    for (SpriteRenderer* d : digits)
+        if (d->image.starts_with("map_digit_"))
+            d->SetEnabled(false);
+    Render();
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const std::vector<Rgba> bare = pixels(shown[k].number);
+        int ink = 0;
+        for (size_t p = 0; p < bare.size(); ++p) {
+            const Rgba a = withDigits[k][p], b = bare[p];
+            ink += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f ? 1 : 0;
+        }
+        EXPECT_GT(ink, 40) << "no number on star " << shown[k].level;
+    }
+
+    // The star's body, at the top point of its face above the number: three plain kinds.
+    Rgba done{}, current{}, locked{};
+    for (const Shown& s : shown)
+        (s.level < 5    ? done
+         : s.level == 5 ? current
+                        : locked) = frame->Pixel(static_cast<int>(s.face.Center().x),
+                                                 static_cast<int>(s.face.y + s.face.height * 0.3f));
+    EXPECT_TRUE(Yellow(done)) << "done: gold " << done.r << "," << done.g << "," << done.b;
+    EXPECT_TRUE(current.r > 0.9f && current.g < done.g - 0.12f && current.b < 0.35f)
+        << "current: orange " << current.r << "," << current.g << "," << current.b;
+    auto saturation = [](Rgba c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+    EXPECT_TRUE(locked.b >= locked.r && saturation(locked) < 0.3f && saturation(done) > 0.5f)
+        << "locked: grey and cool " << locked.r << "," << locked.g << "," << locked.b;
+}
+
+bool InView(const Engine& engine, const Bounds2& b) {
+    const float w = engine.GetCamera().HalfWidth(), h = engine.GetCamera().HalfHeight();
+    return b.min.x >= -w && b.max.x <= w && b.min.y >= -h && b.max.y <= h;
+}
+
+// Not covered by the other: the current star stands clear of the map bear's boat.
+float Overlap(const Bounds2& a, const Bounds2& b) {
+    const float x = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+    const float y = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+    return x > 0 && y > 0 ? x * y : 0.0f;
+}
+
+TEST_F(HudFrameTest, TheMapOpensWithTheBearAndItsStarInViewAtEveryLevel) {
+    Build(1);
+    SceneObject& mapBear = *engine->Find("SelectLevelBear");
+    SelectLevelStars& stars = *engine->Find("Stars")->GetComponent<SelectLevelStars>();
+    for (int level = 1; level <= GameState::kMaxLevel; ++level) {
+        // The map is set up again as on every return to it.
+        GameState::maxLevel = level;
+        GameState::currentLevel = level;
+        SelectLevelBear::updateBear = true;
+        mapBear.SetActive(false);
+        mapBear.SetActive(true);
+        Frames(3);
+        const Bounds2 bear = mapBear.GetComponent<SpriteRenderer>()->WorldBounds();
+        const Bounds2 star = FaceSprite(*stars.stars[static_cast<size_t>(level - 1)]).WorldBounds();
+        EXPECT_TRUE(InView(*engine, bear))
+            << "bear off screen at level " << level << ": x " << bear.min.x << ".." << bear.max.x;
+        EXPECT_TRUE(InView(*engine, star)) << "star off screen at level " << level;
+        const Bounds2 size{{0, 0}, star.Size()};
+        EXPECT_LT(Overlap(bear, star), 0.5f * size.Size().x * size.Size().y)
+            << "star hidden under the boat at " << level;
+    }
+}
+
+// ---- Catch and result ----------------------------------------------------------------------
+
+// A can fished up shows once in every frame: on the hook, then in the bear's hands.
+TEST_F(HudFrameTest, ACaughtCanIsDrawnOnceInEveryFrame) {
+    for (uint64_t seed : {1u, 2u, 5u}) {
+        ResetAllStatics();
+        Build(1, seed);
+        Play(1);
+        std::vector<SecondaryFishes*> creatures;
+        CollectComponents(*engine->Find("Scene"), creatures);
+        SecondaryFishes* can = nullptr;
+        for (SecondaryFishes* c : creatures)
+            if (c->Object().ActiveInHierarchy() &&
+                (c->secondaryFishType == SecondaryFishes::SceneSecondaryFishType::Can1 ||
+                 c->secondaryFishType == SecondaryFishes::SceneSecondaryFishType::Can2))
+                can = c;
+        ASSERT_NE(can, nullptr) << "level 1 has a can (seed " << seed << ")";
+        const Vec3 water = engine->GetCamera().WorldToScreen({0.0f, -1.0f, 0.0f});
+        engine->GetInput().QueuePointerDown({water.x, water.y});
+        engine->Step();
+        engine->GetInput().QueuePointerUp({water.x, water.y});
+        SkeletonAnimator& bear = *Bear::bearAnimation;
+        int shownByBear = 0;
+        for (int f = 0; f < 600; ++f) {
+            // Keep the can in the hook's way until it bites.
+            if (!FRod::hasFish && can->Object().ActiveSelf())
+                can->Object().SetPosition({FRod::hookPosition.x, FRod::hookPosition.y - 0.1f, 0.0f});
+            engine->Step();
+            // What the frame draws of the can: its own renderers while they draw, and the
+            // bear's picture of it.
+            int cans = 0;
+            auto count = [&](const Renderer& r, bool byBear) {
+                for (const DrawQuad& q : Quads(r))
+                    if (q.image.starts_with("creature_can")) {
+                        ++cans;
+                        shownByBear += byBear ? 1 : 0;
+                    }
+            };
+            std::vector<Renderer*> own;
+            if (can->Object().ActiveInHierarchy())
+                CollectComponents(can->Object(), own);
+            for (Renderer* r : own)
+                if (r->Enabled())
+                    count(*r, false);
+            count(bear, true);
+            ASSERT_LE(cans, 1) << "the can drawn twice in frame " << f << " (seed " << seed << ")";
+        }
+        EXPECT_GT(shownByBear, 10) << "the bear showed the can (seed " << seed << ")";
+        EXPECT_FALSE(can->Object().ActiveSelf());
+    }
+}
+
+TEST_F(HudFrameTest, TheResultPanelShowsOneBearWholeAboveTheCard) {
+    Build();
+    Play(1);
+    GameState::fishesCurrent = GameState::fishesMax;
+    ResultPartUIComponent& result = *engine->Find("GameUI")->GetComponent<ResultPartUIComponent>();
+    for (int i = 0; i < 900 && !(result.container->IsDisplayed() && !result.winFrame->IsTransitioning()); ++i)
+        engine->Step();
+    Frames(30);
+    ASSERT_TRUE(result.winFrame->IsDisplayed());
+    DrawList list;
+    engine->BuildDrawList(list);
+    int heads = 0;
+    for (const DrawQuad& q : list.quads)
+        heads += q.image.starts_with("angler_") && q.image.ends_with("_head") ? 1 : 0;
+    EXPECT_EQ(heads, 1) << "one bear on the result panel";
+
+    // The result bear stands wholly above the card, and is drawn there.
+    SkeletonAnimator& resultBear = *engine->Find("ResultBear")->GetComponent<SkeletonAnimator>();
+    const Bounds2 b = resultBear.WorldBounds();
+    const Vec2 top = DesignPixel(*engine, {b.Center().x, b.max.y, 0});
+    const Vec2 bottom = DesignPixel(*engine, {b.Center().x, b.min.y, 0});
+    const UiRect card = result.winFrame->VisualRect();
+    EXPECT_LE(bottom.y, card.y + 2.0f) << "the boat runs under the card's top edge";
+    EXPECT_GE(top.y, 0.0f);
+    Render();
+    const UiRect above{card.x, top.y, card.width, bottom.y - top.y};
+    EXPECT_GT(CountInk(*frame, above, [](Rgba c) { return c.r > c.b + 0.15f && c.r > 0.35f && c.r < 0.75f; }),
+              500)
+        << "the bear's brown over the card";
+}
+
+} // namespace
+} // namespace reelbay
