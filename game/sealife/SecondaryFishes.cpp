@@ -44,8 +44,7 @@ bool SecondaryFishes::IsDragging(SceneSecondaryFishType kind) {
 }
 
 bool SecondaryFishes::IsDragging(int fishType) {
-    return fishType == static_cast<int>(Kind::Shark) || fishType == static_cast<int>(Kind::Whale) ||
-           fishType == static_cast<int>(Kind::Turtle);
+    return IsDragging(static_cast<SceneSecondaryFishType>(fishType));
 }
 
 void SecondaryFishes::Start() {

@@ -26,10 +26,8 @@ namespace {
 
 // What the runs met, so that a rule is never passed only because its case never came up.
 struct Seen {
-    int shocks = 0;        // skate shocks
-    int longShocks = 0;    // shocks with more line out than "skat" has time to reel in
-    int drags = 0;         // sharks, whales or turtles on the hook
-    int crowdedDrags = 0;  // drags with another dragging creature in the sea
+    int longShocks = 0;    // skate shocks with more line out than "skat" has time to reel in
+    int crowdedDrags = 0;  // drags with another shark, whale or turtle in the sea
     int dragsAtBorder = 0; // drags that took the boat to its border
 };
 
@@ -96,10 +94,8 @@ protected:
             const float ropeLength = rod.rope->LocalScale().y;
 
             const bool shock = Bear::bearAnimation->AnimationState().CurrentAnimationName() == "skat";
-            if (shock && !shocked) {
-                ++seen.shocks;
+            if (shock && !shocked)
                 seen.longShocks += ropeLength > reeledDuringSkat;
-            }
             shocked = shock;
 
             if (Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting) {
@@ -117,8 +113,10 @@ protected:
                 const Vec3 creature = draggers.hooked->Object().Position();
                 ASSERT_NEAR(hook.x, creature.x, 1e-4f) << "the line ends at the creature on it; " << where();
                 ASSERT_NEAR(hook.y, creature.y, 1e-4f) << "the line ends at the creature on it; " << where();
+                const float facing = draggers.hooked->Object().EulerAngles().y;
+                ASSERT_EQ(Bear::bearDirection, (Vec3{facing == 180.0f ? -1.0f : 1.0f, 0, 0}))
+                    << "the boat is pulled the way the creature on the hook faces; " << where();
                 if (!dragged) {
-                    ++seen.drags;
                     seen.crowdedDrags += draggers.inSea > 1;
                     reachedBorder = false;
                 }
@@ -139,7 +137,7 @@ protected:
     Seen seen;
 };
 
-// Every shock the runs meet leaves more line out than "skat" has time to reel in.
+// The shocks these runs meet leave more line out than "skat" has time to reel in.
 TEST_F(AnglerInPlay, AfterAShockTheBearRestsOnlyWithTheLineInAndTheHookUpright) {
     for (auto [level, seed] : {std::pair{6, 6}, {11, 4}, {22, 6}})
         Play(level, seed, 25.0f);
