@@ -16,6 +16,8 @@
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
 
+#include <algorithm>
+
 namespace reelbay {
 
 namespace {
@@ -23,9 +25,6 @@ using Kind = SecondaryFishes::SceneSecondaryFishType;
 
 bool Is(int fishType, Kind kind) {
     return fishType == static_cast<int>(kind);
-}
-bool IsDragging(int fishType) {
-    return Is(fishType, Kind::Shark) || Is(fishType, Kind::Whale) || Is(fishType, Kind::Turtle);
 }
 } // namespace
 
@@ -142,13 +141,17 @@ void Bear::swim() {
     if (!character)
         return;
     const float w = cameraWorldspaceCoordinates->RightTop().x;
+    const float left = w * character->MinHorBorder();
+    const float right = w * character->MaxHorBorder();
     SceneObject& self = Object();
-    const float x = self.Position().x;
-    if (x >= -(character->MinHorBorder() * w) || x <= w * character->MaxHorBorder()) {
-        // Unlike the drift, being dragged is per second.
-        const float step = GetTime().DeltaTime() * character->BoatSpeed() * character->SpeedMultiplierWhale();
-        self.SetPosition(self.Position() + bearDirection * step);
-    }
+    const Vec3 from = self.Position();
+    // Unlike the drift, being dragged is per second.
+    const float step = GetTime().DeltaTime() * character->BoatSpeed() * character->SpeedMultiplierWhale();
+    Vec3 to = from + bearDirection * step;
+    // The boat stops at its border however hard the creature pulls; a boat that the drift has
+    // just carried past it is not pulled further out.
+    to.x = std::clamp(to.x, std::min(from.x, left), std::max(from.x, right));
+    self.SetPosition(to);
 }
 
 void Bear::checkBordersHorizontal(float min, float max) {
@@ -179,7 +182,7 @@ void Bear::setHorizontalRandDir(Vec2& direction) {
 }
 
 bool Bear::comparePositions() {
-    if (!IsDragging(FRod::fishType))
+    if (!SecondaryFishes::IsDragging(FRod::fishType))
         return true;
     const float rotationY = SecondaryFishes::fishRotation.y;
     const Vec3 fish = SecondaryFishes::fishPosition;
@@ -292,6 +295,9 @@ TimedSequence Bear::getShocked() {
     // The line runs back in to the sound of it running out.
     Raise(audioPlayLoopSoundGameEvent, downLong);
     co_await Wait::ForAnimation(animation);
+    // A long throw is still reeling in when "skat" ends: the bear rests only with the line in,
+    // so the next throw starts from the rod tip with the hook upright.
+    co_await Wait::While([] { return FRod::rodState == FRodStates::HookUp; });
     Set("idle", true);
     idle();
 }

@@ -22,11 +22,6 @@ namespace reelbay {
 
 namespace {
 using Kind = SecondaryFishes::SceneSecondaryFishType;
-
-bool IsDragging(int kind) {
-    return kind == static_cast<int>(Kind::Shark) || kind == static_cast<int>(Kind::Whale) ||
-           kind == static_cast<int>(Kind::Turtle);
-}
 } // namespace
 
 void FRod::ResetStatics() {
@@ -176,7 +171,7 @@ void FRod::hookUp() {
 
 void FRod::followFish() {
     SetCollider(false);
-    const bool dragging = IsDragging(fishType);
+    const bool dragging = SecondaryFishes::IsDragging(fishType);
     RotateAboutZ(*hook, -angle);
     RotateAboutZ(*rope, -angle);
     if (dragging)

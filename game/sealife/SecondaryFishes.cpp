@@ -43,16 +43,8 @@ bool SecondaryFishes::IsDragging(SceneSecondaryFishType kind) {
     return kind == Kind::Shark || kind == Kind::Whale || kind == Kind::Turtle;
 }
 
-bool SecondaryFishes::CreatureAhead() {
-    const int type = FRod::fishType;
-    if (type != static_cast<int>(Kind::Shark) && type != static_cast<int>(Kind::Whale) &&
-        type != static_cast<int>(Kind::Turtle))
-        return true;
-    if (fishRotation.y == 180.0f && Bear::bearPosition.x < fishPosition.x)
-        return false;
-    if (fishRotation.y == 0.0f && fishPosition.x < FRod::anchorPosition.x)
-        return false;
-    return true;
+bool SecondaryFishes::IsDragging(int fishType) {
+    return IsDragging(static_cast<SceneSecondaryFishType>(fishType));
 }
 
 void SecondaryFishes::Start() {
@@ -63,7 +55,9 @@ void SecondaryFishes::Start() {
 
 void SecondaryFishes::Update() {
     move();
-    if (IsDragging(secondaryFishType) && Object().ActiveInHierarchy())
+    // Only the creature on the hook tells the line, the boat and the bear where it is: with
+    // several sharks, whales or turtles in the sea the others would pull the line off it.
+    if (IsDragging(secondaryFishType) && isCatched && Object().ActiveInHierarchy())
         getFishPositionDirection();
 }
 
@@ -143,6 +137,9 @@ void SecondaryFishes::OnTriggerEnter(Collider& other) {
     const Vec3 p = Object().Position();
     dX = p.x - FRod::hookPosition.x;
     dY = p.y - FRod::hookPosition.y;
+    // Published from the contact on, so nothing reads where an earlier one let go.
+    if (IsDragging(secondaryFishType))
+        getFishPositionDirection();
 
     switch (secondaryFishType) {
     case Kind::Shoe:
@@ -202,13 +199,15 @@ TimedSequence SecondaryFishes::pullBear() {
         const bool inSea = -limit < x && x < limit;
         if (inSea)
             translation(dirHor, Vec2{}, speedHor, speedVert);
+        // The line ends where the creature is now, not where Update saw it.
+        getFishPositionDirection();
         if (fishRotation.y == 0.0f)
             Bear::bearDirection = {1.0f, 0.0f, 0.0f};
         else if (fishRotation.y == 180.0f)
             Bear::bearDirection = {-1.0f, 0.0f, 0.0f};
         // A creature held at the edge of the sea has no more pull in it: resting there counts
         // like being ahead, so a drag never hangs on a creature that turned back at the edge.
-        if (CreatureAhead() || !inSea)
+        if (Bear::comparePositions() || !inSea)
             timer += GetTime().DeltaTime();
         co_await Wait::NextFrame();
     }

@@ -58,16 +58,15 @@ public:
     float dX = 0.0f;
     float dY = 0.0f;
 
-    // Published every frame by the dragging kinds (shark, whale, turtle).
+    // Published every frame by the shark, whale or turtle that holds the hook.
     static inline Vec3 fishPosition{};
     static inline Vec3 fishRotation{};
 
     static void ResetStatics();
 
     static bool IsDragging(SceneSecondaryFishType kind);
-    // The bear's follow condition: false while a dragging creature on the hook is behind the
-    // bear in the direction it faces.
-    static bool CreatureAhead();
+    // Whether `fishType` (a kind on the hook, FRod::fishType) is a shark, a whale or a turtle.
+    static bool IsDragging(int fishType);
 
     void setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
                 float VerticalMaxRange) override;

@@ -97,27 +97,47 @@ TEST_F(BearTest, SecondaryCatchesPlayTheirSoundAndAnimation) {
     }
 }
 
-TEST_F(BearTest, AShockReelsInWithTheLineOutSound) {
+// The hook's turn about z, in (-180, 180].
+float HookTurn(const SceneObject& hook) {
+    return std::remainder(hook.EulerAngles().z, 360.0f);
+}
+
+TEST_F(BearTest, AShockReelsTheWholeLineInBeforeTheBearRests) {
     StartPlay();
-    FRod::rodState = R::Stop;
-    rope->SetLocalScale({1, 3, 0});
-    Bear::bearState = B::GetShocked;
-    engine.Step();
-    EXPECT_EQ(BearAnimation(), "skat");
-    EXPECT_EQ(Bear::bearState, B::Waiting);
-    EXPECT_THAT(sounds, ElementsAre("stop", "skat"));
+    // A short line, and lines as long as real throws: "skat" (1.5 s) ends long before they
+    // are in (11.5 rope units a second here, after the 1 s shock).
+    for (float length : {3.0f, 13.0f, 30.0f}) {
+        SCOPED_TRACE(length);
+        sounds.clear();
+        FRod::angle = 25.0f; // thrown down and to the right, as the rod turns them
+        hook->SetLocalEulerAngles({0, 0, 25.0f});
+        rope->SetLocalEulerAngles({0, 0, 25.0f});
+        rope->SetLocalScale({1, length, 0});
+        FRod::rodState = R::Stop;
+        Bear::bearState = B::GetShocked;
+        engine.Step();
+        EXPECT_EQ(BearAnimation(), "skat");
+        EXPECT_EQ(Bear::bearState, B::Waiting);
+        EXPECT_THAT(sounds, ElementsAre("stop", "skat"));
 
-    const int frames = StepUntil([] { return FRod::rodState == FRodStates::HookUp; });
-    EXPECT_EQ(frames, 60); // one second
-    EXPECT_EQ(Bear::bearState, B::HookUp);
-    EXPECT_THAT(sounds, ElementsAre("stop", "skat", "loop:downLong"));
+        const int frames = StepUntil([] { return FRod::rodState == FRodStates::HookUp; });
+        EXPECT_EQ(frames, 60); // one second
+        EXPECT_EQ(Bear::bearState, B::HookUp);
+        EXPECT_THAT(sounds, ElementsAre("stop", "skat", "loop:downLong"));
 
-    // "skat" (1.5 s) outlasts the reel-in; the bear rests once it ends.
-    StepUntil([] { return FRod::rodState == FRodStates::Waiting; });
-    EXPECT_EQ(BearAnimation(), "skat");
-    StepUntil([this] { return BearAnimation() == "idle"; });
-    EXPECT_EQ(Bear::bearState, B::Waiting);
-    EXPECT_EQ(FRod::rodState, R::Waiting);
+        // The bear cannot throw while the line is out: it keeps its "skat" pose until it is in.
+        StepUntil([this] {
+            EXPECT_NE(BearAnimation(), "idle") << "rope " << RopeLength();
+            return FRod::rodState != FRodStates::HookUp;
+        });
+        StepUntil([this] { return BearAnimation() == "idle"; });
+        EXPECT_EQ(Bear::bearState, B::Waiting);
+        EXPECT_EQ(FRod::rodState, R::Waiting);
+        EXPECT_EQ(RopeLength(), 0.0f) << "at rest the line is in";
+        EXPECT_EQ(FRod::angle, 0.0f);
+        EXPECT_NEAR(HookTurn(*hook), 0.0f, 1e-3f) << "and the hook upright";
+        EXPECT_EQ(FRod::hookPosition, FRod::anchorPosition);
+    }
 }
 
 TEST_F(BearTest, FollowingWaitsUntilTheCreatureHasPassedThenSwims) {
@@ -149,6 +169,31 @@ TEST_F(BearTest, FollowingWaitsUntilTheCreatureHasPassedThenSwims) {
     engine.Step();
     // Dragged one unit a second to the left, drifting 0.01 a frame to the right.
     EXPECT_NEAR(bear->Object().Position().x - x, -1.0f / 60.0f + 0.01f, 1e-5f);
+}
+
+TEST_F(BearTest, ADragStopsTheBoatAtItsBorderAndLetsItGoBack) {
+    character->boatSpeed = 0.01f;
+    character->speedMultiplierWhale = 100.0f; // one unit a second while dragged
+    character->changeHorTimer = 1000.0f;
+    StartPlay();
+    const float right = 0.6f * kW;
+    for (float pull : {1.0f, -1.0f}) { // out over either border, from the middle
+        SCOPED_TRACE(pull);
+        bear->Object().SetPosition({0, 0, 0});
+        bear->boatDirection = {pull, 0}; // drifting the same way until the border turns it
+        Bear::bearState = B::Swim;
+        Bear::bearDirection = {pull, 0, 0};
+        for (int i = 0; i < 180; ++i) { // three seconds: far enough to leave the screen
+            engine.Step();
+            ASSERT_LE(std::abs(Bear::bearPosition.x), right + character->boatSpeed + 1e-5f) << "frame " << i;
+        }
+        EXPECT_GT(std::abs(Bear::bearPosition.x), right - 0.02f) << "it got to the border";
+        // Pulled back in, it moves at once.
+        Bear::bearDirection = {-pull, 0, 0};
+        const float x = Bear::bearPosition.x;
+        engine.Step();
+        EXPECT_LT(std::abs(Bear::bearPosition.x), std::abs(x));
+    }
 }
 
 TEST_F(BearTest, ComparePositionsOnlyHoldsDraggingCreaturesBack) {

@@ -177,19 +177,32 @@ TEST_F(SecondaryFishesTest, DragOfACreatureStuckAtTheEdgeFacingBackEnds) {
     Steps(60);
     EXPECT_NEAR(turtle.Object().Position().x, 2.5f, 0.05f) << "it stops at 1.25 W";
     EXPECT_FLOAT_EQ(turtle.Object().EulerAngles().y, 180.0f) << "facing back toward the bear";
-    EXPECT_FALSE(SecondaryFishes::CreatureAhead());
+    EXPECT_FALSE(Bear::comparePositions());
     Steps(70);
     EXPECT_FALSE(turtle.isCatched);
     EXPECT_FALSE(FRod::hasFish);
     EXPECT_EQ(Bear::bearDirection, (Vec3{}));
 }
 
-TEST_F(SecondaryFishesTest, DraggingKindsPublishWhereTheyAreAndWhichWayTheyFace) {
+// Only the creature on the hook publishes; the other dragging kinds in the sea, made before
+// and after it so that they update on either side of it, must not move the line off it.
+TEST_F(SecondaryFishesTest, OnlyTheHookedDraggerPublishesWhereItIsAndWhichWayItFaces) {
+    Bear::bearPosition = {-3.0f, 4.0f, 0}; // left of the shark it follows: the drag goes on
+    SecondaryFishes& whale = Make(Kind::Whale, {-1.5f, -2.0f, 0});
     SecondaryFishes& shark = Make(Kind::Shark, {0.5f, -1.0f, 0}, true);
-    Make(Kind::Shoe, {1.5f, 1.0f, 0}); // not a dragging kind: publishes nothing
+    SecondaryFishes& turtle = Make(Kind::Turtle, {1.5f, 1.0f, 0});
     engine.Step();
-    EXPECT_NEAR(SecondaryFishes::fishPosition.x, shark.Object().Position().x, 1e-6f);
-    EXPECT_EQ(SecondaryFishes::fishRotation.y, 180.0f);
+    EXPECT_EQ(SecondaryFishes::fishPosition, Vec3{}) << "nothing on the hook, nothing published";
+    Hook(shark);
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_TRUE(shark.isCatched);
+        EXPECT_EQ(SecondaryFishes::fishPosition, shark.Object().Position()) << "frame " << frame;
+        EXPECT_EQ(SecondaryFishes::fishRotation.y, 180.0f);
+        EXPECT_EQ(Bear::bearDirection, (Vec3{-1, 0, 0})) << "the boat goes the way the shark faces";
+        engine.Step();
+    }
+    EXPECT_FALSE(whale.isCatched);
+    EXPECT_FALSE(turtle.isCatched);
 }
 
 TEST_F(SecondaryFishesTest, TurnsAtItsBorderAndKeepsItsWayUntilTheTimerRedraws) {
