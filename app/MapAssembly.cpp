@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <sstream>
 
 namespace reelbay {
@@ -55,10 +56,36 @@ bool ReadNumber(const json& object, const char* field, float& out, const std::st
     if (it == object.end())
         return true;
     if (!it->is_number()) {
-        error = where + ": " + field + " " + it->dump() + " is not a number";
+        error = where + ": " + field + " is a " + it->type_name() + ", not a number";
         return false;
     }
     out = it->get<float>();
+    return true;
+}
+
+// An optional member: absent leaves `out` as it is; present, it must be of T's JSON type.
+template <class T>
+bool ReadOptional(const json& object, const char* field, T& out, const std::string& where, std::string& error) {
+    auto it = object.find(field);
+    if (it == object.end())
+        return true;
+    const bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_string();
+    if (!fits) {
+        error = where + ": " + field + " is a " + it->type_name() + ", not a " +
+                (std::is_same_v<T, bool> ? "boolean" : "string");
+        return false;
+    }
+    out = it->get<T>();
+    return true;
+}
+
+// A member that must be a list when present; absent is an empty list.
+bool ReadList(const json& root, const char* field, json& out, const std::string& source, std::string& error) {
+    out = root.value(field, json::array());
+    if (!out.is_array()) {
+        error = source + ": " + field + " is a " + out.type_name() + ", not a list";
+        return false;
+    }
     return true;
 }
 
@@ -74,7 +101,8 @@ bool LoadMapData(const std::filesystem::path& file, MapData& map, std::string& e
     json root;
     try {
         root = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors, and numbers too large for a double (out_of_range) alike.
         error = source + ": not valid JSON (" + e.what() + ")";
         return false;
     }
@@ -101,21 +129,23 @@ bool LoadMapData(const std::filesystem::path& file, MapData& map, std::string& e
         error = source + ": mapWidth " + std::to_string(map.mapWidth) + " is not positive";
         return false;
     }
-    const json& stars = root.value("stars", json::array());
-    if (!stars.is_array() || static_cast<int>(stars.size()) != map.maxLevelMap) {
-        error = source + ": stars has " + std::to_string(stars.is_array() ? stars.size() : 0) +
-                " positions, maxLevelMap is " + std::to_string(map.maxLevelMap);
+    json stars, decorations, fish;
+    if (!ReadList(root, "stars", stars, source, error) || !ReadList(root, "decorations", decorations, source, error) ||
+        !ReadList(root, "menuFish", fish, source, error))
+        return false;
+    if (static_cast<int>(stars.size()) != map.maxLevelMap) {
+        error = source + ": stars has " + std::to_string(stars.size()) + " positions, maxLevelMap is " +
+                std::to_string(map.maxLevelMap);
         return false;
     }
     for (size_t i = 0; i < stars.size(); ++i) {
         const json& s = stars[i];
         if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number()) {
-            error = source + ": stars[" + std::to_string(i) + "] " + s.dump() + " is not [x, y]";
+            error = source + ": stars[" + std::to_string(i) + "] is not [x, y]";
             return false;
         }
         map.stars.push_back({s[0].get<float>(), s[1].get<float>()});
     }
-    const json& decorations = root.value("decorations", json::array());
     for (size_t i = 0; i < decorations.size(); ++i) {
         const json& d = decorations[i];
         const std::string where = source + ": decorations[" + std::to_string(i) + "]";
@@ -127,13 +157,11 @@ bool LoadMapData(const std::filesystem::path& file, MapData& map, std::string& e
         }
         deco.name = d["name"].get<std::string>();
         deco.skeleton = d["skeleton"].get<std::string>();
-        deco.sound = d.value("sound", std::string());
-        if (!ReadNumber(d, "x", deco.x, where, error) || !ReadNumber(d, "y", deco.y, where, error) ||
+        if (!ReadOptional(d, "sound", deco.sound, where, error) || !ReadNumber(d, "x", deco.x, where, error) || !ReadNumber(d, "y", deco.y, where, error) ||
             !ReadNumber(d, "width", deco.width, where, error) || !ReadNumber(d, "height", deco.height, where, error))
             return false;
         map.decorations.push_back(deco);
     }
-    const json& fish = root.value("menuFish", json::array());
     for (size_t i = 0; i < fish.size(); ++i) {
         const json& f = fish[i];
         const std::string where = source + ": menuFish[" + std::to_string(i) + "]";
@@ -143,8 +171,7 @@ bool LoadMapData(const std::filesystem::path& file, MapData& map, std::string& e
             return false;
         }
         data.image = f["image"].get<std::string>();
-        data.facesLeft = f.value("facesLeft", false);
-        if (!ReadNumber(f, "x", data.x, where, error) || !ReadNumber(f, "y", data.y, where, error) ||
+        if (!ReadOptional(f, "facesLeft", data.facesLeft, where, error) || !ReadNumber(f, "x", data.x, where, error) || !ReadNumber(f, "y", data.y, where, error) ||
             !ReadNumber(f, "speed", data.speed, where, error) || !ReadNumber(f, "width", data.width, where, error) ||
             !ReadNumber(f, "height", data.height, where, error))
             return false;

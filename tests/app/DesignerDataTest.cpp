@@ -1,0 +1,98 @@
+// Broken designer data stops the game at start with one line naming the file and the field,
+// never with an abort: each case breaks one file of a copy of data/ and builds the real scene.
+#include "app/GameScene.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "game/GameStatics.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+namespace reelbay {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Breakage {
+    const char* name;
+    const char* file; // under data/
+    // Either a change to the parsed file, or (when empty) `text` replaces the file.
+    void (*change)(json&);
+    const char* text;
+    const char* message; // part of the one-line error
+};
+
+const Breakage kBreakages[] = {
+    {"MapSoundIsANumber", "levels/map.json", [](json& j) { j["decorations"][0]["sound"] = 7; }, "",
+     "map.json: decorations[0]: sound is a number, not a string"},
+    {"MapFacesLeftIsText", "levels/map.json", [](json& j) { j["menuFish"][0]["facesLeft"] = "yes"; }, "",
+     "map.json: menuFish[0]: facesLeft is a string, not a boolean"},
+    {"MapDecorationsNotAList", "levels/map.json", [](json& j) { j["decorations"] = 3; }, "",
+     "map.json: decorations is a number, not a list"},
+    {"MapNumberTooLarge", "levels/map.json", nullptr, R"({"maxLevelMap": 1e400})", "map.json: not valid JSON"},
+    {"BackgroundsNumberTooLarge", "levels/backgrounds.json", nullptr, R"({"backdropSize": [1e400, 10]})",
+     "backgrounds.json"},
+    {"BackgroundPoolNotText", "levels/backgrounds.json", [](json& j) { j["backgrounds"][0]["fishPool"] = 3; }, "",
+     "backgrounds.json: backgrounds[0].fishPool"},
+    {"BackgroundsMissing", "levels/backgrounds.json", nullptr, "", "backgrounds.json"},
+    {"ShopNumberTooLarge", "shop/characters.json", nullptr, R"({"characters": [{"price": 1e400}]})",
+     "characters.json"},
+    {"PoolsNumberTooLarge", "sealife/pools.json", nullptr, R"({"pools": [{"quantity": 1e400}]})", "pools.json"},
+    {"StyleNumberTooLarge", "ui/windows.style.json", nullptr, R"({"rules": [{"selector": ".a", "style": {"left": 1e400}}]})",
+     "windows.style.json"},
+};
+
+class DesignerData : public ::testing::TestWithParam<Breakage> {
+protected:
+    void SetUp() override {
+        Log::SetConsoleQuiet(true);
+        ResetAllStatics();
+        root = fs::temp_directory_path() / ("reelbay-data-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::copy(GameScene::DefaultDataRoot(), root, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        ResetAllStatics();
+        fs::remove_all(root);
+    }
+    fs::path root;
+};
+
+TEST_P(DesignerData, ABrokenFileStopsTheBuildWithOneLineNamingIt) {
+    const Breakage& b = GetParam();
+    const fs::path file = root / b.file;
+    std::string text = b.text;
+    if (b.change) {
+        json parsed = json::parse(ReadText(file));
+        b.change(parsed);
+        text = parsed.dump(1);
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+
+    Engine engine;
+    GameScene scene(engine, root);
+    std::string error;
+    EXPECT_FALSE(scene.Build(error));
+    EXPECT_THAT(error, HasSubstr(b.message));
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DesignerData, ::testing::ValuesIn(kBreakages),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+} // namespace
+} // namespace reelbay
