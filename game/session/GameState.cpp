@@ -1,6 +1,7 @@
 #include "game/session/GameState.h"
 
 #include "engine/animation/SkeletonAnimator.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
@@ -351,8 +352,15 @@ TimedSequence GameState::RampTimeScale(bool increase) {
 
 void GameState::setLevelNumber() {
     KeyValueStore& store = GetEngine().Store();
-    currentLevel = store.GetInt(kCurrentLevelKey, 0);
-    maxLevel = store.GetInt(kMaxLevelKey, 1);
+    const int storedCurrent = store.GetInt(kCurrentLevelKey, 0);
+    const int storedMax = store.GetInt(kMaxLevelKey, 1);
+    // A hand-edited or damaged store can hold any number; play only levels that exist. The
+    // current level may be 0 (none chosen yet) but never past the highest one unlocked.
+    maxLevel = std::clamp(storedMax, 1, kMaxLevel);
+    currentLevel = std::clamp(storedCurrent, 0, maxLevel);
+    if (maxLevel != storedMax || currentLevel != storedCurrent)
+        Log::Warn("GameState: stored levels {} (current) and {} (highest) are outside 0..{}; using {} and {}",
+                  storedCurrent, storedMax, kMaxLevel, currentLevel, maxLevel);
 }
 
 void GameState::SetLevelParameters() {

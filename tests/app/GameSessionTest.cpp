@@ -31,6 +31,7 @@
 #include "ui/shop/DonateUI.h"
 #include "ui/shop/ShopUI.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -554,6 +555,27 @@ TEST_F(Session, ResetBearAndRodUndoesTheThrow) {
     EXPECT_FALSE(FRod::hasFish);
     EXPECT_EQ(FRod::fishType, 0);
     EXPECT_EQ(FRod::rodState, FRodStates::Waiting);
+}
+
+TEST_F(Session, StoredLevelsOutsideTheGameAreClampedAndSaidSo) {
+    struct Case {
+        int current, max;
+        int expectedCurrent, expectedMax;
+    } cases[] = {
+        {9999, 9999, 50, 50}, {-5, -5, 0, 1}, {INT32_MAX, 3, 3, 3}, {7, INT32_MIN, 1, 1}, {4, 6, 4, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + " / " + std::to_string(c.max));
+        engine.Store().SetInt(GameState::kCurrentLevelKey, c.current);
+        engine.Store().SetInt(GameState::kMaxLevelKey, c.max);
+        Log::Capture log;
+        engine.CreateObject("ExtraController").AddComponent<GameState>(); // rereads the store, then goes
+        Frames(1);
+        EXPECT_EQ(GameState::currentLevel, c.expectedCurrent);
+        EXPECT_EQ(GameState::maxLevel, c.expectedMax);
+        const bool clamped = c.current != c.expectedCurrent || c.max != c.expectedMax;
+        EXPECT_EQ(log.Contains("outside 0..50"), clamped);
+    }
 }
 
 TEST_F(Session, ASecondControllerRemovesItselfButRereadsTheProgress) {
