@@ -35,9 +35,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     float timeLeft = 0.0f;
     CLI::Option* timeLeftOption =
         app.add_option("--time-left", timeLeft,
-                       "For tests: the --level starts with only this many seconds left on its timer")
-            ->check(CLI::Range(0.0f, 3600.0f))
-            ->needs("--level");
+                       "For tests: the first level played starts with only this many seconds left")
+            ->check(CLI::Range(0.0f, 3600.0f));
     std::vector<std::string> shots;
     app.add_option("--screenshot", shots,
                    "FRAME:PATH - write that frame as a 720 x 1280 PNG (headless too, no display needed)");
