@@ -50,10 +50,12 @@ struct QuickTaps : ::testing::Test {
             const bool settled = taps.contains(target) && taps[target] == last;
             last = taps.contains(target) ? nlohmann::json(taps[target]) : nlohmann::json();
             return settled;
-        })) << target << " never showed";
+        })) << target
+            << " never showed";
         const Camera& camera = engine.GetCamera();
         const Vec2 screen{last[0].get<float>() * static_cast<float>(camera.PixelWidth()) / 720.0f,
-                          (1280.0f - last[1].get<float>()) * static_cast<float>(camera.PixelHeight()) / 1280.0f};
+                          (1280.0f - last[1].get<float>()) * static_cast<float>(camera.PixelHeight()) /
+                              1280.0f};
         Input& input = engine.GetInput();
         input.QueuePointerMove(screen);
         input.QueuePointerDown(screen);
@@ -78,8 +80,10 @@ struct QuickTaps : ::testing::Test {
         LevelStarts(3);
     }
     void LevelStarts(int level) {
-        EXPECT_TRUE(StepUntil([level] { return GameState::uiState == UIStates::Game && GameState::currentLevel == level; }))
-            << "level " << level << " did not start";
+        EXPECT_TRUE(StepUntil([level] {
+            return GameState::uiState == UIStates::Game && GameState::currentLevel == level;
+        })) << "level "
+            << level << " did not start";
     }
 };
 

@@ -37,7 +37,8 @@ TEST(FixedStepClock, EveryDisplayRateStepsSixtyTimesASecondAndSteadily) {
             least = std::min(least, n);
             most = std::max(most, n);
             // Never more than half a step ahead of or behind the display's clock.
-            EXPECT_LE(std::abs(steps * FixedStepClock::kStepSeconds - elapsed), FixedStepClock::kStepSeconds / 2 + 1e-9)
+            EXPECT_LE(std::abs(steps * FixedStepClock::kStepSeconds - elapsed),
+                      FixedStepClock::kStepSeconds / 2 + 1e-9)
                 << c.what << " after " << elapsed << " s";
         }
         EXPECT_EQ(least, c.leastPerFrame) << c.what;

@@ -17,7 +17,8 @@ protected:
         sdk = &engine->CreateObject("AdSdks", &root).AddComponent<AdNetworkSdk>();
         sdk->configuredStatus = status;
         SceneObject& windowObject = engine->CreateObject("ConsentUI", &root);
-        window = &windowObject.AddComponent<UiDocument>(UiLayout::LoadFile(DataFolder() / "ui" / "consent.layout.json"));
+        window = &windowObject.AddComponent<UiDocument>(
+            UiLayout::LoadFile(DataFolder() / "ui" / "consent.layout.json"));
         windowObject.SetActive(false);
         sdk->consentWindow = window;
         gdpr = &engine->CreateObject("GDPR", &root).AddComponent<GDPR>();
