@@ -32,6 +32,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::Range(1, 1000));
     app.add_option("--level", options.level, "Start this level at once instead of on the map (1 to 50)")
         ->check(CLI::Range(1, 50));
+    float timeLeft = 0.0f;
+    CLI::Option* timeLeftOption =
+        app.add_option("--time-left", timeLeft,
+                       "For tests: the first level played starts with only this many seconds left")
+            ->check(CLI::Range(0.0f, 3600.0f));
     std::vector<std::string> shots;
     app.add_option("--screenshot", shots,
                    "FRAME:PATH - write that frame as a 720 x 1280 PNG (headless too, no display needed)");
@@ -45,6 +50,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return {std::nullopt, 2};
     }
     options.framesGiven = app.count("--frames") > 0;
+    if (timeLeftOption->count() > 0)
+        options.timeLeft = timeLeft;
     for (const std::string& shot : shots) {
         auto colon = shot.find(':');
         uint64_t frame = 0;

@@ -3,6 +3,7 @@
 #include "app/SceneParts.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonLibrary.h"
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
@@ -27,11 +28,6 @@
 #include "ui/framework/Fader.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 
-#include <cstdlib>
-
-#ifndef REELBAY_SOURCE_DATA_DIR
-#define REELBAY_SOURCE_DATA_DIR "data"
-#endif
 
 namespace reelbay {
 
@@ -40,9 +36,7 @@ SkeletonData* SceneContext::Skeleton(std::string_view name) const {
 }
 
 std::filesystem::path GameScene::DefaultDataRoot() {
-    if (const char* env = std::getenv("REELBAY_DATA"); env && *env)
-        return env;
-    return REELBAY_SOURCE_DATA_DIR;
+    return DataFolder();
 }
 
 GameScene::GameScene(Engine& target, std::filesystem::path root)

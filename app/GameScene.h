@@ -14,7 +14,7 @@ namespace reelbay {
 // game adds itself there.
 class GameScene {
 public:
-    // The data folder that ships with the game: $REELBAY_DATA when set, else the source tree's.
+    // The data folder that ships with the game (see DataFolder).
     static std::filesystem::path DefaultDataRoot();
 
     GameScene(Engine& engine, std::filesystem::path dataRoot);

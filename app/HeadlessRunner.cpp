@@ -73,32 +73,46 @@ bool HeadlessRunner::ApplyEvents(uint64_t frame, bool afterStep, std::string& er
     return true;
 }
 
-bool HeadlessRunner::Run(uint64_t frames, std::string& error, double frameSeconds) {
-    auto begin = std::chrono::steady_clock::now();
-    bool ok = true;
-    for (uint64_t i = 0; i < frames && !engine.QuitRequested() && ok; ++i) {
-        // Frame numbers count from 1, as the engine's frame counter does.
-        uint64_t frame = engine.GetTime().FrameCount() + 1;
-        for (Key key : keysToRelease)
-            engine.GetInput().QueueKeyUp(key);
-        keysToRelease.clear();
-        ok = ApplyEvents(frame, /*afterStep=*/false, error);
-        if (!ok)
-            break;
-        if (beforeFrame)
-            beforeFrame();
-        engine.Step(frameSeconds);
-        ++summary.frames;
-        ok = ApplyEvents(frame, /*afterStep=*/true, error);
-        if (ok && frameHook)
-            ok = frameHook(frame, error);
-        bool last = i + 1 == frames;
-        if (report && reportEvery > 0 && (frame % reportEvery == 0 || last))
-            report(frame);
+bool HeadlessRunner::StepFrame(std::string& error) {
+    // Frame numbers count from 1, as the engine's frame counter does.
+    const uint64_t frame = engine.GetTime().FrameCount() + 1;
+    for (Key key : keysToRelease)
+        engine.GetInput().QueueKeyUp(key);
+    keysToRelease.clear();
+    if (!ApplyEvents(frame, /*afterStep=*/false, error))
+        return false;
+    if (beforeFrame)
+        beforeFrame();
+    engine.Step(Time::kDefaultFrameTime);
+    ++summary.frames;
+    if (!ApplyEvents(frame, /*afterStep=*/true, error))
+        return false;
+    if (frameHook && !frameHook(frame, error))
+        return false;
+    if (report && reportEvery > 0 && frame % reportEvery == 0) {
+        report(frame);
+        lastReported = frame;
     }
-    summary.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return true;
+}
+
+void HeadlessRunner::Finish() {
+    const uint64_t frame = engine.GetTime().FrameCount();
+    if (report && reportEvery > 0 && frame > 0 && frame != lastReported) {
+        report(frame);
+        lastReported = frame;
+    }
     summary.objects = engine.ObjectCount();
     summary.sequences = engine.Sequences().RunningCount();
+}
+
+bool HeadlessRunner::Run(uint64_t frames, std::string& error) {
+    auto begin = std::chrono::steady_clock::now();
+    bool ok = true;
+    for (uint64_t i = 0; i < frames && !engine.QuitRequested() && ok; ++i)
+        ok = StepFrame(error);
+    summary.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    Finish();
     return ok;
 }
 

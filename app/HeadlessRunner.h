@@ -11,8 +11,10 @@ namespace reelbay {
 
 class GameScene;
 
-// Steps an engine frame by frame on the null backend, as fast as it can, feeding a scripted
-// input and printing state lines. Tests, benchmarks and bug reports use it.
+// Steps an engine frame by frame, feeding a scripted input, the bot and the frame's hooks,
+// and printing state lines. Headless it runs as fast as it can (tests, benchmarks and bug
+// reports use it); the window steps the very same frames through StepFrame at 60 a second,
+// so both play one game.
 class HeadlessRunner {
 public:
     // `scene` runs the script's "level" and "call" events; without one they are refused.
@@ -30,9 +32,14 @@ public:
     // Called before every frame is stepped, after the script's input for it (the bot plays here).
     void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
 
-    // Runs `frames` frames of `frameSeconds` real time each. Returns false, with one line in
-    // `error`, when the script asks for something the game cannot do.
-    bool Run(uint64_t frames, std::string& error, double frameSeconds = Time::kDefaultFrameTime);
+    // Runs `frames` frames, then Finish(). Returns false, with one line in `error`, when the
+    // script asks for something the game cannot do or a hook fails.
+    bool Run(uint64_t frames, std::string& error);
+    // One frame of 1/60 s: the script's input for it, the bot, the step, the frame's level
+    // starts and calls, the frame hook and the state report. False as Run.
+    bool StepFrame(std::string& error);
+    // After the last frame: its state line, unless it was just printed.
+    void Finish();
 
     struct Summary {
         uint64_t frames = 0;
@@ -57,6 +64,7 @@ private:
     std::function<void(uint64_t)> report;
     std::function<bool(uint64_t, std::string&)> frameHook;
     std::function<void()> beforeFrame;
+    uint64_t lastReported = 0;
     Summary summary;
 };
 

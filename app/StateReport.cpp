@@ -1,6 +1,7 @@
 #include "app/StateReport.h"
 
 #include "app/GameScene.h"
+#include "app/TapTargets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/angler/Bear.h"
@@ -36,6 +37,7 @@ nlohmann::ordered_json StateReport(uint64_t frame, Engine& engine, const GameSce
     state["bearPosition"] = {Bear::bearPosition.x, Bear::bearPosition.y, Bear::bearPosition.z};
     if (GameState::gameState && GameState::gameState->gameRope)
         state["ropeLength"] = GameState::gameState->gameRope->LocalScale().y;
+    state["taps"] = TapTargets(engine);
     return state;
 }
 

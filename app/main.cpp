@@ -29,7 +29,7 @@ std::vector<std::string> OverlayLines(uint64_t frame, Engine& engine, const Game
     for (auto it = state.begin(); it != state.end(); ++it) {
         const std::string& key = it.key();
         const auto& value = it.value();
-        if (key == "frame")
+        if (key == "frame" || key == "taps")
             continue;
         std::string text = value.dump();
         if (text.size() > 60)
@@ -152,28 +152,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (window) {
-        if (mixer)
-            mixer->Preload(ClipsToPrepare(*scene.Context().sounds));
-        SdlWindow::RunOptions run;
-        for (const auto& [frame, path] : options.screenshots)
-            run.screenshots.push_back({frame, path});
-        run.frames = options.framesGiven ? options.frames : 0;
-        run.overlay = [&] { return OverlayLines(engine.GetTime().FrameCount(), engine, scene); };
-        int level = options.level;
-        run.afterFrame = [&scene, level](uint64_t frame) {
-            if (frame == 1 && level > 0)
-                scene.StartLevel(level);
-        };
-        bool ok = window->Run(engine, mixer.get(), run, error);
-        engine.Quit();
-        if (!ok) {
-            std::cerr << "reelbay: " << error << '\n';
-            return 2;
-        }
-        return 0;
-    }
-
     if (options.level > 0) {
         ScriptEvent start;
         start.frame = 1;
@@ -181,30 +159,47 @@ int main(int argc, char** argv) {
         start.level = options.level;
         script.events.insert(script.events.begin(), start);
     }
+    // One runner steps the game's frames in the window and headless alike: the script, the
+    // bot, the state lines and the screenshots behave the same in both.
     HeadlessRunner runner(engine, &scene);
     runner.SetScript(std::move(script));
     std::unique_ptr<AutoplayBot> bot;
-    if (options.autoplay) {
+    if (options.autoplay)
         bot = std::make_unique<AutoplayBot>(engine, *scene.Context().rod);
-        runner.SetBeforeFrame([&bot] { bot->BeforeFrame(); });
-    }
+    bool timeLeftSet = false;
+    runner.SetBeforeFrame([&] {
+        if (options.timeLeft && !timeLeftSet && GameState::uiState == UIStates::Game) {
+            GameState::gameTime = std::max(0.0f, GameState::maxGameTime - *options.timeLeft);
+            timeLeftSet = true;
+        }
+        if (bot)
+            bot->BeforeFrame();
+    });
     if (options.stateEvery > 0)
         runner.SetStateReport(options.stateEvery, [&](uint64_t frame) {
-            std::cout << StateReport(frame, engine, scene).dump() << '\n';
+            std::cout << StateReport(frame, engine, scene).dump() << std::endl;
         });
-    // Screenshots without a display: SDL's software renderer draws into memory.
+    // Screenshots: through the window's renderer, or without a display SDL's software
+    // renderer drawing into memory.
     std::unique_ptr<OffscreenFrame> offscreen;
     if (!options.screenshots.empty()) {
-        offscreen = OffscreenFrame::Create(dataRoot, error);
-        if (!offscreen) {
-            std::cerr << "reelbay: " << error << '\n';
-            return 2;
+        if (!window) {
+            offscreen = OffscreenFrame::Create(dataRoot, error);
+            if (!offscreen) {
+                std::cerr << "reelbay: " << error << '\n';
+                return 2;
+            }
+            offscreen->Renderer().AttachText(engine);
         }
-        offscreen->Renderer().AttachText(engine);
         runner.SetFrameHook([&](uint64_t frame, std::string& hookError) {
             for (const auto& [at, path] : options.screenshots) {
                 if (at != frame)
                     continue;
+                if (window) {
+                    if (!window->Screenshot(engine, path, hookError))
+                        return false;
+                    continue;
+                }
                 offscreen->Render(engine);
                 if (!offscreen->SavePng(path, hookError))
                     return false;
@@ -212,12 +207,26 @@ int main(int argc, char** argv) {
             return true;
         });
     }
-    bool ok = runner.Run(options.frames, error);
+
+    bool ok = true;
+    if (window) {
+        if (mixer)
+            mixer->Preload(ClipsToPrepare(*scene.Context().sounds));
+        SdlWindow::RunOptions run;
+        run.frames = options.framesGiven ? options.frames : 0;
+        run.overlay = [&] { return OverlayLines(engine.GetTime().FrameCount(), engine, scene); };
+        run.step = [&runner](std::string& stepError) { return runner.StepFrame(stepError); };
+        ok = window->Run(engine, mixer.get(), run, error);
+        runner.Finish();
+    } else {
+        ok = runner.Run(options.frames, error);
+    }
     engine.Quit();
     if (!ok) {
         std::cerr << "reelbay: " << error << '\n';
         return 2;
     }
-    std::cerr << runner.SummaryLine() << '\n';
+    if (!window)
+        std::cerr << runner.SummaryLine() << '\n';
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace reelbay {
@@ -46,40 +47,34 @@ void Input::Sample() {
     releasedThisFrame = false;
     for (auto& k : keys)
         k.pressed = k.released = false;
-    for (const Event& e : queued) {
-        switch (e.kind) {
-        case EventKind::PointerDown:
-            position = e.position;
-            if (!held)
-                pressedThisFrame = true;
-            held = true;
-            break;
-        case EventKind::PointerUp:
-            position = e.position;
-            if (held)
-                releasedThisFrame = true;
-            held = false;
-            break;
-        case EventKind::PointerMove:
-            position = e.position;
-            break;
-        case EventKind::KeyDown: {
+    size_t used = 0;
+    for (; used < queued.size(); ++used) {
+        const Event& e = queued[used];
+        if (e.kind == EventKind::KeyDown || e.kind == EventKind::KeyUp) {
             KeyState& k = keys[Index(e.key)];
-            if (!k.held)
-                k.pressed = true;
-            k.held = true;
-            break;
-        }
-        case EventKind::KeyUp: {
-            KeyState& k = keys[Index(e.key)];
-            if (k.held)
+            if (e.kind == EventKind::KeyDown) {
+                k.pressed = k.pressed || !k.held;
+                k.held = true;
+            } else if (k.held) {
+                if (k.pressed)
+                    break; // pressed in this frame: released in the next
                 k.released = true;
-            k.held = false;
-            break;
+                k.held = false;
+            }
+            continue;
         }
+        if (e.kind == EventKind::PointerDown) {
+            pressedThisFrame = pressedThisFrame || !held;
+            held = true;
+        } else if (e.kind == EventKind::PointerUp && held) {
+            if (pressedThisFrame)
+                break; // pressed in this frame: released in the next
+            releasedThisFrame = true;
+            held = false;
         }
+        position = e.position;
     }
-    queued.clear();
+    queued.erase(queued.begin(), queued.begin() + static_cast<std::ptrdiff_t>(used));
 }
 
 void Input::Reset() {

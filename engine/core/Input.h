@@ -30,8 +30,11 @@ public:
     bool KeyHeld(Key key) const { return keys[Index(key)].held; }
     bool KeyReleasedThisFrame(Key key) const { return keys[Index(key)].released; }
 
-    // Raw events, applied in order at the next Sample(). A press and a release queued for
-    // the same frame give a frame where both "pressed" and "released" are true.
+    // Raw events, applied in order at the next Sample(). A press and its release never land
+    // in one frame: a tap whose press and release arrive together (one poll of the window,
+    // or one frame of a script) is pressed in one frame and released in the next, so every
+    // reader sees a press, then a release, however quick the finger. The release waits for
+    // the next Sample() with everything queued after it. The same holds for each key.
     void QueuePointerDown(Vec2 screen);
     void QueuePointerUp(Vec2 screen);
     void QueuePointerMove(Vec2 screen);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FixedStepClock.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/SdlMixer.h"
 
@@ -152,12 +153,21 @@ bool SdlWindow::Screenshot(const Engine& engine, const std::filesystem::path& pa
     return ok;
 }
 
+double SdlWindow::DisplayPeriod() const {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return FixedStepClock::kStepSeconds;
+}
+
 bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, std::string& error) {
     frame->AttachText(engine);
     Input& input = engine.GetInput();
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 deadline = last;
+    FixedStepClock clock;
     bool showOverlay = false;
     bool minimised = false;
     bool touching = false;
@@ -259,14 +269,21 @@ bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, 
         double real = static_cast<double>(now - last) / static_cast<double>(frequency);
         last = now;
         if (minimised) {
+            clock.Reset();
             SDL_Delay(50);
             continue;
         }
-        // The engine clamps a long frame (a stop in the debugger, a dragged window).
-        engine.Step(real);
-        uint64_t frameNumber = engine.GetTime().FrameCount();
-        if (options.afterFrame)
-            options.afterFrame(frameNumber);
+        // The input polled above goes to the first of this display frame's steps; with no
+        // step due it waits on the engine's Input for the next one.
+        bool done = false;
+        for (int steps = clock.Advance(real); steps > 0 && !done; --steps) {
+            if (!options.step(error))
+                return false;
+            done = engine.QuitRequested() ||
+                   (options.frames > 0 && engine.GetTime().FrameCount() >= options.frames);
+        }
+        if (engine.QuitRequested())
+            break;
         if (mixer)
             mixer->Pump();
 
@@ -281,20 +298,18 @@ bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, 
         }
         frame->SetOverlay(std::move(lines));
         frame->Draw(engine, box);
-        for (const auto& shot : options.screenshots)
-            if (shot.frame == frameNumber && !Screenshot(engine, shot.path, error))
-                return false;
         frameMs =
             static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / static_cast<double>(frequency);
         SDL_RenderPresent(renderer);
-        if (options.frames > 0 && frameNumber >= options.frames)
+        if (done)
             break;
 
-        // Pace to the target rate: vsync does most of it where the driver offers it; the
-        // limiter catches drivers without it and screens faster than 60 Hz.
-        int fps =
-            std::max(1, engine.GetTime().TargetFrameRate() > 0 ? engine.GetTime().TargetFrameRate() : 60);
-        Uint64 period = frequency / static_cast<Uint64>(fps);
+        // One draw per display frame: vsync paces it where the driver offers it, and the
+        // limiter where it does not. Behind vsync the limiter aims a little faster than the
+        // display, so it never holds a frame past its vertical blank; it only keeps a driver
+        // that claims vsync without waiting from spinning.
+        const double seconds = DisplayPeriod() * (vsync ? 0.9 : 1.0);
+        const Uint64 period = static_cast<Uint64>(seconds * static_cast<double>(frequency));
         deadline += period;
         Uint64 after = SDL_GetPerformanceCounter();
         if (after > deadline + period) {

@@ -18,23 +18,17 @@ class Engine;
 class FrameRenderer;
 class SdlMixer;
 
-// A frame to save as PNG: the 720 x 1280 design frame, whatever the window's size.
-struct ScreenshotRequest {
-    uint64_t frame = 0;
-    std::filesystem::path path;
-};
-
-// The game in a window: portrait, resizable, letterboxed, 60 frames a second, mouse, touch
-// and keys into the engine, the frame drawn by FrameRenderer.
+// The game in a window: portrait, resizable, letterboxed, mouse, touch and keys into the
+// engine, the game stepped at a fixed 60 Hz and drawn by FrameRenderer once per display frame.
 class SdlWindow {
 public:
     struct RunOptions {
-        std::vector<ScreenshotRequest> screenshots;
-        // Lines of the debug overlay (F1), asked for every frame while it shows.
+        // Steps the game by one 1/60 s frame (the input polled since the last step is queued
+        // on the engine's Input); false stops the window with the reason in `error`.
+        std::function<bool(std::string& error)> step;
+        // Lines of the debug overlay (F1), asked for every display frame while it shows.
         std::function<std::vector<std::string>()> overlay;
-        // After every stepped frame, with its number (the level start of --level goes here).
-        std::function<void(uint64_t frame)> afterFrame;
-        // Stop after this many frames (0: until the window closes).
+        // Stop after this many stepped frames (0: until the window closes).
         uint64_t frames = 0;
     };
 
@@ -49,12 +43,16 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     FrameRenderer& Renderer() { return *frame; }
-    // Plays until the window closes or the game quits. False with `error` on a failed screenshot.
+    // Plays until the window closes, the game quits or `options.frames` are stepped. False
+    // with the step's `error` when a step fails.
     bool Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, std::string& error);
+    // Writes the engine's current frame as a 720 x 1280 PNG, whatever the window's size.
+    bool Screenshot(const Engine& engine, const std::filesystem::path& path, std::string& error);
 
 private:
     Letterbox CurrentLetterbox() const;
-    bool Screenshot(const Engine& engine, const std::filesystem::path& path, std::string& error);
+    // Seconds between two display frames: the display's refresh rate, 60 Hz when unknown.
+    double DisplayPeriod() const;
 
     SDL_Window* window;
     SDL_Renderer* renderer;

@@ -25,11 +25,16 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(r.options->stateEvery, 10u);
     EXPECT_EQ(*r.options->inputFile, "run.txt");
     EXPECT_EQ(ResolveDataDir(*r.options), "/tmp/x");
+    EXPECT_FALSE(r.options->timeLeft);
+    auto timed = Parse({"--level", "2", "--time-left", "2.5"});
+    ASSERT_TRUE(timed.options);
+    EXPECT_EQ(timed.options->timeLeft, 2.5f);
 }
 
 TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames", "abc"}, {"--frames", "0"}, {"--state-every", "0"}, {"--seed", "-"}, {"--no-such-option"},
+        {"--frames", "abc"}, {"--frames", "0"},    {"--state-every", "0"},
+        {"--seed", "-"},     {"--no-such-option"}, {"--time-left", "-1"},
     };
     testing::internal::CaptureStderr();
     for (const auto& args : bad) {

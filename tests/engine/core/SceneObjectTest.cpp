@@ -139,11 +139,14 @@ TEST(CameraAndInput, PointerAndKeysAreSampledPerFrame) {
     engine.Step();
     EXPECT_FALSE(in.KeyPressedThisFrame(Key::Escape));
     EXPECT_TRUE(in.KeyHeld(Key::Escape));
-    // a tap inside one frame
+    // a tap inside one frame: pressed in it, released in the next
     in.QueuePointerDown({1, 1});
     in.QueuePointerUp({1, 1});
     engine.Step();
     EXPECT_TRUE(in.PointerPressedThisFrame());
+    EXPECT_FALSE(in.PointerReleasedThisFrame());
+    engine.Step();
+    EXPECT_FALSE(in.PointerPressedThisFrame());
     EXPECT_TRUE(in.PointerReleasedThisFrame());
     EXPECT_FALSE(in.PointerHeld());
 }

@@ -31,12 +31,15 @@ struct UiFixture : ::testing::Test {
             {&seen, 1}, [this, name] { seen.push_back(std::string("click ") + name); });
         return doc;
     }
+    // A tap queued in one frame is released in the next one all the same.
     void Tap(Vec2 screen, bool sameFrame = false) {
         engine.GetInput().QueuePointerDown(screen);
         if (!sameFrame)
             engine.Step();
         engine.GetInput().QueuePointerUp(screen);
         engine.Step();
+        if (sameFrame)
+            engine.Step();
     }
 };
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/audio/SoundSynth.h"
 
+#include "engine/base/DataFolder.h"
 #include "game/audio/SoundBank.h"
 
 #include <algorithm>
@@ -111,8 +112,8 @@ TEST(SoundSynthTest, TheGamesRecipesLoadAndTheMusicLoopsLastHalfAMinute) {
     SoundSynth synth;
     SoundBank bank;
     std::string error;
-    ASSERT_TRUE(synth.LoadFolder("data/sounds", &error)) << error;
-    ASSERT_TRUE(bank.LoadFolder("data/sounds", &error)) << error;
+    ASSERT_TRUE(synth.LoadFolder(DataFolder() / "sounds", &error)) << error;
+    ASSERT_TRUE(bank.LoadFolder(DataFolder() / "sounds", &error)) << error;
     for (const char* name : {"mainMenu", "gameMusic"}) {
         ASSERT_TRUE(bank.Has(name)) << name;
         EXPECT_TRUE(synth.HasRecipe(name));

@@ -1,5 +1,6 @@
 #include "game/sealife/BackgroundCatalogue.h"
 
+#include "engine/base/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "game/sealife/BackFish.h"
@@ -18,11 +19,7 @@ using nlohmann::json;
 namespace {
 
 std::filesystem::path RealFile() {
-    // Tests run from the source root; the path from this file covers running from elsewhere.
-    std::filesystem::path fromRoot = "data/levels/backgrounds.json";
-    if (std::filesystem::exists(fromRoot))
-        return fromRoot;
-    return std::filesystem::path(__FILE__).parent_path() / "../../../data/levels/backgrounds.json";
+    return DataFolder() / "levels" / "backgrounds.json";
 }
 
 json RealJson() {

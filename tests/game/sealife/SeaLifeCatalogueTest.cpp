@@ -1,5 +1,6 @@
 #include "game/sealife/SeaLifeCatalogue.h"
 
+#include "engine/base/DataFolder.h"
 #include "game/sealife/BackgroundCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,9 @@ namespace {
 TEST(SeaLifeCatalogueTest, ShippedDataGivesEveryBackgroundAWinnablePool) {
     SeaLifeCatalogue catalogue;
     std::string error;
-    ASSERT_TRUE(catalogue.LoadFolder("data/sealife", &error)) << error;
+    ASSERT_TRUE(catalogue.LoadFolder(DataFolder() / "sealife", &error)) << error;
     BackgroundCatalogue backgrounds;
-    ASSERT_TRUE(backgrounds.LoadFromFile("data/levels/backgrounds.json", &error)) << error;
+    ASSERT_TRUE(backgrounds.LoadFromFile(DataFolder() / "levels" / "backgrounds.json", &error)) << error;
     std::set<int> kinds;
     for (const auto& fish : catalogue.Fishes()) {
         kinds.insert(fish.fishType);

@@ -1,5 +1,6 @@
 #include "services/ads/GDPR.h"
 
+#include "engine/base/DataFolder.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLayout.h"
 #include "services/sdk/AdNetworkSdk.h"
@@ -16,7 +17,8 @@ protected:
         sdk = &engine->CreateObject("AdSdks", &root).AddComponent<AdNetworkSdk>();
         sdk->configuredStatus = status;
         SceneObject& windowObject = engine->CreateObject("ConsentUI", &root);
-        window = &windowObject.AddComponent<UiDocument>(UiLayout::LoadFile("data/ui/consent.layout.json"));
+        window = &windowObject.AddComponent<UiDocument>(
+            UiLayout::LoadFile(DataFolder() / "ui" / "consent.layout.json"));
         windowObject.SetActive(false);
         sdk->consentWindow = window;
         gdpr = &engine->CreateObject("GDPR", &root).AddComponent<GDPR>();
