@@ -49,7 +49,7 @@ void AddCollider(const Engine& engine, const Collider& collider, nlohmann::order
 
 } // namespace
 
-nlohmann::ordered_json TapTargets(Engine& engine) {
+nlohmann::ordered_json TapTargets(const Engine& engine) {
     nlohmann::ordered_json taps = nlohmann::ordered_json::object();
     for (const auto& object : engine.Objects()) {
         if (!object->ActiveInHierarchy())

@@ -11,6 +11,6 @@ class Engine;
 // windows by element name, the map bear as "mapBear" and the level stars on screen as
 // "star1" to "star50"; nothing while the screen fade runs, as nothing is meant to be tapped
 // through it. Scripts and the window test aim with it instead of guessing.
-nlohmann::ordered_json TapTargets(Engine& engine);
+nlohmann::ordered_json TapTargets(const Engine& engine);
 
 } // namespace reelbay

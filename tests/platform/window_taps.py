@@ -5,7 +5,7 @@ Starts Xvfb on a free display, opens the game's window there with --state-every,
 with xdotool (mousemove X Y click 1: the press and the release in one go, as a finger taps)
 and reads the window's state lines to see that every tap did what it should.
 
-    window_taps.py GAME CASE      CASE: map-pause-home-star | loss-home-star | loss-retry
+    window_taps.py GAME CASE      CASE: map-pause-home-star | loss-home-star | loss-retry | autoplay
 
 Where to click comes from the state lines' "taps" (design pixels of the 720 x 1280 screen)
 and the window's geometry (the screen is letterboxed into the window). Exits 0 when the
@@ -178,8 +178,14 @@ def loss_retry(game):
                   lambda s: s["uiState"] == "Game" and s["currentLevel"] == 3 and s["gameTime"] < 5)
 
 
+def autoplay(game):
+    game.wait_for("the bot to land a fish in level 1",
+                  lambda s: s["uiState"] == "Game" and s["fishesCurrent"] >= 1)
+
+
 # The levels the loss cases play start with two seconds left: a quick loss.
 CASES = {
+    "autoplay": (autoplay, ["--level", "1", "--autoplay"]),
     "map-pause-home-star": (map_pause_home_star, []),
     "loss-home-star": (loss_home_star, ["--time-left", "2"]),
     "loss-retry": (loss_retry, ["--time-left", "2"]),
