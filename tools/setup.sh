@@ -11,6 +11,9 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-comfortaa
 )
 
+# The kill test (tools/kill-test.sh) is a Python script.
+packages+=(python3)
+
 # The fuzz targets (tools/fuzz.sh) build with clang and its libFuzzer runtime.
 if [ -n "${REELBAY_SETUP_FUZZ:-}" ]; then
     packages+=(clang libclang-rt-14-dev)
