@@ -2,9 +2,11 @@
 
 #include "app/GameScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/Swimmer.h"
 #include "game/session/GameState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
@@ -73,8 +75,7 @@ bool SoakInvariants::CheckFrame(std::string& error) {
                            static_cast<double>(GameState::maxGameTime)),
                     error);
 
-    if (const Character* character = scene.Characters().SelectedCharacter();
-        character && Enabled(kBoatBorders)) {
+    if (const Character* character = scene.Characters().SelectedCharacter()) {
         // The boat turns on the frame it reaches a border; a new random direction drawn in that
         // same frame can carry it one more step out before it turns again.
         const float w = scene.Context().cameraBounds->RightTop().x;
@@ -82,7 +83,7 @@ bool SoakInvariants::CheckFrame(std::string& error) {
         const float low = w * character->MinHorBorder(), high = w * character->MaxHorBorder();
         const float x = Bear::bearPosition.x;
         longestOvershoot = std::max({longestOvershoot, low - x, x - high});
-        if (x < low - slack || x > high + slack)
+        if (Enabled(kBoatBorders) && (x < low - slack || x > high + slack))
             return Fail(
                 kBoatBorders,
                 Format("the boat is at x %.3f, outside its borders %.3f to %.3f (bear %s, rod %s, on the "
@@ -113,29 +114,32 @@ bool SoakInvariants::CheckFrame(std::string& error) {
 
 bool SoakInvariants::CheckMapVisit(int levelJustPlayed, std::string& error) {
     Engine& engine = scene.Context().engine;
-    const size_t objects = engine.ObjectCount();
+    // The creatures of the level just played are still swimming off on the map, so the
+    // swimmers (and their children) come and go; everything else is the scene itself.
+    size_t swimmers = 0;
+    for (const auto& object : engine.Objects()) {
+        for (const SceneObject* o = object.get(); o; o = o->Parent())
+            if (o->GetComponent<Swimmer>()) {
+                ++swimmers;
+                break;
+            }
+    }
+    const size_t objects = engine.ObjectCount() - swimmers;
     const size_t sequences = engine.Sequences().RunningCount();
-    // The fish of the level just played are still on the map, so the counts differ a little
-    // from visit to visit; a leak adds with every level and passes this by the second lap.
-    auto tooMany = [](size_t now, size_t before) { return now > before + before / 10 + 2; };
-
-    if (firstMapSequences == 0)
+    if (firstMapObjects == 0) {
+        firstMapObjects = objects;
         firstMapSequences = sequences;
-    if (Enabled(kSequences) && tooMany(sequences, firstMapSequences))
+    }
+    if (Enabled(kObjects) && objects > firstMapObjects)
+        return Fail(
+            kObjects,
+            Format("%zu objects besides the swimmers on the map after level %d, %zu on the first visit",
+                   objects, levelJustPlayed, firstMapObjects),
+            error);
+    if (Enabled(kSequences) && sequences > firstMapSequences)
         return Fail(kSequences,
                     Format("%zu sequences running on the map after level %d, %zu on the first visit",
                            sequences, levelJustPlayed, firstMapSequences),
-                    error);
-
-    if (objectsAfterLevel.size() <= static_cast<size_t>(levelJustPlayed))
-        objectsAfterLevel.resize(static_cast<size_t>(levelJustPlayed) + 1, 0);
-    size_t& firstLap = objectsAfterLevel[static_cast<size_t>(levelJustPlayed)];
-    if (firstLap == 0)
-        firstLap = objects;
-    if (Enabled(kObjects) && tooMany(objects, firstLap))
-        return Fail(kObjects,
-                    Format("%zu objects on the map after level %d, %zu after it on the first lap", objects,
-                           levelJustPlayed, firstLap),
                     error);
     return true;
 }

@@ -30,9 +30,9 @@ public:
     // was seen in `error`.
     bool CheckFrame(std::string& error);
 
-    // Checks the counts of objects and sequences on the map between two levels: the sequences
-    // against the first visit, the objects against the visit after the same level on the first
-    // lap (each level leaves its own sea behind). Neither may grow.
+    // Checks the counts of objects and sequences on the map between two levels, a moment after
+    // arriving: neither may grow past the first visit. The swimmers are left out of the objects:
+    // each level leaves its own creatures swimming off.
     bool CheckMapVisit(int levelJustPlayed, std::string& error);
 
     float LongestAwayFromRestSeconds() const { return longestAwayFromRest; }
@@ -48,9 +48,8 @@ private:
     float awayFromRest = 0.0f;
     float longestAwayFromRest = 0.0f;
     float longestOvershoot = 0.0f;
+    size_t firstMapObjects = 0;
     size_t firstMapSequences = 0;
-    // Objects on the map after each level on the first lap, by level.
-    std::vector<size_t> objectsAfterLevel;
 };
 
 } // namespace reelbay
