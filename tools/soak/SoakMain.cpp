@@ -34,9 +34,9 @@ struct SoakOptions {
     double minutes = 20.0;
     uint64_t seed = 1;
     std::set<std::string> skipped;
-    // Longest catch measured over 10 hours of play (a whale's drag and the bucket) is well
-    // under this; a stuck line or bear shows as minutes.
-    float restLimitSeconds = 20.0f;
+    // From a throw back to rest took at most 7.4 s over 10 hours of game time (a drag, then the
+    // bucket); twice that leaves room for other seeds, while a stuck line or bear shows at once.
+    float restLimitSeconds = 15.0f;
     double reportEveryMinutes = 10.0;
     bool verbose = false;
 };
@@ -140,7 +140,7 @@ bool ParseOptions(int argc, char** argv, SoakOptions& options, int& exitCode) {
         ->delimiter(',')
         ->check(CLI::IsMember(SoakInvariants::Names()));
     app.add_option("--rest-limit", options.restLimitSeconds,
-                   "Game seconds the bear and the rod may stay away from rest (default 20)")
+                   "Game seconds the bear and the rod may stay away from rest (default 15)")
         ->check(CLI::Range(1.0f, 3600.0f));
     app.add_option("--report-every", options.reportEveryMinutes,
                    "Print a progress line every this many minutes of game time (default 10)")
