@@ -12,6 +12,9 @@ packages=(
     xvfb xdotool imagemagick python3
 )
 
+# The kill test (tools/kill-test.sh) is a Python script.
+packages+=(python3)
+
 # The fuzz targets (tools/fuzz.sh) build with clang and its libFuzzer runtime.
 if [ -n "${REELBAY_SETUP_FUZZ:-}" ]; then
     packages+=(clang libclang-rt-14-dev)

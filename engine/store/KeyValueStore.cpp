@@ -5,6 +5,9 @@
 #include "engine/store/JsonRecord.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <limits>
@@ -12,6 +15,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace reelbay {
@@ -55,6 +59,36 @@ std::string UtcStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
     return text;
+}
+
+// The kill test's hook (see KeyValueStore.h): milliseconds to pause at each side of the rename,
+// 0 when REELBAY_TEST_SAVE_PAUSE_MS is not set.
+int CommitPauseMs() {
+    static const int ms = [] {
+        const char* text = std::getenv("REELBAY_TEST_SAVE_PAUSE_MS");
+        if (!text || !*text)
+            return 0;
+        char* end = nullptr;
+        long value = std::strtol(text, &end, 10);
+        if (*end != '\0' || value < 1 || value > 1000) {
+            Log::Warn(
+                "KeyValueStore: REELBAY_TEST_SAVE_PAUSE_MS is not a whole number of milliseconds from 1 "
+                "to 1000; saving without pauses");
+            return 0;
+        }
+        return static_cast<int>(value);
+    }();
+    return ms;
+}
+
+// Tells the kill test where Commit is and holds still long enough for its SIGKILL to land there.
+void CommitMarker(const char* where) {
+    const int ms = CommitPauseMs();
+    if (ms == 0)
+        return;
+    std::fprintf(stderr, "KeyValueStore: %s\n", where);
+    std::fflush(stderr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 using Values = std::map<std::string, std::variant<int32_t, std::string>, std::less<>>;
@@ -351,6 +385,7 @@ bool KeyValueStore::Commit() {
         ::unlink(temp.c_str());
         return false;
     }
+    CommitMarker("before rename");
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         int error = errno;
         ::unlink(temp.c_str());
@@ -358,6 +393,7 @@ bool KeyValueStore::Commit() {
                    temp.string(), ErrnoText(error));
         return false;
     }
+    CommitMarker("after rename");
     // The rename is only durable once the folder's entry is on disk too.
     fs::path folder = FolderOf(file);
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -35,6 +35,11 @@ namespace reelbay {
 // not use, so the next flush first copies it to "<file>.corrupt-<UTC time>".
 //
 // Single-threaded, like the rest of the game. The destructor does not flush.
+//
+// For the kill test only (tools/kill-test.sh): with REELBAY_TEST_SAVE_PAUSE_MS=N (1 to 1000)
+// in the environment, Commit prints "KeyValueStore: before rename" and "KeyValueStore: after
+// rename" to stderr and pauses N ms after each, so a SIGKILL sent on a line lands on that side
+// of the rename. Unset, Commit neither prints nor waits.
 class KeyValueStore {
 public:
     // In-memory store for tests and the headless runner: no file, Flush always succeeds.
