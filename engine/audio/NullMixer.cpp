@@ -96,8 +96,7 @@ void NullMixer::Advance(double realDeltaSeconds) {
             if (c.loop) {
                 c.elapsed = length > 0.0 ? std::fmod(c.elapsed + realDeltaSeconds, length) : 0.0;
             } else if (double remaining = length - c.elapsed; realDeltaSeconds >= remaining) {
-                events.push_back(
-                    {EventKind::End, id, c.clip->Name(), c.volume, false, start + std::max(0.0, remaining)});
+                Keep({EventKind::End, id, c.clip->Name(), c.volume, false, start + std::max(0.0, remaining)});
                 c.clip.reset();
             } else {
                 c.elapsed += realDeltaSeconds;
@@ -144,7 +143,13 @@ const NullMixer::Channel* NullMixer::Find(ChannelId channel) const {
 }
 
 void NullMixer::Record(EventKind kind, ChannelId channel, const SoundClipPtr& clip, float volume, bool loop) {
-    events.push_back({kind, channel, clip ? clip->Name() : std::string{}, volume, loop, now});
+    Keep({kind, channel, clip ? clip->Name() : std::string{}, volume, loop, now});
+}
+
+void NullMixer::Keep(Event event) {
+    if (events.size() >= kMaxEvents)
+        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(kMaxEvents / 2));
+    events.push_back(std::move(event));
 }
 
 } // namespace reelbay

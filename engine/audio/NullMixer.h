@@ -43,6 +43,9 @@ public:
     // The clock always moves (it is real time); clips only move while not paused.
     void Advance(double realDeltaSeconds) override;
 
+    // The newest events, oldest first. A game that runs for hours headless must not grow
+    // without bound, so past kMaxEvents the oldest half is dropped.
+    static constexpr size_t kMaxEvents = 8192;
     const std::vector<Event>& Events() const { return events; }
     void ClearEvents() { events.clear(); }
     // Seconds of real time advanced so far.
@@ -75,6 +78,7 @@ private:
     Channel* Find(ChannelId channel);
     const Channel* Find(ChannelId channel) const;
     void Record(EventKind kind, ChannelId channel, const SoundClipPtr& clip, float volume, bool loop);
+    void Keep(Event event);
 
     std::map<ChannelId, Channel> channels;
     std::vector<Event> events;

@@ -208,6 +208,19 @@ TEST_F(AudioChannelTest, PlayingWithoutAClipLogsOneLineAndDoesNothing) {
     EXPECT_EQ(mixer.PlayingClip(channel.Id()), music) << "what played goes on";
 }
 
+// Hours of headless play must not grow the record of what was played without bound.
+TEST_F(AudioChannelTest, TheRecordKeepsTheNewestEventsOnly) {
+    const auto channel = mixer.OpenChannel("effects");
+    for (size_t i = 0; i < 5 * NullMixer::kMaxEvents; ++i) {
+        mixer.PlayOneShot(channel, splash, 1.0f);
+        mixer.Advance(1.0); // the splash ends
+    }
+    EXPECT_LE(mixer.Events().size(), NullMixer::kMaxEvents);
+    EXPECT_GE(mixer.Events().size(), NullMixer::kMaxEvents / 2);
+    mixer.PlayOneShot(channel, reel, 0.5f);
+    EXPECT_EQ(mixer.Events().back().clip, "reel") << "the newest is always there";
+}
+
 TEST_F(AudioChannelTest, ChannelClosesWhenDestroyed) {
     ChannelId id;
     {
