@@ -38,18 +38,21 @@ bool Opaque(SDL_Surface* surface) {
     return opaque;
 }
 
-// The picture in `text` at w x h pixels (0 x 0: at its own size), or nullptr with SDL's error
-// set. SDL gives no stream over zero bytes, so an empty file is refused here.
-SDL_Surface* LoadSvg(const std::string& text, int w, int h) {
+// The picture in `text` at w x h pixels (0 x 0: at its own size), or nullptr with `why` set.
+// SDL gives no stream over zero bytes, so an empty file is refused here.
+SDL_Surface* LoadSvg(const std::string& text, int w, int h, std::string& why) {
     if (text.empty()) {
-        SDL_SetError("the file is empty");
+        why = "the file is empty";
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!rw)
-        return nullptr;
-    SDL_Surface* surface = w > 0 && h > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
+    SDL_Surface* surface = nullptr;
+    if (rw) {
+        surface = w > 0 && h > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+    }
+    if (!surface)
+        why = IMG_GetError();
     return surface;
 }
 } // namespace
@@ -121,9 +124,10 @@ SDL_Texture* ArtLibrary::Rasterise(const std::string& name, int longSide) {
     }
     const std::string& text = source->second;
     // First at the picture's own size to learn its shape, then at the size wanted.
-    SDL_Surface* natural = LoadSvg(text, 0, 0);
+    std::string why = "it has no size";
+    SDL_Surface* natural = LoadSvg(text, 0, 0, why);
     if (!natural || natural->w <= 0 || natural->h <= 0) {
-        Log::Warn("ArtLibrary: cannot read {}: {}", files.find(name)->second.string(), IMG_GetError());
+        Log::Warn("ArtLibrary: cannot read {}: {}", files.find(name)->second.string(), why);
         if (natural)
             SDL_FreeSurface(natural);
         return nullptr;
@@ -134,9 +138,9 @@ SDL_Texture* ArtLibrary::Rasterise(const std::string& name, int longSide) {
                         : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
     int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect)))
                         : longSide;
-    SDL_Surface* surface = LoadSvg(text, w, h);
+    SDL_Surface* surface = LoadSvg(text, w, h, why);
     if (!surface) {
-        Log::Warn("ArtLibrary: cannot rasterise '{}': {}", name, IMG_GetError());
+        Log::Warn("ArtLibrary: cannot rasterise '{}': {}", name, why);
         return nullptr;
     }
     bool opaque = Opaque(surface);
