@@ -1,10 +1,31 @@
 #include "app/AppOptions.h"
 
+#include "engine/base/Log.h"
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 
 namespace reelbay {
+
+namespace {
+
+// Whole numbers on the command line are plain decimal digits that fit 64 bits: "0x10", "-1",
+// "1e3" and 18446744073709551616 are refused rather than read as something else.
+const CLI::Validator kDecimal(
+    [](std::string& text) -> std::string {
+        const bool digits = !text.empty() && text.size() <= 20 &&
+                            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        uint64_t value = 0;
+        if (digits && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{})
+            return {};
+        return "expected a whole number in decimal digits, got " + Log::Quote(text, 24);
+    },
+    "DECIMAL");
+
+} // namespace
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CLI::App app{"Reel Bay - a casual fishing game. A bear in a boat, a hook, and fifty levels of sea."};
@@ -14,24 +35,24 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     std::string inputFile;
     app.add_flag("--headless", options.headless, "Run without a window or sound, as fast as possible");
     app.add_option("--frames", options.frames, "Frames to run headless (default 600 = 10 s of play)")
-        ->check(CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
-    app.add_option("--seed", options.seed, "Seed of the random source (default 1)");
+        ->check(kDecimal & CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
+    app.add_option("--seed", options.seed, "Seed of the random source (default 1)")->check(kDecimal);
     app.add_option("--data-dir", dataDir, "Folder for the save file and the log");
     app.add_option("--input", inputFile,
                    "Scripted input, one event a line: FRAME press|move|release X Y (design pixels, "
                    "origin top-left), FRAME key NAME, FRAME level N, FRAME call OPERATION");
     app.add_option("--state-every", options.stateEvery,
                    "Print the game state as one JSON line every N frames and after the last")
-        ->check(CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
+        ->check(kDecimal & CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
     app.add_flag("--quiet", options.quiet, "Log only to the file, not to the console");
     app.add_flag("--autoplay", options.autoplay,
                  "Let the autoplay bot play (it taps where a fish will be when the hook gets there)");
     app.add_flag("--balance", options.balance,
                  "Play every level with the bot --seeds times and print the win rate and time to win");
     app.add_option("--seeds", options.seeds, "Runs per level of the balance report (default 20)")
-        ->check(CLI::Range(1, 1000));
+        ->check(kDecimal & CLI::Range(1, 1000));
     app.add_option("--level", options.level, "Start this level at once instead of on the map (1 to 50)")
-        ->check(CLI::Range(1, 50));
+        ->check(kDecimal & CLI::Range(1, 50));
     float timeLeft = 0.0f;
     CLI::Option* timeLeftOption =
         app.add_option("--time-left", timeLeft,
@@ -71,6 +92,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             return {std::nullopt, 2};
         }
         options.screenshots.emplace_back(frame, shot.substr(colon + 1));
+    }
+    // An empty name would silently mean "no script" or "the usual folder": say so instead.
+    for (const auto& [name, value] : {std::pair{"--input", &inputFile}, std::pair{"--data-dir", &dataDir}}) {
+        if (app.count(name) > 0 && value->empty()) {
+            std::cerr << "reelbay: " << name << ": the name is empty (try --help)\n";
+            return {std::nullopt, 2};
+        }
     }
     if (!inputFile.empty())
         options.inputFile = inputFile;

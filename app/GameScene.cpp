@@ -181,9 +181,16 @@ void GameScene::BuildSession(SceneObject& root) {
 }
 
 void GameScene::StartLevel(int level) {
+    if (levelStarting) {
+        Log::Warn("GameScene: level {} asked for while level {} is still starting; ignored", level,
+                  GameState::currentLevel);
+        return;
+    }
+    levelStarting = true;
     GameState::isAnyButtonPressed = true;
     GameState::currentLevel = level;
     context.fader->StartAnimation([this] {
+        levelStarting = false;
         context.session->resetBearAndRod();
         context.session->LoadLevel();
     });

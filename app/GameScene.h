@@ -27,7 +27,8 @@ public:
     bool Build(std::string& error);
 
     // Starts a level exactly as the map does: the fade covers the screen, then the bear and
-    // rod are reset and the level loads.
+    // rod are reset and the level loads. Asked again before that level has loaded, it is
+    // ignored with a log line, as the map ignores a second tap (two fades would build two seas).
     void StartLevel(int level);
 
     // The player's folder, for the parts that keep files there; set before Build.
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<BackgroundCatalogue> backgrounds;
     std::unique_ptr<SoundBank> sounds;
     SceneContext context;
+    bool levelStarting = false;
 };
 
 } // namespace reelbay

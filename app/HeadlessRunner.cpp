@@ -63,8 +63,14 @@ bool HeadlessRunner::Apply(const ScriptEvent& e, std::string& error) {
 bool HeadlessRunner::ApplyEvents(uint64_t frame, bool afterStep, std::string& error) {
     // Input arrives before its frame is stepped; level starts and calls run at the end of
     // their frame, once the scene has started.
-    for (const ScriptEvent& e : script.events) {
-        if (e.frame != frame || IsInput(e) == afterStep)
+    // The events are sorted by frame: the frame's own start at `nextEvent`, so a long script
+    // costs nothing per frame.
+    const auto& events = script.events;
+    while (nextEvent < events.size() && events[nextEvent].frame < frame)
+        ++nextEvent;
+    for (size_t i = nextEvent; i < events.size() && events[i].frame == frame; ++i) {
+        const ScriptEvent& e = events[i];
+        if (IsInput(e) == afterStep)
             continue;
         ++summary.events;
         if (!Apply(e, error))

@@ -20,7 +20,10 @@ public:
     // `scene` runs the script's "level" and "call" events; without one they are refused.
     explicit HeadlessRunner(Engine& target, GameScene* game = nullptr) : engine(target), scene(game) {}
 
-    void SetScript(InputScript events) { script = std::move(events); }
+    void SetScript(InputScript events) {
+        script = std::move(events);
+        nextEvent = 0;
+    }
     // Called every `everyFrames` frames and after the last frame with the frame number.
     void SetStateReport(uint64_t everyFrames, std::function<void(uint64_t frame)> report);
     // Called after every frame (and its script events) with the frame number; false stops
@@ -59,6 +62,7 @@ private:
     Engine& engine;
     GameScene* scene;
     InputScript script;
+    size_t nextEvent = 0; // the first script event not yet behind us
     std::vector<Key> keysToRelease;
     uint64_t reportEvery = 0;
     std::function<void(uint64_t)> report;

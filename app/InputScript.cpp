@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/core/Input.h"
 
@@ -81,14 +82,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the input script '" + file.string() + "'";
+    // A folder or a FIFO is not a script, and an empty name is not a file: all refused.
+    PlayerFileText read = ReadPlayerFile(file);
+    if (read.status != PlayerFileText::Status::Read) {
+        error = "cannot read the input script " + Log::Quote(file.string()) + ": " +
+                (read.status == PlayerFileText::Status::Missing ? "no such file" : read.problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(read.text, file.string(), error);
 }
 
 } // namespace reelbay

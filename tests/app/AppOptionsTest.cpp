@@ -1,10 +1,18 @@
 #include "app/AppOptions.h"
 
+#include "app/GameScene.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "game/GameStatics.h"
+#include "game/session/GameState.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace reelbay;
 
@@ -35,6 +43,9 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames", "abc"}, {"--frames", "0"},    {"--state-every", "0"},
         {"--seed", "-"},     {"--no-such-option"}, {"--time-left", "-1"},
+        // Numbers read as something else than they say, and empty names.
+        {"--seed", "-1"}, {"--seed", "18446744073709551616"}, {"--frames", "0x10"}, {"--frames", "1e3"},
+        {"--level", "+3"}, {"--seeds", "0x2"}, {"--data-dir", ""}, {"--input", ""},
     };
     testing::internal::CaptureStderr();
     for (const auto& args : bad) {
@@ -44,6 +55,24 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
     }
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("--frames"), std::string::npos) << "the message names the option";
+    EXPECT_NE(err.find("--data-dir: the name is empty"), std::string::npos) << err;
+
+    // The largest seed is still a seed.
+    auto largest = Parse({"--seed", "18446744073709551615"});
+    ASSERT_TRUE(largest.options);
+    EXPECT_EQ(largest.options->seed, 18446744073709551615u);
+}
+
+TEST(InputScriptTest, AFolderOrAFifoIsNotAScript) {
+    const auto folder = std::filesystem::temp_directory_path() / ("reelbay-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(folder, error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_FALSE(InputScript::Load(folder / "fifo.txt", error)); // must not wait for a writer
+    EXPECT_NE(error.find("is a FIFO"), std::string::npos) << error;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLine, DataDirFollowsXdgThenHome) {
@@ -151,4 +180,31 @@ TEST(HeadlessRunner, LevelAndCallNeedAGameScene) {
     runner.SetScript(*script);
     EXPECT_FALSE(runner.Run(5, error));
     EXPECT_NE(error.find("frame 2"), std::string::npos);
+}
+
+// A script that asks for many levels in one frame plays one level: the first, as a second tap on
+// the map is ignored while the fade runs. Before, each built a sea of its own that never went.
+TEST(HeadlessRunner, ManyLevelStartsInOneFrameBuildOneSea) {
+    auto objectsAfter = [](int levelEvents) {
+        ResetAllStatics();
+        Log::SetConsoleQuiet(true);
+        Engine engine(3);
+        GameScene scene(engine, GameScene::DefaultDataRoot());
+        std::string error;
+        EXPECT_TRUE(scene.Build(error)) << error;
+        std::string text;
+        for (int i = 0; i < levelEvents; ++i)
+            text += "1 level " + std::to_string(i % 50 + 1) + "\n";
+        auto script = InputScript::Parse(text, "t", error);
+        HeadlessRunner runner(engine, &scene);
+        runner.SetScript(*script);
+        EXPECT_TRUE(runner.Run(300, error)) << error;
+        EXPECT_EQ(GameState::currentLevel, 1) << "the first start counts";
+        const size_t objects = engine.ObjectCount();
+        ResetAllStatics();
+        return objects;
+    };
+    const size_t one = objectsAfter(1);
+    EXPECT_EQ(objectsAfter(3), one);
+    EXPECT_EQ(objectsAfter(1000), one);
 }
