@@ -45,7 +45,6 @@ class Game:
             [binary, "--data-dir", data_dir, "--state-every", "6", "--quiet"] + args,
             stdout=subprocess.PIPE, stderr=self.errors, env=env, text=True)
         threading.Thread(target=self._read, daemon=True).start()
-        self.window = self._find_window()
 
     def _read(self):
         for line in self.process.stdout:
@@ -62,17 +61,14 @@ class Game:
             raise Failure("xdotool %s: %s" % (" ".join(args), result.stderr.strip()))
         return result.stdout
 
-    def _find_window(self):
-        deadline = time.monotonic() + WAIT_SECONDS
-        while time.monotonic() < deadline:
-            if self.process.poll() is not None:
-                raise Failure("the game exited with code %d: %s" % (self.process.returncode, self.stderr()))
-            found = subprocess.run(["xdotool", "search", "--name", "^Reel Bay$"], env=self.env,
-                                   capture_output=True, text=True)
-            if found.returncode == 0 and found.stdout.split():
-                return found.stdout.split()[0]
-            time.sleep(0.1)
-        raise Failure("the game's window never appeared")
+    def window(self):
+        """The game's window as shown now. Looked up for every tap: SDL may put a window up
+        and replace it while it picks a renderer."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Reel Bay$"],
+                               env=self.env, capture_output=True, text=True)
+        if found.returncode != 0 or not found.stdout.split():
+            raise Failure("the game's window is not on the screen")
+        return found.stdout.split()[-1]
 
     def stderr(self):
         self.errors.seek(0)
@@ -104,7 +100,7 @@ class Game:
     def screen_point(self, design):
         """Where a design pixel is on the X screen: the window's place plus the letterbox."""
         geometry = dict(line.split("=", 1) for line in
-                        self.xdotool("getwindowgeometry", "--shell", self.window).split())
+                        self.xdotool("getwindowgeometry", "--shell", self.window()).split())
         x, y = int(geometry["X"]), int(geometry["Y"])
         w, h = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
         scale = min(w / DESIGN_W, h / DESIGN_H)
