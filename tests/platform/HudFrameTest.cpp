@@ -181,10 +181,10 @@ TEST_F(HudFrameTest, EachCatchPopsTheFishCount) {
 }
 
 // The rod's swing, the hook, what is caught and the star that flies to the counter never pass
-// under the HUD, over whole levels played by the bot (big fish from level 20 on). Only a huge
-// fish's tail, at the top of its swing over the bear, reaches higher than any top strip.
+// under the HUD, over whole levels played by the bot (big fish from level 20 on, huge ones
+// later: the top of the bear's swing is low enough for a huge fish's tail).
 TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
-    for (auto [level, seed] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{20, 3}}) {
+    for (auto [level, seed] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{20, 3}, std::pair{40, 1}}) {
         ResetAllStatics();
         Build(level, static_cast<uint64_t>(seed));
         Play(level);
@@ -205,8 +205,7 @@ TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
                 const std::string_view image = q.image;
                 const bool swung = image == "angler_rod" || image == "angler_hook" ||
                                    image == "angler_rope" || image == "sealife_star" ||
-                                   (q.layer >= caughtLayer && image.substr(0, 5) == "fish_" &&
-                                    image.substr(0, 9) != "fish_huge");
+                                   (q.layer >= caughtLayer && image.substr(0, 5) == "fish_");
                 if (!swung)
                     continue;
                 ++checked;
