@@ -21,6 +21,8 @@ std::string ToJson(const T& record) {
 namespace detail {
 // The library's message without its "[json.exception.type_error.302] " prefix.
 std::string Describe(const nlohmann::json::exception& e);
+// Whether `value` is a whole number that fits 32 bits.
+bool IsInt32(const nlohmann::json& value);
 } // namespace detail
 
 // Parses `text` into `out`. On failure `out` is left exactly as it was, and `error` (when given)
@@ -41,6 +43,15 @@ bool FromJson(std::string_view text, T& out, std::string* error = nullptr) {
     }
     if (!json.is_object())
         return fail(std::string("record is a JSON ") + json.type_name() + ", not an object");
+    // A whole-number member must be given a whole number that fits 32 bits: the library would
+    // convert 2.5 or -2e17 to an int without a word (and out of range, with undefined results).
+    const nlohmann::json defaults = T{};
+    for (const auto& [key, value] : json.items()) {
+        if (!defaults.contains(key) || !defaults[key].is_number_integer() || !value.is_number())
+            continue;
+        if (!detail::IsInt32(value))
+            return fail("record member \"" + key + "\": " + value.dump() + " is not a 32-bit whole number");
+    }
     try {
         T record = json.get<T>();
         out = std::move(record);
@@ -48,7 +59,6 @@ bool FromJson(std::string_view text, T& out, std::string* error = nullptr) {
     } catch (const nlohmann::json::exception& e) {
         // The library does not say which member failed, so find it: swap each member of the
         // text, one at a time, into a default record's JSON and see which one throws.
-        const nlohmann::json defaults = T{};
         for (const auto& [key, value] : json.items()) {
             if (!defaults.contains(key))
                 continue;

@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecord{R"({"levelUpUniqueCount":"three"})", "member \"levelUpUniqueCount\""},
                       // the first member reads fine, so `out` would be half-read
                       BadRecord{R"({"levelUpUniqueCount":4,"skin":3})", "member \"skin\""},
-                      BadRecord{R"({"stars":[1,"two"]})", "member \"stars\""}));
+                      BadRecord{R"({"stars":[1,"two"]})", "member \"stars\""},
+                      // Numbers the library would turn into some int without a word.
+                      BadRecord{R"({"levelUpUniqueCount":-214948364982056111.3})", "not a 32-bit whole number"},
+                      BadRecord{R"({"levelUpUniqueCount":2.5})", "not a 32-bit whole number"},
+                      BadRecord{R"({"levelUpUniqueCount":2147483648})", "not a 32-bit whole number"},
+                      BadRecord{R"({"levelUpUniqueCount":-2147483649})", "not a 32-bit whole number"}));
 
 } // namespace
 } // namespace reelbay
