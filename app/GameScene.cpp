@@ -158,9 +158,9 @@ void GameScene::BuildSession(SceneObject& root) {
     controller.AddComponent<SetupFrameRate>();
     GameState& session = controller.AddComponent<GameState>();
     c.session = &session;
-    session.activeUserInterfacesCallStack = c.callStack;
     session.charactersShopItems = c.characters;
     session.playerCoins = c.coins;
+    session.analytics = c.analytics;
     session.playMusic1GameEvent = c.playMusic1;
     session.playMusic2GameEvent = c.playMusic2;
     session.audioSetMusic1VolumeGameEvent = c.music1Volume;
@@ -177,7 +177,6 @@ void GameScene::BuildSession(SceneObject& root) {
     c.fader = &faderObject.AddComponent<Fader>();
     c.fader->targetSpriteRenderer = &cover;
     faderObject.SetActive(false);
-    session.fader = c.fader;
 }
 
 void GameScene::StartLevel(int level) {

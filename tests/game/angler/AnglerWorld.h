@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/GameStatics.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
-#include "game/GameStatics.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"

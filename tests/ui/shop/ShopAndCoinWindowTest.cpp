@@ -10,6 +10,7 @@
 #include "game/shop/SwitchBearSkeletonDataAsset.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/framework/UserInterfacesCallStack.h"
+#include "ui/levelmap/LevelMap.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MoneyBarUIComponent.h"
@@ -123,8 +124,10 @@ protected:
         SceneObject& sessionObject = engine.CreateObject("GameController");
         sessionObject.SetActive(false);
         session = &sessionObject.AddComponent<GameState>();
-        session->selectLevelHorizontalScrolling =
-            &engine.CreateObject("Scroller").AddComponent<SelectLevelHorizontalScrolling>();
+        SceneObject& scroller = engine.CreateObject("Scroller");
+        auto& levelMap = scroller.AddComponent<LevelMap>();
+        levelMap.selectLevelHorizontalScrolling = &scroller.AddComponent<SelectLevelHorizontalScrolling>();
+        session->levelMap = &levelMap;
 
         backdrop = Template("Backdrop", [](SceneObject&) {});
         auto& holder = engine.CreateObject("Backdrops");
