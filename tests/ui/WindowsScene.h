@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "game/angler/Bear.h"
 #include "game/audio/SoundBank.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
@@ -15,6 +16,8 @@
 #include "game/state/PlayerCoins.h"
 #include "game/state/SoundState.h"
 #include "ui/framework/UserInterfacesCallStack.h"
+#include "ui/levelmap/LevelMap.h"
+#include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,8 +25,9 @@
 namespace reelbay::testing {
 
 // The game's windows built by the game's own assembly (BuildWindows) on the game's layout,
-// around a session whose object stays off: the tests set the session's values themselves.
-// The shop has no items and the sound bank no clips unless a test adds them first.
+// around a session whose object stays off (the tests set the session's values themselves)
+// and a map that is only its scroller. The shop has no items and the sound bank no clips
+// unless a test adds them before Build.
 class WindowsScene {
 public:
     explicit WindowsScene(Engine& target)
@@ -55,6 +59,16 @@ public:
         context.session->audioSetVolumeLoopGameEvent = context.loopVolume;
         context.session->audioSetMusic2VolumeGameEvent = context.music2Volume;
         context.session->charactersShopItems = context.characters;
+        // The map under the windows: only its scroller, which the session blocks and frees.
+        SceneObject& map = engine.CreateObject("MapPicture");
+        auto& levelMap = map.AddComponent<LevelMap>();
+        levelMap.selectLevelHorizontalScrolling = &map.AddComponent<SelectLevelHorizontalScrolling>();
+        context.session->levelMap = &levelMap;
+        // The bears a selection in the shop dresses again: the player's (asleep) and the map's.
+        SceneObject& bear = engine.CreateObject("Bear");
+        bear.SetActive(false);
+        context.session->gameBear = &bear.AddComponent<Bear>();
+        context.session->selectLevelBear = &engine.CreateObject("MapBear");
     }
 
     // Builds the windows as one template, as the game does, so every component is wired
