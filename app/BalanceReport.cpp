@@ -2,8 +2,8 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 #include "game/session/GameState.h"
 
 #include <algorithm>

@@ -39,12 +39,25 @@ std::filesystem::path GameScene::DefaultDataRoot() {
     return DataFolder();
 }
 
-GameScene::GameScene(Engine& target, std::filesystem::path root)
-    : shop(std::make_unique<ShopCatalogue>()), backgrounds(std::make_unique<BackgroundCatalogue>()),
-      sounds(std::make_unique<SoundBank>()), context{target, std::move(root), {}} {
-    context.shop = shop.get();
-    context.backgrounds = backgrounds.get();
-    context.sounds = sounds.get();
+namespace {
+
+// The designer data that the scene's components point into: the backgrounds' templates, the
+// shop's items, the sounds. It is one of the engine's assets, and an engine removes its
+// objects before its assets, so the data outlives every component whoever owns this scene.
+class DesignerData : public DataAsset {
+public:
+    ShopCatalogue shop;
+    BackgroundCatalogue backgrounds;
+    SoundBank sounds;
+};
+
+} // namespace
+
+GameScene::GameScene(Engine& target, std::filesystem::path root) : context{target, std::move(root), {}} {
+    auto& data = target.Assets().Create<DesignerData>("DesignerData");
+    context.shop = &data.shop;
+    context.backgrounds = &data.backgrounds;
+    context.sounds = &data.sounds;
 }
 
 GameScene::~GameScene() = default;
@@ -54,11 +67,12 @@ bool GameScene::LoadData(std::string& error) {
     const auto& data = context.dataRoot;
     if (!SkeletonLibrary::LoadFolder(data / "skeletons", engine.Assets(), &error))
         return false;
-    if (!sounds->LoadFolder(data / "sounds", &error))
+    SoundBank& sounds = *context.sounds;
+    if (!sounds.LoadFolder(data / "sounds", &error))
         return false;
-    if (!shop->LoadFromFile(data / "shop" / "characters.json", engine, &error))
+    if (!context.shop->LoadFromFile(data / "shop" / "characters.json", engine, &error))
         return false;
-    if (!backgrounds->LoadFromFile(data / "levels" / "backgrounds.json", &error))
+    if (!context.backgrounds->LoadFromFile(data / "levels" / "backgrounds.json", &error))
         return false;
 
     // The catalogue names its skeletons and sounds; bind the ones that exist.
@@ -68,14 +82,14 @@ bool GameScene::LoadData(std::string& error) {
             Log::Warn("GameScene: no skeleton '{}' in {}", name, (context.dataRoot / "skeletons").string());
         return skeleton;
     };
-    for (Character* character : shop->Characters()) {
+    for (Character* character : context.shop->Characters()) {
         character->skeletonDataAsset = bindSkeleton(character->skeletonDataName);
         character->userInterfaceSkeletonDataAsset = bindSkeleton(character->userInterfaceSkeletonDataName);
-        character->jellyfishAudio = sounds->Get(character->jellyfishAudioName);
-        character->sharkAudio = sounds->Get(character->sharkAudioName);
-        character->selectAudio = sounds->Get(character->selectAudioName);
-        character->loseAudio = sounds->Get(character->loseAudioName);
-        character->winAudio = sounds->Get(character->winAudioName);
+        character->jellyfishAudio = sounds.Get(character->jellyfishAudioName);
+        character->sharkAudio = sounds.Get(character->sharkAudioName);
+        character->selectAudio = sounds.Get(character->selectAudioName);
+        character->loseAudio = sounds.Get(character->loseAudioName);
+        character->winAudio = sounds.Get(character->winAudioName);
         for (Skin* skin : character->skins)
             skin->skeletonDataAsset = bindSkeleton(skin->skeletonDataName);
     }
@@ -139,12 +153,12 @@ void GameScene::BuildSession(SceneObject& root) {
     // The saved coins and sound setting come back first, before anything reads them.
     auto& restore =
         engine.CreateObject("PlayerStateRestore", &root).AddComponent<GameObjectLifecycleEventsCallbacks>();
-    restore.onAwake.Add([&c] { c.coins->RestoreFromStore(); });
-    restore.onAwake.Add([&c] { c.sound->RestoreFromStore(); });
+    connections.emplace_back(restore.onAwake.Add([&c] { c.coins->RestoreFromStore(); }));
+    connections.emplace_back(restore.onAwake.Add([&c] { c.sound->RestoreFromStore(); }));
 
     SceneObject& shopObject = engine.CreateObject("ShopItems", &root);
     c.characters = &shopObject.AddComponent<CharactersShopItems>();
-    c.characters->characters = shop->Characters();
+    c.characters->characters = c.shop->Characters();
     shopObject.AddComponent<SkinsShopItems>().charactersShopItems = c.characters;
 
     engine.CreateObject("Save", &root).AddComponent<Save>();
@@ -158,9 +172,9 @@ void GameScene::BuildSession(SceneObject& root) {
     controller.AddComponent<SetupFrameRate>();
     GameState& session = controller.AddComponent<GameState>();
     c.session = &session;
-    session.activeUserInterfacesCallStack = c.callStack;
     session.charactersShopItems = c.characters;
     session.playerCoins = c.coins;
+    session.analytics = c.analytics;
     session.playMusic1GameEvent = c.playMusic1;
     session.playMusic2GameEvent = c.playMusic2;
     session.audioSetMusic1VolumeGameEvent = c.music1Volume;
@@ -177,22 +191,21 @@ void GameScene::BuildSession(SceneObject& root) {
     c.fader = &faderObject.AddComponent<Fader>();
     c.fader->targetSpriteRenderer = &cover;
     faderObject.SetActive(false);
-    session.fader = c.fader;
 }
 
 void GameScene::StartLevel(int level) {
-    if (levelStarting) {
+    if (*levelStarting) {
         Log::Warn("GameScene: level {} asked for while level {} is still starting; ignored", level,
                   GameState::currentLevel);
         return;
     }
-    levelStarting = true;
+    *levelStarting = true;
     GameState::isAnyButtonPressed = true;
     GameState::currentLevel = level;
-    context.fader->StartAnimation([this] {
-        levelStarting = false;
-        context.session->resetBearAndRod();
-        context.session->LoadLevel();
+    context.fader->StartAnimation([session = context.session, starting = levelStarting] {
+        *starting = false;
+        session->resetBearAndRod();
+        session->LoadLevel();
     });
 }
 

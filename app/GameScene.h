@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/SceneContext.h"
+#include "engine/core/CallbackList.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace reelbay {
 
@@ -46,11 +48,11 @@ private:
     // The player state restore, shop items, save, camera bounds, the session and the fade.
     void BuildSession(SceneObject& root);
 
-    std::unique_ptr<ShopCatalogue> shop;
-    std::unique_ptr<BackgroundCatalogue> backgrounds;
-    std::unique_ptr<SoundBank> sounds;
     SceneContext context;
-    bool levelStarting = false;
+    // Shared with the fade's callback, which holds no pointer to the scene.
+    std::shared_ptr<bool> levelStarting = std::make_shared<bool>(false);
+    // Callbacks of the engine's lists that reach into this object: they leave with it.
+    std::vector<ScopedConnection> connections;
 };
 
 } // namespace reelbay

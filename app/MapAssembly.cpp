@@ -6,11 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "game/audio/SoundBank.h"
-#include "game/sealife/BearTip.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
-#include "game/sealife/InteractableObjects.h"
-#include "game/sealife/MainMenuFish.h"
 #include "game/session/GameState.h"
+#include "ui/levelmap/BearTip.h"
+#include "ui/levelmap/InteractableObjects.h"
+#include "ui/levelmap/LevelMap.h"
+#include "ui/levelmap/MainMenuFish.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 #include "ui/levelmap/SelectLevelStarIdleAnimation.h"
@@ -346,7 +347,9 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     session.bgPicture = &picture;
     session.selectLevelObj = &map;
     session.selectLevelBear = &mapBear;
-    session.selectLevelHorizontalScrolling = &scroller;
+    auto& levelMap = picture.AddComponent<LevelMap>();
+    levelMap.selectLevelHorizontalScrolling = &scroller;
+    session.levelMap = &levelMap;
     return true;
 }
 

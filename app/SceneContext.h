@@ -7,6 +7,7 @@
 
 namespace reelbay {
 
+class AdReadiness;
 class AudioPlaySoundGameEvent;
 class AudioSetVolumeGameEvent;
 class BackgroundCatalogue;
@@ -18,6 +19,7 @@ class Fader;
 class GameEvent;
 class GameState;
 class PlayerCoins;
+class SessionAnalytics;
 class SceneObject;
 class ShopCatalogue;
 class SkeletonData;
@@ -59,6 +61,10 @@ struct SceneContext {
     AudioPlaySoundGameEvent* playLoopSound = nullptr;
     GameEvent* coinsChanged = nullptr;
     GameEvent* soundChanged = nullptr;
+
+    // The services, as the game sees them.
+    SessionAnalytics* analytics = nullptr;
+    const AdReadiness* ads = nullptr;
 
     // Components built so far.
     GameState* session = nullptr;

@@ -80,7 +80,8 @@ bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string&
         consentObject.SetActive(false);
     });
 
-    engine.CreateObject("AdsPlugin", &root).AddComponent<AdsPlugin>();
+    context.analytics = &analytics;
+    context.ads = &engine.CreateObject("AdsPlugin", &root).AddComponent<AdsPlugin>();
     engine.CreateObject("GDPR", &root).AddComponent<GDPR>();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "game/shop/SkinsShopItems.h"
 #include "game/shop/SwitchBearSkeletonDataAsset.h"
 #include "game/state/PlayerCoins.h"
+#include "ui/SessionWindows.h"
 #include "ui/framework/UIStartup.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameProgressBarUIComponent.h"
@@ -150,6 +151,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.soundState = context.sound;
     mainMenu.shopUI = &shopWindow;
     mainMenu.donateUI = &donate;
+    mainMenu.analytics = context.analytics;
     mainMenu.mainMenuSoundButtonSoundEnabledStyleClass = "sound-on";
     mainMenu.mainMenuSoundButtonSoundDisabledStyleClass = "sound-off";
     mainMenu.exitButton->onClick.Add([&mainMenu] { mainMenu.OnExitButtonClick(); });
@@ -214,6 +216,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     resultPart.audioPlaySoundGameEvent = context.playSound;
     resultPart.audioSetMusic2VolumeGameEvent = context.music2Volume;
     resultPart.charactersShopItems = context.characters;
+    resultPart.adReadiness = context.ads;
 
     // The character on the result panel stands whole above the card.
     SceneObject& resultBear = engine.CreateObject("ResultBear", &ui);
@@ -413,9 +416,13 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     MoneyBarUIComponent* donateBar = donate.moneyBar;
     coinsListener.response.Add([coins, donateBar] { donateBar->UpdateLabel(*coins); });
 
-    session.mainMenuUI = &mainMenu;
-    session.gameUI = &game;
-    session.shopUI = &shopWindow;
+    auto& screens = ui.AddComponent<SessionWindows>();
+    screens.mainMenuUI = &mainMenu;
+    screens.gameUI = &game;
+    screens.shopUI = &shopWindow;
+    screens.activeUserInterfacesCallStack = context.callStack;
+    screens.fader = context.fader;
+    session.screens = &screens;
 
     auto& startup = engine.CreateObject("UIStartup", &ui).AddComponent<UIStartup>();
     startup.activeUserInterfacesCallStack = context.callStack;

@@ -132,6 +132,10 @@ int main(int argc, char** argv) {
             Log::Warn("reelbay: {}; playing without sound", error);
     }
 
+    // What the engine's components use from outside it is made before the engine and so
+    // outlives it: the store, the mixer, and the offscreen frame whose text measures the
+    // windows' labels. The designer data they point into is the engine's own (see GameScene).
+    std::unique_ptr<OffscreenFrame> offscreen;
     KeyValueStore store(dataDir / "store.json");
     Engine engine(options.seed);
     engine.UseStore(store);
@@ -181,7 +185,6 @@ int main(int argc, char** argv) {
         });
     // Screenshots: through the window's renderer, or without a display SDL's software
     // renderer drawing into memory.
-    std::unique_ptr<OffscreenFrame> offscreen;
     if (!options.screenshots.empty()) {
         if (!window) {
             offscreen = OffscreenFrame::Create(dataRoot, error);

@@ -1,8 +1,8 @@
 // A busy frame of the real game: level 50 in play, drawn by SDL's software renderer at
 // 720 x 1280, and the same frame's logic alone.
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 

@@ -4,7 +4,28 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
 namespace reelbay {
+
+namespace {
+
+// "GameState" for reelbay::GameState: the class name as the code spells it.
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+} // namespace
 
 Engine& Component::GetEngine() const {
     return owner->GetEngine();
@@ -20,6 +41,21 @@ Camera& Component::GetCamera() const {
 }
 Random& Component::GetRandom() const {
     return GetEngine().GetRandom();
+}
+
+bool Component::Require(const void* reference, const char* field) {
+    if (reference)
+        return true;
+    const std::string line = (owner ? owner->Name() : std::string("?")) + ": " + ClassName(typeid(*this)) +
+                             "." + field + " is not set";
+#ifndef NDEBUG
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::abort();
+#else
+    Log::Error("{}", line);
+    SetEnabled(false);
+    return false;
+#endif
 }
 
 void Component::SetEnabled(bool value) {

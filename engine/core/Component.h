@@ -93,6 +93,12 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // For Awake: a designer reference the component cannot work without. When it is not set,
+    // debug and test builds stop at once with "<object>: <Component>.<field> is not set", so
+    // a wiring mistake is found where it is made; a release build logs that line and switches
+    // the component off instead of failing later. True when the reference is set.
+    bool Require(const void* reference, const char* field);
+
     int executionOrder = 0;
     bool handlesPointer = false; // set in the constructor to get OnPointer
 

@@ -73,6 +73,9 @@ public:
     Random& GetRandom() { return random; }
     Physics& GetPhysics() { return physics; }
     SequenceScheduler& Sequences() { return sequences; }
+    // The engine's assets outlive its objects: on destruction the sequences stop, then the
+    // objects go with their components, then the assets, so a component may point into an
+    // asset (designer data, skeletons) for as long as it exists.
     DataAssetRegistry& Assets() { return assets; }
 
     // The player's store and the sound output. An engine starts with an in-memory store and
@@ -104,7 +107,7 @@ private:
     Random random;
     Physics physics;
     SequenceScheduler sequences{time};
-    DataAssetRegistry assets;
+    DataAssetRegistry assets; // before `objects`: destroyed after them
     std::unique_ptr<KeyValueStore> ownStore;
     KeyValueStore* store;
     std::unique_ptr<Mixer> ownMixer;

@@ -8,19 +8,13 @@
 #include "game/audio/AudioController.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
 #include "game/events/GameEvent.h"
+#include "game/session/SessionAnalytics.h"
+#include "game/session/SessionMap.h"
+#include "game/session/SessionScreens.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
-#include "services/analytics/AnalyticsController.h"
-#include "ui/framework/Fader.h"
-#include "ui/framework/UserInterfacesCallStack.h"
-#include "ui/game/GameUI.h"
-#include "ui/levelmap/SelectLevelBear.h"
-#include "ui/levelmap/SelectLevelHorizontalScrolling.h"
-#include "ui/levelmap/SelectLevelStars.h"
-#include "ui/menu/MainMenuUI.h"
-#include "ui/shop/ShopUI.h"
 
 #include <algorithm>
 #include <array>
@@ -95,7 +89,7 @@ void GameState::Start() {
 }
 
 void GameState::SetScrollerBlocked(bool blocked) {
-    selectLevelHorizontalScrolling->SetIsBlocked(blocked);
+    levelMap->SetScrollingBlocked(blocked);
 }
 
 void GameState::SetWindow() {
@@ -124,25 +118,23 @@ void GameState::setUI() {
     switch (uiState) {
     case UIStates::SelectLevel:
         SetScrollerBlocked(false);
-        mainMenuUI->Show();
+        screens->ShowMainMenu();
         break;
     case UIStates::Game:
         isPaused = false;
         isRunningTime = true;
         SetScrollerBlocked(true);
-        activeUserInterfacesCallStack->HideTopUserInterface();
-        activeUserInterfacesCallStack->PopUserInterface();
-        gameUI->Show();
+        screens->ShowGameWindow();
         break;
     case UIStates::Lose:
         isPaused = true;
-        gameUI->UpdateState(false, currentLevel >= kMaxLevel, 0);
+        screens->ShowResult(false, currentLevel >= kMaxLevel, 0);
         isRunningTime = false;
         break;
     case UIStates::Win:
         isPaused = true;
         // currentLevel has already moved on, so whether a next level exists is the win's to say.
-        gameUI->UpdateState(true, isLastLevelWon, currentGoldForLevel);
+        screens->ShowResult(true, isLastLevelWon, currentGoldForLevel);
         isRunningTime = false;
         LogEventLevelUp();
         AddCurrentLevelGold();
@@ -182,7 +174,7 @@ void GameState::LoadMainMenu() {
 void GameState::LoadSelectLevel() {
     uiState = UIStates::SelectLevel;
     setLevelNumber();
-    SelectLevelStars::isLevelUpdated = true;
+    levelMap->RefreshStars();
     SetWindow();
     SetBackground();
     setUI();
@@ -193,9 +185,7 @@ void GameState::LoadSelectLevel() {
 }
 
 void GameState::LoadShopMenu() {
-    gameUI->Show();
-    activeUserInterfacesCallStack->HideTopUserInterface();
-    shopUI->Show();
+    screens->ShowShop();
     isAnyButtonPressed = false;
 }
 
@@ -242,7 +232,7 @@ void GameState::ResumeGame() {
 }
 
 void GameState::ReturnToMapWhenCovered() {
-    fader->StartAnimation([this] {
+    screens->Fade([this] {
         audioStopLoopGameEvent->Raise();
         resetBearAndRod();
         LoadSelectLevel();
@@ -255,7 +245,7 @@ void GameState::BackToSelectLevelFromGamePause() {
     isPaused = false;
     // The fade runs on scaled time, so the time scale must come back from 0.
     StartTimeScaleRamp(SlowlyIncreaseTimeScale());
-    fader->StartAnimation([this] {
+    screens->Fade([this] {
         audioStopLoopGameEvent->Raise();
         uiState = UIStates::SelectLevel;
         resetBearAndRod();
@@ -267,7 +257,7 @@ void GameState::BackToSelectLevelFromGameResultLose() {
     audioSetMusic2VolumeGameEvent->Raise(1.0f);
     uiState = UIStates::SelectLevel;
     if (currentLevel == maxLevel)
-        SelectLevelBear::updateBear = true;
+        levelMap->PlaceBearAtMaxLevel();
     ReturnToMapWhenCovered();
 }
 
@@ -279,7 +269,7 @@ void GameState::BackToSelectLevelFromGameResultWin() {
 // for a level the win has just opened, after the map bear's sail to its star (the sail
 // ends by starting the level).
 void GameState::StartLevelWhenCovered(int level) {
-    fader->StartAnimation([this, level] {
+    screens->Fade([this, level] {
         audioStopLoopGameEvent->Raise();
         resetBearAndRod();
         currentLevel = level;
@@ -293,7 +283,7 @@ void GameState::StartNextLevelFromGameResultWin() {
     audioSetMusic2VolumeGameEvent->Raise(0.25f);
     uiState = UIStates::SelectLevel;
     if (isNewLevelOpened) {
-        SelectLevelBear::isMoving = true;
+        levelMap->SailBearToNewLevel();
         ReturnToMapWhenCovered();
     } else {
         StartLevelWhenCovered(currentLevel);
@@ -455,21 +445,18 @@ void GameState::LogEventLevelUp() {
         "level_up_unique_five", "level_up_unique_6",   "level_up_unique_7",     "level_up_unique_8",
         "level_up_unique_9",    "level_up_unique_10",  "level_up_unique_11",    "level_up_unique_12",
         "level_up_unique_13",   "level_up_unique_14",  "level_up_unique_15"};
-    auto parameters = [this] {
-        return AnalyticsParameters{
-            {AnalyticsController::kLevelParameterName, currentLevel},
-            {AnalyticsController::kCharacterParameterName,
-             charactersShopItems->SelectedCharacter()->AnalyticsParameterCharacterName()}};
-    };
-    AnalyticsController* analytics = AnalyticsController::Instance();
-    analytics->LogEvent(AnalyticsController::kLevelUpEventName, parameters());
-    if (++selected_count == 5)
-        analytics->LogEvent("level_up_five", parameters());
+    const std::string character = charactersShopItems->SelectedCharacter()->AnalyticsParameterCharacterName();
+    if (analytics)
+        analytics->LogLevelUp(currentLevel, character);
+    if (++selected_count == 5 && analytics)
+        analytics->LogLevelEvent("level_up_five", currentLevel, character);
     SaveObject& record = Save::Instance()->saveObject;
     // Only the first fifteen wins are unique; a count below 0 never indexes the names.
     if (record.levelUpUniqueCount < 0 || record.levelUpUniqueCount > 14)
         return;
-    analytics->LogEvent(uniqueNames[static_cast<size_t>(record.levelUpUniqueCount)], parameters());
+    if (analytics)
+        analytics->LogLevelEvent(uniqueNames[static_cast<size_t>(record.levelUpUniqueCount)], currentLevel,
+                                 character);
     record.LevelUpUnique();
 }
 

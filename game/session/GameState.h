@@ -11,15 +11,12 @@ namespace reelbay {
 class AudioSetVolumeGameEvent;
 class Bear;
 class CharactersShopItems;
-class Fader;
 class GameEvent;
-class GameUI;
-class MainMenuUI;
 class PlayerCoins;
 class SceneObject;
-class SelectLevelHorizontalScrolling;
-class ShopUI;
-class UserInterfacesCallStack;
+class SessionAnalytics;
+class SessionMap;
+class SessionScreens;
 
 // The one long-lived controller of the game: which screen is live, the level being played
 // with its fish goal, timer and reward, pause with its time-scale ramps, win and loss, the
@@ -40,13 +37,12 @@ public:
     Bear* gameBear = nullptr;
     SceneObject* gameRope = nullptr;
     SceneObject* gameHook = nullptr;
-    GameUI* gameUI = nullptr;
-    ShopUI* shopUI = nullptr;
-    MainMenuUI* mainMenuUI = nullptr;
-    UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
-    Fader* fader = nullptr;
+    // The windows with the fade, and the level map: the screens the session switches.
+    SessionScreens* screens = nullptr;
+    SessionMap* levelMap = nullptr;
+    // Where the level-up events go; none, and they are not sent.
+    SessionAnalytics* analytics = nullptr;
     CharactersShopItems* charactersShopItems = nullptr;
-    SelectLevelHorizontalScrolling* selectLevelHorizontalScrolling = nullptr;
     PlayerCoins* playerCoins = nullptr;
     GameEvent* playMusic1GameEvent = nullptr;
     GameEvent* playMusic2GameEvent = nullptr;

@@ -14,6 +14,8 @@ std::vector<ShopItem*> SkinsShopItems::GetShopItems() const {
 }
 
 void SkinsShopItems::Awake() {
+    if (!Require(charactersShopItems, "charactersShopItems"))
+        return;
     for (Character* character : charactersShopItems->Characters()) {
         for (Skin* skin : character->Skins())
             skin->RestoreFromStore();

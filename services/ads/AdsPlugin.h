@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/session/AdReadiness.h"
 #include "services/ads/IAdsProvider.h"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace reelbay {
 
 // The ad service: starts the ad SDKs through its provider and keeps one full-screen ad loaded.
 // The game never shows that ad; the win panel only asks whether one is ready.
-class AdsPlugin : public Component {
+class AdsPlugin : public Component, public AdReadiness {
 public:
     // The provider; null when creating it failed.
     std::unique_ptr<IAdsProvider> adsProvider;
@@ -21,6 +22,7 @@ public:
     bool Initialized() const;
     // Whether the registered service has a full-screen ad loaded; false without a service.
     static bool IsInterstitialAdReady();
+    bool IsAdReady() const override { return IsInterstitialAdReady(); }
 
 protected:
     void Awake() override;

@@ -32,6 +32,16 @@ void AnalyticsController::LogEvent(const std::string& eventName, const Analytics
     Forward(eventName, &parameters);
 }
 
+void AnalyticsController::LogLevelUp(int level, const std::string& character) {
+    LogLevelEvent(kLevelUpEventName, level, character);
+}
+
+void AnalyticsController::LogLevelEvent(const std::string& eventName, int level,
+                                        const std::string& character) {
+    LogEvent(eventName,
+             AnalyticsParameters{{kLevelParameterName, level}, {kCharacterParameterName, character}});
+}
+
 void AnalyticsController::Forward(const std::string& eventName, const AnalyticsParameters* parameters) {
     // A backend that is not ready loses the event; nothing is queued.
     for (AnalyticsEvents* backend : analyticsEvents)

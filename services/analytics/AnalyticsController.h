@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/session/SessionAnalytics.h"
 #include "services/analytics/AnalyticsParameters.h"
 #include "services/sdk/EventAnalyticsSdk.h"
 
@@ -13,7 +14,7 @@ class AnalyticsEvents;
 
 // The one entry point for the game's analytics events: forwards each event to every ready
 // backend, in the configured order, and reports how long the application has been running.
-class AnalyticsController : public Component {
+class AnalyticsController : public Component, public SessionAnalytics {
 public:
     // The event-analytics SDK's predefined names for a level-up and its parameters.
     static constexpr const char* kLevelUpEventName = EventAnalyticsSdk::kEventLevelUp;
@@ -25,8 +26,11 @@ public:
     static AnalyticsController* Instance() { return instance; }
     static void ResetStatics() { instance = nullptr; }
 
-    void LogEvent(const std::string& eventName);
+    void LogEvent(const std::string& eventName) override;
     void LogEvent(const std::string& eventName, const AnalyticsParameters& parameters);
+    // Level events carry the level and the character under the SDK's parameter names.
+    void LogLevelUp(int level, const std::string& character) override;
+    void LogLevelEvent(const std::string& eventName, int level, const std::string& character) override;
 
 protected:
     void Awake() override;

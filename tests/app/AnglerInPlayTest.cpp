@@ -2,11 +2,11 @@
 // and every frame is checked against what must always hold, whatever the seed moves around.
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "game/GameStatics.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"

@@ -2,9 +2,9 @@
 
 #include "app/BalanceReport.h"
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 #include "game/session/GameState.h"
 
 #include <gtest/gtest.h>

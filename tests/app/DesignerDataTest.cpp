@@ -1,9 +1,9 @@
 // Broken designer data stops the game at start with one line naming the file and the field,
 // never with an abort: each case breaks one file of a copy of data/ and builds the real scene.
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,11 +2,11 @@
 // frames the headless runner plays.
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "app/HeadlessRunner.h"
 #include "app/StateReport.h"
 #include "engine/base/Log.h"
 #include "engine/core/FixedStepClock.h"
-#include "game/GameStatics.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "engine/core/SequenceScheduler.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiLabel.h"
-#include "game/GameStatics.h"
+#include "app/GameStatics.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/audio/AudioController.h"

@@ -1,10 +1,10 @@
 // Taps as a finger or a mouse click gives them: the move, the press and the release all
 // arrive before one frame. They must work on every screen, whatever came before.
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "app/TapTargets.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 #include "game/session/GameState.h"
 
 #include <gtest/gtest.h>

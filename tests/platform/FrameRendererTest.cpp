@@ -2,10 +2,10 @@
 #include "platform/sdl/FrameRenderer.h"
 
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
-#include "game/GameStatics.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "tests/platform/FrameProbe.h"
 

@@ -2,12 +2,12 @@
 // SDL's software renderer, probed where the layout and the scene say each thing is.
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/ui/UiLabel.h"
-#include "game/GameStatics.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/SecondaryFishes.h"

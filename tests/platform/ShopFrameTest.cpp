@@ -1,13 +1,13 @@
 // The shop, the coin window and the menu's sound button as the player sees them: real frames
 // drawn by SDL's software renderer, probed where the layout puts each element.
 #include "app/GameScene.h"
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
-#include "game/GameStatics.h"
 #include "game/state/PlayerCoins.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
+#include "game/session/AdReadiness.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
-#include "services/ads/AdsPlugin.h"
 #include "ui/game/GameResultBearUIAnimation.h"
 #include "ui/game/GameResultButtonUIComponent.h"
 #include "ui/menu/LabelCountUp.h"
@@ -66,7 +66,7 @@ void ResultPartUIComponent::StartShowAnimation() {
             winNextLevelButton->SetDisplayStyleNone();
         else
             winNextLevelButton->SetDisplayStyleFlex();
-        if (!isRewardedAdWatched && AdsPlugin::IsInterstitialAdReady())
+        if (!isRewardedAdWatched && adReadiness && adReadiness->IsAdReady())
             winWatchAdButton->SetDisplayStyleFlex();
         else
             winWatchAdButton->SetDisplayStyleNone();

@@ -7,6 +7,7 @@
 
 namespace reelbay {
 
+class AdReadiness;
 class AudioPlaySoundGameEvent;
 class AudioSetVolumeGameEvent;
 class CharactersShopItems;
@@ -38,6 +39,8 @@ public:
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     AudioSetVolumeGameEvent* audioSetMusic2VolumeGameEvent = nullptr;
     CharactersShopItems* charactersShopItems = nullptr;
+    // The bonus button shows only while it has an ad loaded; without one it stays hidden.
+    const AdReadiness* adReadiness = nullptr;
     GameResultBearUIAnimation* gameResultBearUIAnimation = nullptr;
 
     // Run-time.

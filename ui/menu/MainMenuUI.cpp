@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionAnalytics.h"
 #include "game/state/SoundState.h"
-#include "services/analytics/AnalyticsController.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MoneyBarUIComponent.h"
@@ -12,15 +12,6 @@
 #include "ui/shop/ShopUI.h"
 
 namespace reelbay {
-
-namespace {
-
-void LogAnalytics(const char* eventName) {
-    if (AnalyticsController* analytics = AnalyticsController::Instance())
-        analytics->LogEvent(eventName);
-}
-
-} // namespace
 
 void MainMenuUI::OnSetVisualElements(UiElement* parent) {
     exitButton->SetVisualElements(parent);
@@ -66,13 +57,15 @@ void MainMenuUI::OnSoundButtonClick() {
 
 void MainMenuUI::OnShopButtonClick() {
     activeUserInterfacesCallStack->HideTopUserInterface();
-    LogAnalytics("open_shop");
+    if (analytics)
+        analytics->LogEvent("open_shop");
     shopUI->Show();
 }
 
 void MainMenuUI::OnMoneyBarDonateButtonClick() {
     activeUserInterfacesCallStack->HideTopUserInterface();
-    LogAnalytics("open_donate_shop");
+    if (analytics)
+        analytics->LogEvent("open_donate_shop");
     donateUI->Show();
 }
 

@@ -11,6 +11,7 @@ class GameState;
 class MainMenuButtonUIComponent;
 class MoneyBarUIComponent;
 class PlayerCoins;
+class SessionAnalytics;
 class ShopUI;
 class SoundState;
 class UserInterfacesCallStack;
@@ -30,6 +31,8 @@ public:
     GameState* gameState = nullptr;
     ShopUI* shopUI = nullptr;
     DonateUI* donateUI = nullptr;
+    // Where the shop openings are counted; none, and they are not.
+    SessionAnalytics* analytics = nullptr;
     // On the sound button's container, and on its icon too, so the icon can show the
     // speaker or the muted speaker.
     std::string mainMenuSoundButtonSoundEnabledStyleClass;

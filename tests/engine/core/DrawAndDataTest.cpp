@@ -79,3 +79,69 @@ TEST(DataAndCallbacks, CallbacksRunInOrderWithFixedOrPassedArguments) {
     list.Invoke(8);
     EXPECT_EQ(seen, (std::vector<std::string>{"passed 8", "fixed on", "late"}));
 }
+
+TEST(DataAndCallbacks, AConnectionRemovesItsCallbackEvenInTheMiddleOfAnInvoke) {
+    std::vector<std::string> seen;
+    CallbackList<> list;
+    CallbackConnection second;
+    list.Add([&] {
+        seen.push_back("first");
+        second.Disconnect(); // the listener behind the second callback is going away
+    });
+    second = list.Add([&] { seen.push_back("second"); });
+    CallbackConnection third = list.Add([&] { seen.push_back("third"); });
+    EXPECT_TRUE(second.Connected());
+    list.Invoke();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "third"}));
+    EXPECT_FALSE(second.Connected());
+    EXPECT_EQ(list.Count(), 2u);
+
+    third.Disconnect();
+    third.Disconnect(); // twice is harmless
+    seen.clear();
+    list.Invoke();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(list.Count(), 1u);
+}
+
+TEST(DataAndCallbacks, AScopedConnectionLeavesWithItsOwnerAndOutlivesItsListSafely) {
+    int calls = 0;
+    CallbackList<int> list;
+    {
+        ScopedConnection listening = list.Add([&](int) { ++calls; });
+        ScopedConnection moved = std::move(listening);
+        list.Invoke(1);
+        EXPECT_TRUE(moved.Connected());
+        EXPECT_FALSE(listening.Connected());
+    }
+    list.Invoke(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(list.Empty());
+
+    auto shortLived = std::make_unique<CallbackList<int>>();
+    ScopedConnection outlives = shortLived->Add([&](int) { ++calls; });
+    shortLived.reset();
+    EXPECT_FALSE(outlives.Connected()); // and its destructor does nothing
+}
+
+TEST(DataAndCallbacks, AnEngineRemovesItsObjectsBeforeItsAssets) {
+    struct Tuning : DataAsset {
+        int speed = 0;
+    };
+    struct Reader : Component {
+        const Tuning* tuning = nullptr;
+        int* lastSeen = nullptr;
+        ~Reader() override { *lastSeen = tuning->speed; } // AddressSanitizer: never a freed asset
+    };
+    int lastSeen = 0;
+    {
+        Engine engine;
+        auto& tuning = engine.Assets().Create<Tuning>("Tuning");
+        tuning.speed = 7;
+        auto& reader = engine.CreateObject("Reader").AddComponent<Reader>();
+        reader.tuning = &tuning;
+        reader.lastSeen = &lastSeen;
+        engine.Step();
+    }
+    EXPECT_EQ(lastSeen, 7);
+}

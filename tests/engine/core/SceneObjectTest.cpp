@@ -165,3 +165,42 @@ TEST(TimeTest, ScaledAndRealClocksAndTheClamp) {
     EXPECT_EQ(t.TimeScale(), 0.0f);
     EXPECT_EQ(t.FrameCount(), 2u);
 }
+
+namespace {
+// A component that cannot work without its designer reference.
+class NeedsTarget : public Component {
+public:
+    SceneObject* target = nullptr;
+    bool ready = false;
+
+protected:
+    void Awake() override {
+        if (!Require(target, "target"))
+            return;
+        ready = true;
+    }
+};
+} // namespace
+
+TEST(ContractDeathTest, AMissingDesignerReferenceStopsDebugBuildsNamingTheObjectAndTheField) {
+    Engine engine;
+    SceneObject& wired = engine.CreateObject("Wired");
+    wired.SetActive(false);
+    auto& component = wired.AddComponent<NeedsTarget>();
+    component.target = &wired;
+    wired.SetActive(true);
+    EXPECT_TRUE(component.ready);
+    EXPECT_TRUE(component.Enabled());
+
+    // Added to an active object, it wakes at once, before anything could set the reference.
+    EXPECT_DEBUG_DEATH(engine.CreateObject("Hook").AddComponent<NeedsTarget>(),
+                       "Hook: NeedsTarget\\.target is not set");
+#ifdef NDEBUG
+    // A release build goes on without it: one log line, and the component stays off.
+    auto* unwired = engine.Find("Hook")->GetComponent<NeedsTarget>();
+    ASSERT_NE(unwired, nullptr);
+    EXPECT_FALSE(unwired->ready);
+    EXPECT_FALSE(unwired->Enabled());
+    engine.Step();
+#endif
+}

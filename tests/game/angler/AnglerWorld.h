@@ -1,18 +1,19 @@
 #pragma once
 
+#include "app/GameStatics.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
-#include "game/GameStatics.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEvent.h"
 #include "game/events/IEventListener.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/Fish.h"
 #include "game/session/GameState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
@@ -46,35 +47,6 @@ private:
     GameEvent* event;
     std::vector<std::string>* log;
     std::string plain;
-};
-
-// What a fish does to the shared state when it touches the hook, and how it then hangs on
-// the line while the bear pulls.
-class TestFish : public Component {
-public:
-    AudioPlaySoundGameEvent* loop = nullptr;
-    SoundClipPtr upLong;
-    int kind = 3;
-    bool caught = false;
-    Vec2 offset;
-
-protected:
-    void OnTriggerEnter(Collider& other) override {
-        if (!other.Object().CompareTag("Hook") || FRod::hasFish)
-            return;
-        caught = true;
-        FRod::rodState = FRodStates::HookUp;
-        loop->Raise(upLong);
-        FRod::hasFish = true;
-        FRod::fishType = kind;
-        const Vec3 p = Object().Position();
-        offset = Vec2{p.x, p.y} - FRod::hookPosition;
-        Bear::bearState = bearStates::SmallFishPull;
-    }
-    void LateUpdate() override {
-        if (caught && Bear::bearAnimation->AnimationState().CurrentAnimationName().starts_with("pull_"))
-            Object().SetPosition({FRod::hookPosition.x + offset.x, FRod::hookPosition.y + offset.y, 0});
-    }
 };
 
 // The bear's state, the rod's state and the bear's animation after one frame.
@@ -249,13 +221,20 @@ protected:
         return seen;
     }
 
-    TestFish& PlaceFish(float x, float y) {
+    // A small fish of kind 3 holding still where it is put, with only the reel's sound.
+    Fish& PlaceFish(float x, float y) {
         SceneObject& object = engine.CreateObject("Fish");
+        object.SetActive(false);
         object.SetPosition({x, y, 0});
         object.AddComponent<BoxCollider>().size = {0.3f, 0.3f};
-        TestFish& fish = object.AddComponent<TestFish>();
-        fish.loop = playLoop;
+        Fish& fish = object.AddComponent<Fish>();
+        fish.fishType = Fish::SceneFishType::Small3;
+        fish.cameraWorldspaceCoordinates = bounds;
+        fish.horMinSpeed = fish.horMaxSpeed = 0.0f;
+        fish.vertMinSpeed = fish.vertMaxSpeed = 0.0f;
+        fish.audioPlayLoopSoundGameEvent = playLoop;
         fish.upLong = rod->upLong;
+        object.SetActive(true);
         return fish;
     }
 

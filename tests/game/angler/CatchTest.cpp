@@ -15,7 +15,7 @@ class CatchTest : public AnglerWorld {};
 // the bucket: each line is what holds after a frame, repeated frames folded into one.
 TEST_F(CatchTest, AFishGoesFromTheTapToTheBucket) {
     StartPlay();
-    TestFish& fish = PlaceFish(0.5f, -0.5f); // one world unit straight below the rod tip
+    Fish& fish = PlaceFish(0.5f, -0.5f); // one world unit straight below the rod tip
     Tap(0.5f, -3.0f);
     EXPECT_EQ(Now(), Frame(B::ThrowHook, R::Waiting, "idle"));
 
@@ -28,7 +28,7 @@ TEST_F(CatchTest, AFishGoesFromTheTapToTheBucket) {
                             Frame(B::ThrowToBucket, R::Stop, "pull_1"), // the pull ends
                             Frame(B::Waiting, R::Stop, "catch"),        // into the bucket
                             Frame(B::Idle, R::Waiting, "idle"), Frame(B::Waiting, R::Waiting, "idle")));
-    EXPECT_TRUE(fish.caught);
+    EXPECT_TRUE(fish.isCatched);
     EXPECT_FALSE(FRod::hasFish);
     EXPECT_EQ(FRod::fishType, 3);
     EXPECT_THAT(sounds, ElementsAre("loop:downLong", "loop:upLong", "stop"));

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/GameStatics.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/base/Log.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"

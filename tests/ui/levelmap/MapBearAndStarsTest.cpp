@@ -1,7 +1,7 @@
+#include "app/GameStatics.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
-#include "game/GameStatics.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/IEventListener.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"

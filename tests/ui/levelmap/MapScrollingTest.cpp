@@ -1,5 +1,5 @@
+#include "app/GameStatics.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
-#include "game/GameStatics.h"
 
 #include <gtest/gtest.h>
 #include <memory>

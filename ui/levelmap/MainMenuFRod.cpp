@@ -1,4 +1,4 @@
-#include "game/sealife/MainMenuFRod.h"
+#include "ui/levelmap/MainMenuFRod.h"
 
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/SceneObject.h"

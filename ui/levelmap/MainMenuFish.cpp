@@ -1,4 +1,4 @@
-#include "game/sealife/MainMenuFish.h"
+#include "ui/levelmap/MainMenuFish.h"
 
 #include "engine/base/Random.h"
 #include "engine/core/SceneObject.h"

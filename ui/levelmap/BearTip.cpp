@@ -1,4 +1,4 @@
-#include "game/sealife/BearTip.h"
+#include "ui/levelmap/BearTip.h"
 
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "game/sealife/InteractableObjects.h"
+#include "ui/levelmap/InteractableObjects.h"
 
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/animation/WaitForAnimation.h"

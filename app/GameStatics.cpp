@@ -1,12 +1,11 @@
-#include "game/GameStatics.h"
+#include "app/GameStatics.h"
 
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
+#include "game/angler/Rope.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/sealife/SpawnFishes.h"
 #include "game/sealife/SpawnSecondary.h"
-#include "game/angler/Rope.h"
-#include "game/sealife/MainMenuFRod.h"
 #include "game/session/GameState.h"
 #include "game/state/Save.h"
 #include "services/ads/AdsPlugin.h"
@@ -17,6 +16,7 @@
 #include "services/sdk/AttributionSdk.h"
 #include "services/sdk/EventAnalyticsSdk.h"
 #include "services/sdk/MediationSdk.h"
+#include "ui/levelmap/MainMenuFRod.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelStars.h"
 
