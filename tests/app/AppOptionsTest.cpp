@@ -5,7 +5,7 @@
 #include "app/InputScript.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
+#include "app/GameStatics.h"
 #include "game/session/GameState.h"
 
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "game/GameStatics.h"
+#include "app/GameStatics.h"
 #include "game/session/GameState.h"
 #include "game/state/PlayerCoins.h"
 #include "tools/soak/SoakInvariants.h"
@@ -93,7 +93,7 @@ public:
                 won = state == UIStates::Win;
                 ++(won ? wins : losses);
                 // What the panel's map button does when tapped.
-                GameUI& panel = *scene.Session().gameUI;
+                GameUI& panel = *engine.Find("GameUI")->GetComponent<GameUI>();
                 won ? panel.OnResultWinMenuButtonClick() : panel.OnResultLoseMenuButtonClick();
                 phase = Phase::Map;
                 framesOnScreen = 0;
