@@ -16,6 +16,7 @@
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/CameraWorldspaceCoordinatesInitializer.h"
 #include "game/session/GameState.h"
+#include "game/session/LevelCatalogue.h"
 #include "game/session/SetupFrameRate.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
@@ -41,9 +42,11 @@ std::filesystem::path GameScene::DefaultDataRoot() {
 
 GameScene::GameScene(Engine& target, std::filesystem::path root)
     : shop(std::make_unique<ShopCatalogue>()), backgrounds(std::make_unique<BackgroundCatalogue>()),
-      sounds(std::make_unique<SoundBank>()), context{target, std::move(root), {}} {
+      levels(std::make_unique<LevelCatalogue>()), sounds(std::make_unique<SoundBank>()),
+      context{target, std::move(root), {}} {
     context.shop = shop.get();
     context.backgrounds = backgrounds.get();
+    context.levels = levels.get();
     context.sounds = sounds.get();
 }
 
@@ -59,6 +62,8 @@ bool GameScene::LoadData(std::string& error) {
     if (!shop->LoadFromFile(data / "shop" / "characters.json", engine, &error))
         return false;
     if (!backgrounds->LoadFromFile(data / "levels" / "backgrounds.json", &error))
+        return false;
+    if (!levels->LoadFromFile(data / "levels" / "levels.json", &error))
         return false;
 
     // The catalogue names its skeletons and sounds; bind the ones that exist.
@@ -161,6 +166,7 @@ void GameScene::BuildSession(SceneObject& root) {
     session.activeUserInterfacesCallStack = c.callStack;
     session.charactersShopItems = c.characters;
     session.playerCoins = c.coins;
+    session.levels = c.levels;
     session.playMusic1GameEvent = c.playMusic1;
     session.playMusic2GameEvent = c.playMusic2;
     session.audioSetMusic1VolumeGameEvent = c.music1Volume;

@@ -47,6 +47,7 @@ private:
 
     std::unique_ptr<ShopCatalogue> shop;
     std::unique_ptr<BackgroundCatalogue> backgrounds;
+    std::unique_ptr<LevelCatalogue> levels;
     std::unique_ptr<SoundBank> sounds;
     SceneContext context;
 };

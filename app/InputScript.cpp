@@ -19,7 +19,7 @@ const std::map<std::string, ScriptEvent::Kind> kKinds = {
 } // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& sourceName,
-                                              std::string& error) {
+                                              int highestLevel, std::string& error) {
     InputScript script;
     std::istringstream lines(text);
     std::string line;
@@ -62,8 +62,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                 return fail("unknown key name");
             break;
         case ScriptEvent::Kind::Level:
-            if (!(in >> e.level) || e.level < 1 || e.level > 50)
-                return fail("expected a level from 1 to 50");
+            if (!(in >> e.level) || e.level < 1 || e.level > highestLevel)
+                return fail("expected a level from 1 to " + std::to_string(highestLevel));
             break;
         case ScriptEvent::Kind::Call:
             if (!(in >> e.name))
@@ -80,7 +80,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, int highestLevel,
+                                             std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the input script '" + file.string() + "'";
@@ -88,7 +89,7 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, 
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(text.str(), file.string(), highestLevel, error);
 }
 
 } // namespace reelbay

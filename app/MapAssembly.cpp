@@ -1,6 +1,7 @@
 #include "app/SceneContext.h"
 #include "app/SceneParts.h"
 #include "engine/animation/SkeletonAnimator.h"
+#include "engine/base/JsonField.h"
 #include "engine/base/Log.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
@@ -11,16 +12,14 @@
 #include "game/sealife/InteractableObjects.h"
 #include "game/sealife/MainMenuFish.h"
 #include "game/session/GameState.h"
+#include "game/session/LevelCatalogue.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 #include "ui/levelmap/SelectLevelStarIdleAnimation.h"
 #include "ui/levelmap/SelectLevelStars.h"
 #include "ui/levelmap/SelectStar.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <type_traits>
-#include <sstream>
 
 namespace reelbay {
 
@@ -51,133 +50,73 @@ struct MapData {
     std::vector<MenuFishData> menuFish;
 };
 
-bool ReadNumber(const json& object, const char* field, float& out, const std::string& where, std::string& error) {
-    auto it = object.find(field);
-    if (it == object.end())
-        return true;
-    if (!it->is_number()) {
-        error = where + ": " + field + " is a " + it->type_name() + ", not a number";
-        return false;
-    }
-    out = it->get<float>();
-    return true;
+// An optional number: absent leaves `out` as it is.
+void ReadNumber(const JsonField& object, std::string_view key, float& out) {
+    if (auto field = object.Optional(key))
+        out = field->Number();
 }
 
-// An optional member: absent leaves `out` as it is; present, it must be of T's JSON type.
-template <class T>
-bool ReadOptional(const json& object, const char* field, T& out, const std::string& where, std::string& error) {
-    auto it = object.find(field);
-    if (it == object.end())
-        return true;
-    const bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_string();
-    if (!fits) {
-        error = where + ": " + field + " is a " + it->type_name() + ", not a " +
-                (std::is_same_v<T, bool> ? "boolean" : "string");
-        return false;
-    }
-    out = it->get<T>();
-    return true;
+// A list that may be left out: absent is an empty list.
+std::vector<JsonField> OptionalList(const JsonField& root, std::string_view key) {
+    auto field = root.Optional(key);
+    return field ? field->Elements() : std::vector<JsonField>{};
 }
 
-// A member that must be a list when present; absent is an empty list.
-bool ReadList(const json& root, const char* field, json& out, const std::string& source, std::string& error) {
-    out = root.value(field, json::array());
-    if (!out.is_array()) {
-        error = source + ": " + field + " is a " + out.type_name() + ", not a list";
-        return false;
-    }
-    return true;
-}
-
-bool LoadMapData(const std::filesystem::path& file, MapData& map, std::string& error) {
+bool LoadMapData(const std::filesystem::path& file, int highestLevel, MapData& map, std::string& error) {
     const std::string source = file.string();
-    std::ifstream in(file);
-    if (!in) {
-        error = source + ": cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    json root;
     try {
-        root = json::parse(text.str());
-    } catch (const json::exception& e) {
-        // Syntax errors, and numbers too large for a double (out_of_range) alike.
-        error = source + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
-    if (!root.is_object()) {
-        error = source + ": the top level is not an object";
-        return false;
-    }
-    if (!root.contains("maxLevelMap") || !root["maxLevelMap"].is_number_integer()) {
-        error = source + ": maxLevelMap is missing or not an integer";
-        return false;
-    }
-    map.maxLevelMap = root["maxLevelMap"].get<int>();
-    if (map.maxLevelMap != GameState::kMaxLevel) {
-        error = source + ": maxLevelMap " + std::to_string(map.maxLevelMap) + " is not the game's " +
-                std::to_string(GameState::kMaxLevel) + " levels";
-        return false;
-    }
-    if (!ReadNumber(root, "mapWidth", map.mapWidth, source, error) ||
-        !ReadNumber(root, "decelerationRate", map.decelerationRate, source, error) ||
-        !ReadNumber(root, "maxTimeDelayBeforeStartInertia", map.maxTimeDelayBeforeStartInertia, source, error) ||
-        !ReadNumber(root, "moveThreshold", map.moveThreshold, source, error))
-        return false;
-    if (!(map.mapWidth > 0.0f)) {
-        error = source + ": mapWidth " + std::to_string(map.mapWidth) + " is not positive";
-        return false;
-    }
-    json stars, decorations, fish;
-    if (!ReadList(root, "stars", stars, source, error) || !ReadList(root, "decorations", decorations, source, error) ||
-        !ReadList(root, "menuFish", fish, source, error))
-        return false;
-    if (static_cast<int>(stars.size()) != map.maxLevelMap) {
-        error = source + ": stars has " + std::to_string(stars.size()) + " positions, maxLevelMap is " +
-                std::to_string(map.maxLevelMap);
-        return false;
-    }
-    for (size_t i = 0; i < stars.size(); ++i) {
-        const json& s = stars[i];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number()) {
-            error = source + ": stars[" + std::to_string(i) + "] is not [x, y]";
-            return false;
+        const json document = JsonField::Parse(JsonField::ReadFile(file), source);
+        const JsonField root(document, source);
+        root.OnlyMembers({"maxLevelMap", "mapWidth", "decelerationRate", "maxTimeDelayBeforeStartInertia",
+                          "moveThreshold", "stars", "decorations", "menuFish"});
+        // One star per level: the map must know every level the rules have.
+        map.maxLevelMap = root.Member("maxLevelMap")
+                              .Whole(highestLevel, highestLevel,
+                                     "the highest level of levels.json, " + std::to_string(highestLevel));
+        map.mapWidth = root.Member("mapWidth").Positive();
+        ReadNumber(root, "decelerationRate", map.decelerationRate);
+        ReadNumber(root, "maxTimeDelayBeforeStartInertia", map.maxTimeDelayBeforeStartInertia);
+        ReadNumber(root, "moveThreshold", map.moveThreshold);
+
+        const std::vector<JsonField> stars = OptionalList(root, "stars");
+        if (static_cast<int>(stars.size()) != map.maxLevelMap)
+            root.Member("stars").Fail(std::to_string(stars.size()) + " positions, maxLevelMap is " +
+                                      std::to_string(map.maxLevelMap));
+        for (const JsonField& star : stars) {
+            auto [x, y] = star.Pair("[x, y]");
+            map.stars.push_back({x.Number(), y.Number()});
         }
-        map.stars.push_back({s[0].get<float>(), s[1].get<float>()});
-    }
-    for (size_t i = 0; i < decorations.size(); ++i) {
-        const json& d = decorations[i];
-        const std::string where = source + ": decorations[" + std::to_string(i) + "]";
-        MapDecoration deco;
-        if (!d.is_object() || !d.contains("name") || !d["name"].is_string() || !d.contains("skeleton") ||
-            !d["skeleton"].is_string()) {
-            error = where + " needs a name and a skeleton";
-            return false;
+        for (const JsonField& d : OptionalList(root, "decorations")) {
+            d.OnlyMembers({"name", "skeleton", "sound", "x", "y", "width", "height"});
+            MapDecoration deco;
+            deco.name = d.Member("name").String();
+            deco.skeleton = d.Member("skeleton").String();
+            if (auto sound = d.Optional("sound"))
+                deco.sound = sound->String();
+            ReadNumber(d, "x", deco.x);
+            ReadNumber(d, "y", deco.y);
+            ReadNumber(d, "width", deco.width);
+            ReadNumber(d, "height", deco.height);
+            map.decorations.push_back(deco);
         }
-        deco.name = d["name"].get<std::string>();
-        deco.skeleton = d["skeleton"].get<std::string>();
-        if (!ReadOptional(d, "sound", deco.sound, where, error) || !ReadNumber(d, "x", deco.x, where, error) || !ReadNumber(d, "y", deco.y, where, error) ||
-            !ReadNumber(d, "width", deco.width, where, error) || !ReadNumber(d, "height", deco.height, where, error))
-            return false;
-        map.decorations.push_back(deco);
-    }
-    for (size_t i = 0; i < fish.size(); ++i) {
-        const json& f = fish[i];
-        const std::string where = source + ": menuFish[" + std::to_string(i) + "]";
-        MenuFishData data;
-        if (!f.is_object() || !f.contains("image") || !f["image"].is_string()) {
-            error = where + " needs an image";
-            return false;
+        for (const JsonField& f : OptionalList(root, "menuFish")) {
+            f.OnlyMembers({"image", "facesLeft", "x", "y", "speed", "width", "height"});
+            MenuFishData data;
+            data.image = f.Member("image").String();
+            if (auto facesLeft = f.Optional("facesLeft"))
+                data.facesLeft = facesLeft->Bool();
+            ReadNumber(f, "x", data.x);
+            ReadNumber(f, "y", data.y);
+            ReadNumber(f, "speed", data.speed);
+            ReadNumber(f, "width", data.width);
+            ReadNumber(f, "height", data.height);
+            map.menuFish.push_back(data);
         }
-        data.image = f["image"].get<std::string>();
-        if (!ReadOptional(f, "facesLeft", data.facesLeft, where, error) || !ReadNumber(f, "x", data.x, where, error) || !ReadNumber(f, "y", data.y, where, error) ||
-            !ReadNumber(f, "speed", data.speed, where, error) || !ReadNumber(f, "width", data.width, where, error) ||
-            !ReadNumber(f, "height", data.height, where, error))
-            return false;
-        map.menuFish.push_back(data);
+        return true;
+    } catch (const JsonReadError& e) {
+        error = e.what();
+        return false;
     }
-    return true;
 }
 
 // The level number on a star's face: one picture per digit, centred, in front of the star.
@@ -201,7 +140,7 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     Engine& engine = context.engine;
     GameState& session = *context.session;
     MapData data;
-    if (!LoadMapData(context.dataRoot / "levels" / "map.json", data, error))
+    if (!LoadMapData(context.dataRoot / "levels" / "map.json", context.levels->HighestLevel(), data, error))
         return false;
     const float halfWidth = engine.GetCamera().HalfWidth();
     const float halfHeight = engine.GetCamera().HalfHeight();

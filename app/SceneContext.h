@@ -17,6 +17,7 @@ class FRod;
 class Fader;
 class GameEvent;
 class GameState;
+class LevelCatalogue;
 class PlayerCoins;
 class SceneObject;
 class ShopCatalogue;
@@ -40,6 +41,7 @@ struct SceneContext {
     // Designer data.
     ShopCatalogue* shop = nullptr;
     BackgroundCatalogue* backgrounds = nullptr;
+    const LevelCatalogue* levels = nullptr;
     SoundBank* sounds = nullptr;
 
     // Shared assets.

@@ -14,6 +14,7 @@ class CharactersShopItems;
 class Fader;
 class GameEvent;
 class GameUI;
+class LevelCatalogue;
 class MainMenuUI;
 class PlayerCoins;
 class SceneObject;
@@ -26,7 +27,6 @@ class UserInterfacesCallStack;
 // player's progress. Its statics are read and written by most of the play screen.
 class GameState : public Component {
 public:
-    static constexpr int kMaxLevel = 50;
     static constexpr const char* kCurrentLevelKey = "GameDataCurrentLevel";
     static constexpr const char* kMaxLevelKey = "GameDataMaxLevel";
 
@@ -54,6 +54,8 @@ public:
     AudioSetVolumeGameEvent* audioSetVolumeLoopGameEvent = nullptr;
     AudioSetVolumeGameEvent* audioSetMusic2VolumeGameEvent = nullptr;
     GameEvent* audioStopLoopGameEvent = nullptr;
+    // The level rules: each level's fish goal, time limit and reward, and the highest level.
+    const LevelCatalogue* levels = nullptr;
 
     // Instance values.
     int currentGoldForLevel = 0;

@@ -9,6 +9,9 @@
 using namespace reelbay;
 
 namespace {
+// The script's level range, as the game's levels.json gives it.
+constexpr int kHighestLevel = 50;
+
 ParseResult Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "reelbay");
     return ParseCommandLine(static_cast<int>(args.size()), args.data());
@@ -65,7 +68,7 @@ TEST(InputScriptTest, ParsesEveryEventKindInFrameOrder) {
                                      "7 key Escape\n"
                                      "9 level 3\n"
                                      "6 move 0 1280\n",
-                                     "run.txt", error);
+                                     "run.txt", kHighestLevel, error);
     ASSERT_TRUE(script) << error;
     std::vector<ScriptEvent::Kind> kinds;
     for (const auto& e : script->events)
@@ -94,19 +97,19 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndProblem) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(InputScript::Parse(c.text, "run.txt", error)) << c.text;
+        EXPECT_FALSE(InputScript::Parse(c.text, "run.txt", kHighestLevel, error)) << c.text;
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
     }
     std::string error;
-    EXPECT_FALSE(InputScript::Load("/no/such/file.txt", error));
+    EXPECT_FALSE(InputScript::Load("/no/such/file.txt", kHighestLevel, error));
     EXPECT_NE(error.find("/no/such/file.txt"), std::string::npos);
 
     // The line is quoted short and with its control characters escaped: a megabyte line or an
     // ESC sequence must not reach the terminal as it is.
-    EXPECT_FALSE(InputScript::Parse("3 jump " + std::string(1 << 20, 'x'), "run.txt", error));
+    EXPECT_FALSE(InputScript::Parse("3 jump " + std::string(1 << 20, 'x'), "run.txt", kHighestLevel, error));
     EXPECT_LT(error.size(), 300u);
     EXPECT_NE(error.find("1048583 bytes"), std::string::npos) << error;
-    EXPECT_FALSE(InputScript::Parse("3 key \x1b[31mred\x07", "run.txt", error));
+    EXPECT_FALSE(InputScript::Parse("3 key \x1b[31mred\x07", "run.txt", kHighestLevel, error));
     EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
     EXPECT_NE(error.find("\\x1b[31mred\\x07"), std::string::npos) << error;
 }
@@ -131,7 +134,7 @@ TEST(HeadlessRunner, ScriptedPointerAndKeysArriveAtTheirFrames) {
     };
     auto& watch = engine.CreateObject("watch").AddComponent<Watch>();
     std::string error;
-    auto script = InputScript::Parse("3 press 10 1000\n4 release 10 1000\n6 key Escape\n", "t", error);
+    auto script = InputScript::Parse("3 press 10 1000\n4 release 10 1000\n6 key Escape\n", "t", kHighestLevel, error);
     ASSERT_TRUE(script);
     HeadlessRunner runner(engine);
     runner.SetScript(*script);
@@ -146,7 +149,7 @@ TEST(HeadlessRunner, ScriptedPointerAndKeysArriveAtTheirFrames) {
 TEST(HeadlessRunner, LevelAndCallNeedAGameScene) {
     Engine engine;
     std::string error;
-    auto script = InputScript::Parse("2 level 1\n", "t", error);
+    auto script = InputScript::Parse("2 level 1\n", "t", kHighestLevel, error);
     HeadlessRunner runner(engine);
     runner.SetScript(*script);
     EXPECT_FALSE(runner.Run(5, error));
