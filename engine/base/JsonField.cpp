@@ -169,11 +169,15 @@ bool JsonField::Has(std::string_view key) const {
     return value->is_object() && value->contains(key);
 }
 
-const JsonField& JsonField::OnlyMembers(std::initializer_list<std::string_view> known) const {
+const JsonField& JsonField::OnlyMembers(std::initializer_list<std::string_view> known,
+                                        std::initializer_list<std::string_view> alsoKnown) const {
     if (!value->is_object())
         Expected("an object");
+    auto listed = [](std::initializer_list<std::string_view> list, const std::string& key) {
+        return std::find(list.begin(), list.end(), key) != list.end();
+    };
     for (auto it = value->begin(); it != value->end(); ++it)
-        if (std::find(known.begin(), known.end(), it.key()) == known.end())
+        if (!listed(known, it.key()) && !listed(alsoKnown, it.key()))
             Child(*it, Join(it.key())).Fail("unknown field");
     return *this;
 }

@@ -51,11 +51,12 @@ public:
     [[noreturn]] void Expected(std::string_view what) const;
 
     // Objects. Member fails with "<path>.<key>: missing"; Optional is empty when absent.
-    // OnlyMembers requires an object and fails on the first member not listed ("unknown field").
+    // OnlyMembers requires an object and fails on the first member in neither list ("unknown field").
     JsonField Member(std::string_view key) const;
     std::optional<JsonField> Optional(std::string_view key) const;
     bool Has(std::string_view key) const;
-    const JsonField& OnlyMembers(std::initializer_list<std::string_view> known) const;
+    const JsonField& OnlyMembers(std::initializer_list<std::string_view> known,
+                                 std::initializer_list<std::string_view> alsoKnown = {}) const;
     // The members of an object in the file's order, each with its key.
     std::vector<std::pair<std::string, JsonField>> Members() const;
 
