@@ -1,7 +1,7 @@
+#include "app/MapData.h"
 #include "app/SceneContext.h"
 #include "app/SceneParts.h"
 #include "engine/animation/SkeletonAnimator.h"
-#include "engine/base/JsonField.h"
 #include "engine/base/Log.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
@@ -19,105 +19,9 @@
 #include "ui/levelmap/SelectLevelStars.h"
 #include "ui/levelmap/SelectStar.h"
 
-#include <nlohmann/json.hpp>
-
 namespace reelbay {
 
 namespace {
-
-using nlohmann::json;
-
-// data/levels/map.json: the map's size and scrolling values, one star position per level
-// (local to the map's left edge, y from the middle of the screen), the tappable decorations
-// and the fish that swim behind the menus.
-struct MapDecoration {
-    std::string name, skeleton, sound;
-    float x = 0, y = 0, width = 1, height = 1;
-};
-struct MenuFishData {
-    std::string image;
-    float x = 0, y = 0, speed = 0.5f, width = 0.5f, height = 0.3f;
-    bool facesLeft = false;
-};
-struct MapData {
-    int maxLevelMap = 0;
-    float mapWidth = 0;
-    float decelerationRate = 3.0f;
-    float maxTimeDelayBeforeStartInertia = 0.1f;
-    float moveThreshold = 0.05f;
-    std::vector<Vec2> stars;
-    std::vector<MapDecoration> decorations;
-    std::vector<MenuFishData> menuFish;
-};
-
-// An optional number: absent leaves `out` as it is.
-void ReadNumber(const JsonField& object, std::string_view key, float& out) {
-    if (auto field = object.Optional(key))
-        out = field->Number();
-}
-
-// A list that may be left out: absent is an empty list.
-std::vector<JsonField> OptionalList(const JsonField& root, std::string_view key) {
-    auto field = root.Optional(key);
-    return field ? field->Elements() : std::vector<JsonField>{};
-}
-
-bool LoadMapData(const std::filesystem::path& file, int highestLevel, MapData& map, std::string& error) {
-    const std::string source = file.string();
-    try {
-        const json document = JsonField::Parse(JsonField::ReadFile(file), source);
-        const JsonField root(document, source);
-        root.OnlyMembers({"maxLevelMap", "mapWidth", "decelerationRate", "maxTimeDelayBeforeStartInertia",
-                          "moveThreshold", "stars", "decorations", "menuFish"});
-        // One star per level: the map must know every level the rules have.
-        map.maxLevelMap = root.Member("maxLevelMap")
-                              .Whole(highestLevel, highestLevel,
-                                     "the highest level of levels.json, " + std::to_string(highestLevel));
-        map.mapWidth = root.Member("mapWidth").Positive();
-        ReadNumber(root, "decelerationRate", map.decelerationRate);
-        ReadNumber(root, "maxTimeDelayBeforeStartInertia", map.maxTimeDelayBeforeStartInertia);
-        ReadNumber(root, "moveThreshold", map.moveThreshold);
-
-        const std::vector<JsonField> stars = OptionalList(root, "stars");
-        if (static_cast<int>(stars.size()) != map.maxLevelMap)
-            root.Member("stars").Fail(std::to_string(stars.size()) + " positions, maxLevelMap is " +
-                                      std::to_string(map.maxLevelMap));
-        for (const JsonField& star : stars) {
-            auto [x, y] = star.Pair("[x, y]");
-            map.stars.push_back({x.Number(), y.Number()});
-        }
-        for (const JsonField& d : OptionalList(root, "decorations")) {
-            d.OnlyMembers({"name", "skeleton", "sound", "x", "y", "width", "height"});
-            MapDecoration deco;
-            deco.name = d.Member("name").String();
-            deco.skeleton = d.Member("skeleton").String();
-            if (auto sound = d.Optional("sound"))
-                deco.sound = sound->String();
-            ReadNumber(d, "x", deco.x);
-            ReadNumber(d, "y", deco.y);
-            ReadNumber(d, "width", deco.width);
-            ReadNumber(d, "height", deco.height);
-            map.decorations.push_back(deco);
-        }
-        for (const JsonField& f : OptionalList(root, "menuFish")) {
-            f.OnlyMembers({"image", "facesLeft", "x", "y", "speed", "width", "height"});
-            MenuFishData data;
-            data.image = f.Member("image").String();
-            if (auto facesLeft = f.Optional("facesLeft"))
-                data.facesLeft = facesLeft->Bool();
-            ReadNumber(f, "x", data.x);
-            ReadNumber(f, "y", data.y);
-            ReadNumber(f, "speed", data.speed);
-            ReadNumber(f, "width", data.width);
-            ReadNumber(f, "height", data.height);
-            map.menuFish.push_back(data);
-        }
-        return true;
-    } catch (const JsonReadError& e) {
-        error = e.what();
-        return false;
-    }
-}
 
 // The level number on a star's face: one picture per digit, centred, in front of the star.
 void AddStarNumber(Engine& engine, SceneObject& face, int level) {
@@ -140,7 +44,7 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     Engine& engine = context.engine;
     GameState& session = *context.session;
     MapData data;
-    if (!LoadMapData(context.dataRoot / "levels" / "map.json", context.levels->HighestLevel(), data, error))
+    if (!data.LoadFromFile(context.dataRoot / "levels" / "map.json", context.levels->HighestLevel(), error))
         return false;
     const float halfWidth = engine.GetCamera().HalfWidth();
     const float halfHeight = engine.GetCamera().HalfHeight();
