@@ -79,7 +79,8 @@ bool MapData::LoadFromFile(const std::filesystem::path& file, int highestLevel, 
     }
 }
 
-bool MapData::LoadFromJson(std::string_view text, std::string_view source, int highestLevel, std::string& error) {
+bool MapData::LoadFromJson(std::string_view text, std::string_view source, int highestLevel,
+                           std::string& error) {
     try {
         const nlohmann::json document = JsonField::Parse(text, source);
         *this = Read(JsonField(document, std::string(source)), highestLevel);

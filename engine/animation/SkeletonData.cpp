@@ -43,7 +43,8 @@ private:
         auto field = object.Optional(key);
         return field ? field->Elements(0, "an array") : std::vector<JsonField>{};
     }
-    static std::vector<std::pair<std::string, JsonField>> Object(const JsonField& object, std::string_view key) {
+    static std::vector<std::pair<std::string, JsonField>> Object(const JsonField& object,
+                                                                 std::string_view key) {
         auto field = object.Optional(key);
         return field ? field->Members() : std::vector<std::pair<std::string, JsonField>>{};
     }
@@ -140,7 +141,8 @@ private:
                 skins.push_back({name, {}});
         for (auto& skin : skins) {
             skin.attachments.resize(slots.size());
-            auto j = std::find_if(all.begin(), all.end(), [&skin](const auto& entry) { return entry.first == skin.name; });
+            auto j = std::find_if(all.begin(), all.end(),
+                                  [&skin](const auto& entry) { return entry.first == skin.name; });
             if (j == all.end())
                 continue;
             for (const auto& [slotName, attachments] : j->second.Members()) {
@@ -156,7 +158,8 @@ private:
                     attachment.rotation = Number(a, "rotation", 0);
                     attachment.width = NonNegative(a, "width", 1);
                     attachment.height = NonNegative(a, "height", 1);
-                    skin.attachments[static_cast<size_t>(slot)].emplace(attachmentName, std::move(attachment));
+                    skin.attachments[static_cast<size_t>(slot)].emplace(attachmentName,
+                                                                        std::move(attachment));
                 }
             }
         }
@@ -172,7 +175,9 @@ private:
     void CheckSlotAttachments(const JsonField& root) const {
         for (size_t i = 0; i < slots.size(); ++i)
             if (!slots[i].attachment.empty() && !AttachmentExists(static_cast<int>(i), slots[i].attachment))
-                root.Member("slots").Elements()[i].Member("attachment")
+                root.Member("slots")
+                    .Elements()[i]
+                    .Member("attachment")
                     .Fail(Quoted(slots[i].attachment) + " is in no skin for slot " + Quoted(slots[i].name));
     }
 

@@ -258,7 +258,8 @@ float JsonField::Between(float min, float max) const {
 int32_t JsonField::Whole(int32_t min, int32_t max, std::string_view what) const {
     // Unsigned values beyond int64 are out of any range we take.
     if (!value->is_number_integer() ||
-        (value->is_number_unsigned() && value->get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()}))
+        (value->is_number_unsigned() &&
+         value->get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()}))
         Expected(what);
     const int64_t number = value->get<int64_t>();
     if (number < min || number > max)

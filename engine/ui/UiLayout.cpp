@@ -114,7 +114,8 @@ std::unique_ptr<UiLayout> ReadLayout(const json& doc, const std::string& sourceN
     auto rootField = doc.find("root");
     if (rootField == doc.end())
         throw fail("missing \"root\" element");
-    auto layout = std::make_unique<UiLayout>(BuildElement(JsonField(doc, sourceName).Member("root"), sourceName));
+    auto layout =
+        std::make_unique<UiLayout>(BuildElement(JsonField(doc, sourceName).Member("root"), sourceName));
 
     auto sheetsField = doc.find("styleSheets");
     if (sheetsField != doc.end()) {

@@ -299,7 +299,8 @@ void UiStyleDeclarations::ApplyTo(UiStyle& style) const {
 
 UiStyleDeclarations UiStyleDeclarations::Parse(const json& block) {
     if (!block.is_object())
-        throw UiLoadError("a style must be an object of \"property\": value pairs, got " + JsonField::Show(block));
+        throw UiLoadError("a style must be an object of \"property\": value pairs, got " +
+                          JsonField::Show(block));
     UiStyleDeclarations out;
     try {
         // The block's own place is the loader's to say; each field names its property.

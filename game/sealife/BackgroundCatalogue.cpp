@@ -28,7 +28,8 @@ Parsed Read(const JsonField& root) {
     const std::vector<JsonField> entries = list.Elements(0, "an array");
     if (entries.size() < static_cast<size_t>(BackgroundCatalogue::kMinBackgrounds))
         list.Fail(std::to_string(entries.size()) + " entries, at least " +
-                  std::to_string(BackgroundCatalogue::kMinBackgrounds) + " are needed (one per level 1 to 25)");
+                  std::to_string(BackgroundCatalogue::kMinBackgrounds) +
+                  " are needed (one per level 1 to 25)");
 
     std::set<std::string> names;
     for (const JsonField& entry : entries) {
@@ -38,7 +39,8 @@ Parsed Read(const JsonField& root) {
         background.name = name.Name();
         if (!names.insert(background.name).second)
             name.Fail("\"" + background.name + "\" is already the name of an earlier background");
-        for (const JsonField& backdrop : entry.Member("backdrops").Elements(1, "a non-empty array of art names"))
+        for (const JsonField& backdrop :
+             entry.Member("backdrops").Elements(1, "a non-empty array of art names"))
             background.backdrops.push_back(backdrop.Name());
         background.fishPool = entry.Member("fishPool").Name();
         out.backgrounds.push_back(std::move(background));

@@ -109,8 +109,8 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
         if (fishNodes.empty())
             fishList.Fail("the list is empty");
         for (const JsonField& node : fishNodes) {
-            node.OnlyMembers({"name", "skeleton", "collider", "timers", "vertBorders", "horBorders", "vertSpeed",
-                              "horSpeed", "speedPerLevelMultiplier", "fishType"});
+            node.OnlyMembers({"name", "skeleton", "collider", "timers", "vertBorders", "horBorders",
+                              "vertSpeed", "horSpeed", "speedPerLevelMultiplier", "fishType"});
             FishKind fish;
             ReadSwimmer(node, fish, true);
             fish.fishType = node.Member("fishType").Whole(1, 20, "a fish kind 1 to 20");
@@ -123,8 +123,8 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
         creatureRoot.OnlyMembers({"creatures", "crab", "decorations"});
         std::vector<CreatureKind> newCreatures;
         for (const JsonField& node : creatureRoot.Member("creatures").Elements()) {
-            node.OnlyMembers({"name", "skeleton", "collider", "timers", "vertBorders", "horBorders", "vertSpeed",
-                              "horSpeed", "speedPerLevelMultiplier", "kind"});
+            node.OnlyMembers({"name", "skeleton", "collider", "timers", "vertBorders", "horBorders",
+                              "vertSpeed", "horSpeed", "speedPerLevelMultiplier", "kind"});
             CreatureKind creature;
             ReadSwimmer(node, creature, false);
             const JsonField kind = node.Member("kind");
@@ -136,8 +136,8 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
         }
         Swimmer newCrab;
         const JsonField crabNode = creatureRoot.Member("crab");
-        crabNode.OnlyMembers({"name", "skeleton", "collider", "timers", "vertBorders", "horBorders", "vertSpeed",
-                              "horSpeed", "speedPerLevelMultiplier"});
+        crabNode.OnlyMembers({"name", "skeleton", "collider", "timers", "vertBorders", "horBorders",
+                              "vertSpeed", "horSpeed", "speedPerLevelMultiplier"});
         ReadSwimmer(crabNode, newCrab, false);
         std::vector<Decoration> newDecorations;
         for (const JsonField& node : creatureRoot.Member("decorations").Elements()) {
@@ -155,7 +155,8 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
         std::vector<Pool> newPools;
         std::set<std::string> poolNames;
         for (const JsonField& node : poolRoot.Member("pools").Elements()) {
-            node.OnlyMembers({"name", "fishes", "secondary", "quantity", "respawnPeriod", "crab", "decorations"});
+            node.OnlyMembers(
+                {"name", "fishes", "secondary", "quantity", "respawnPeriod", "crab", "decorations"});
             Pool pool;
             pool.name = node.Member("name").Name();
             if (!poolNames.insert(pool.name).second)
@@ -170,7 +171,8 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
                     entry.Fail("\"" + name + "\" is not a fish of fishes.json");
                 pool.fishes.push_back(std::move(name));
             }
-            for (const JsonField& slot : node.Member("secondary").Elements(kSecondarySlots, "at least 14 creature slots")) {
+            for (const JsonField& slot :
+                 node.Member("secondary").Elements(kSecondarySlots, "at least 14 creature slots")) {
                 std::string name = slot.Name();
                 if (!Listed(newCreatures, name))
                     slot.Fail("\"" + name + "\" is not a creature of creatures.json");

@@ -22,7 +22,8 @@ bool LevelCatalogue::LoadFromJson(std::string_view text, std::string_view source
         const JsonField root(document, std::string(source));
         root.OnlyMembers({"highestLevel", "bands"});
         const int highest =
-            root.Member("highestLevel").Whole(1, kMaxLevels, "a whole number from 1 to " + std::to_string(kMaxLevels));
+            root.Member("highestLevel")
+                .Whole(1, kMaxLevels, "a whole number from 1 to " + std::to_string(kMaxLevels));
 
         std::vector<Band> read;
         for (const JsonField& entry : root.Member("bands").Elements(1, "a non-empty list of bands")) {
@@ -38,7 +39,8 @@ bool LevelCatalogue::LoadFromJson(std::string_view text, std::string_view source
                                                   std::to_string(highest));
             band.fishesMax = entry.Member("fishesMax").Whole(1, 1000, "a whole number from 1 to 1000");
             band.maxGameTime = entry.Member("maxGameTime").Positive();
-            band.goldForLevel = entry.Member("goldForLevel").Whole(0, 1000000, "a whole number from 0 to 1000000");
+            band.goldForLevel =
+                entry.Member("goldForLevel").Whole(0, 1000000, "a whole number from 0 to 1000000");
             read.push_back(band);
         }
         highestLevel = highest;

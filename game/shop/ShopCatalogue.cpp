@@ -1,10 +1,9 @@
 #include "game/shop/ShopCatalogue.h"
 
+#include "engine/base/JsonField.h"
 #include "engine/core/Engine.h"
 #include "game/shop/Character.h"
 #include "game/shop/Skin.h"
-
-#include "engine/base/JsonField.h"
 
 #include <limits>
 #include <map>
@@ -50,9 +49,13 @@ struct CharacterRecord : ItemRecord {
 };
 
 // The fields every shop item has; characters have more.
-const std::initializer_list<std::string_view> kItemFields = {
-    "name", "displayName", "shopItemStoreKey", "price", "defaultValueWhenNoSaveFound", "saveWhenStateChanged",
-    "skeletonDataName"};
+const std::initializer_list<std::string_view> kItemFields = {"name",
+                                                             "displayName",
+                                                             "shopItemStoreKey",
+                                                             "price",
+                                                             "defaultValueWhenNoSaveFound",
+                                                             "saveWhenStateChanged",
+                                                             "skeletonDataName"};
 
 std::string ShowFloat(float value) {
     std::ostringstream out;
@@ -79,10 +82,12 @@ void ReadItem(const JsonField& node, ItemRecord& item) {
 }
 
 CharacterRecord ReadCharacter(const JsonField& node) {
-    node.OnlyMembers(kItemFields, {"userInterfaceSkeletonDataName", "userInterfaceWinAnimationName",
-                      "userInterfaceLoseAnimationName", "selectLevelSprite", "jellyfishAudioName", "sharkAudioName",
-                      "selectAudioName", "loseAudioName", "winAudioName", "boatSpeed", "speedMultiplierWhale",
-                      "minHorBorder", "maxHorBorder", "changeHorTimer", "analyticsParameterCharacterName", "skins"});
+    node.OnlyMembers(kItemFields,
+                     {"userInterfaceSkeletonDataName", "userInterfaceWinAnimationName",
+                      "userInterfaceLoseAnimationName", "selectLevelSprite", "jellyfishAudioName",
+                      "sharkAudioName", "selectAudioName", "loseAudioName", "winAudioName", "boatSpeed",
+                      "speedMultiplierWhale", "minHorBorder", "maxHorBorder", "changeHorTimer",
+                      "analyticsParameterCharacterName", "skins"});
     CharacterRecord c(node);
     ReadItem(node, c);
     c.userInterfaceSkeletonDataName = node.Member("userInterfaceSkeletonDataName").Name();
@@ -141,8 +146,9 @@ void CheckCatalogue(const JsonField& list, const std::vector<CharacterRecord>& c
             first = &item;
         }
         if (!first)
-            listField.Fail(std::string("no ") + what +
-                           " has defaultValueWhenNoSaveFound \"Selected\", so a fresh store would select none");
+            listField.Fail(
+                std::string("no ") + what +
+                " has defaultValueWhenNoSaveFound \"Selected\", so a fresh store would select none");
     };
     for (const CharacterRecord& c : catalogue) {
         unique(c);

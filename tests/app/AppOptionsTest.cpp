@@ -134,7 +134,8 @@ TEST(HeadlessRunner, ScriptedPointerAndKeysArriveAtTheirFrames) {
     };
     auto& watch = engine.CreateObject("watch").AddComponent<Watch>();
     std::string error;
-    auto script = InputScript::Parse("3 press 10 1000\n4 release 10 1000\n6 key Escape\n", "t", kHighestLevel, error);
+    auto script =
+        InputScript::Parse("3 press 10 1000\n4 release 10 1000\n6 key Escape\n", "t", kHighestLevel, error);
     ASSERT_TRUE(script);
     HeadlessRunner runner(engine);
     runner.SetScript(*script);

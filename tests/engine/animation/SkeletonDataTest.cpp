@@ -97,13 +97,15 @@ TEST(SkeletonData, ValidationErrorsNameFileFieldAndValue) {
          "bad.json: animations.idle.bones.body.shear: unknown field"},
         {"keys out of order",
          [](Json& j) { j["animations"]["idle"]["bones"]["body"]["translate"][2]["time"] = 0.25; },
-         "bad.json: animations.idle.bones.body.translate[2].time: 0.25 is before the previous key's time 0.5"},
+         "bad.json: animations.idle.bones.body.translate[2].time: 0.25 is before the previous key's time "
+         "0.5"},
         {"key past the duration",
          [](Json& j) { j["animations"]["toFish"]["bones"]["arm"]["rotate"][1]["time"] = 0.75; },
          "bad.json: animations.toFish.bones.arm.rotate[1].time: 0.75 is past the animation's duration 0.5"},
         {"key without a time after a later one",
          [](Json& j) { j["animations"]["idle"]["bones"]["body"]["translate"][2].erase("time"); },
-         "bad.json: animations.idle.bones.body.translate[2]: no time, so 0, is before the previous key's time 0.5"},
+         "bad.json: animations.idle.bones.body.translate[2]: no time, so 0, is before the previous key's "
+         "time 0.5"},
         {"unknown curve",
          [](Json& j) { j["animations"]["toFish"]["bones"]["arm"]["rotate"][0]["curve"] = "bezier"; },
          R"(bad.json: animations.toFish.bones.arm.rotate[0].curve: expected "linear" or "stepped", got "bezier")"},
@@ -111,8 +113,7 @@ TEST(SkeletonData, ValidationErrorsNameFileFieldAndValue) {
          [](Json& j) { j["animations"]["blink"]["slots"]["eyes"]["attachment"][1]["name"] = "wink"; },
          R"(bad.json: animations.blink.slots.eyes.attachment[1].name: "wink" is not an attachment of slot "eyes" in any skin)"},
         {"bones not a list", [](Json& j) { j["bones"] = 3; }, "bad.json: bones: expected an array, got 3"},
-        {"not an object", [](Json& j) { j = Json::array(); },
-         "bad.json: expected an object, got []"},
+        {"not an object", [](Json& j) { j = Json::array(); }, "bad.json: expected an object, got []"},
     };
     for (const auto& c : cases) {
         Json edited = bear;

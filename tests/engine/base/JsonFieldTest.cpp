@@ -7,8 +7,8 @@
 namespace reelbay {
 namespace {
 
-using ::testing::HasSubstr;
 using nlohmann::json;
+using ::testing::HasSubstr;
 
 // The line a failing read throws.
 template <typename Read>
@@ -37,7 +37,9 @@ TEST(JsonField, ErrorsNameTheFileThePlaceAndTheValue) {
         {ErrorOf([&] { skin.Member("name").Name(); }),
          "shop.json: characters[0].skins[0].name: expected a non-empty string, got \"\""},
         {ErrorOf([&] { skin.Member("colour"); }), "shop.json: characters[0].skins[0].colour: missing"},
-        {ErrorOf([&] { skin.OnlyMembers({"price", "name"}, {"ok"}); }),
+        {ErrorOf([&] {
+             skin.OnlyMembers({"price", "name"}, {"ok"});
+         }),
          "shop.json: characters[0].skins[0].big: unknown field"},
         {ErrorOf([&] { skin.Member("ok").Number(); }),
          "shop.json: characters[0].skins[0].ok: expected a number, got true"},
@@ -58,16 +60,20 @@ TEST(JsonField, ErrorsNameTheFileThePlaceAndTheValue) {
 TEST(JsonField, BadTextAndNumbersBeyondAFloatAreErrorsNotExceptionsOfTheLibrary) {
     EXPECT_EQ(ErrorOf([] { JsonField::Parse(R"({"a": 1e400})", "f.json"); }),
               "f.json: holds a number too large to read");
-    EXPECT_THAT(ErrorOf([] { JsonField::Parse("{\n  \"a\": ,\n}", "f.json"); }), HasSubstr("f.json:2:8: syntax error"));
-    EXPECT_EQ(ErrorOf([] { JsonField::ReadFile("/no/such/file.json"); }), "/no/such/file.json: cannot be read");
+    EXPECT_THAT(ErrorOf([] { JsonField::Parse("{\n  \"a\": ,\n}", "f.json"); }),
+                HasSubstr("f.json:2:8: syntax error"));
+    EXPECT_EQ(ErrorOf([] { JsonField::ReadFile("/no/such/file.json"); }),
+              "/no/such/file.json: cannot be read");
 
     const json doc = json::parse(R"({"big": 1e300, "huge": 18446744073709551615, "neg": -1})");
     const JsonField root(doc, "f.json");
     EXPECT_EQ(ErrorOf([&] { root.Member("big").Number(); }), "f.json: big: expected a number, got 1e+300");
     EXPECT_EQ(ErrorOf([&] { root.Member("huge").Whole(0, 10, "a count"); }),
               "f.json: huge: expected a count, got 18446744073709551615");
-    EXPECT_EQ(ErrorOf([&] { root.Member("neg").Positive(); }), "f.json: neg: expected a positive number, got -1");
-    EXPECT_EQ(ErrorOf([&] { root.Member("neg").Between(0, 1); }), "f.json: neg: expected a number from 0 to 1, got -1");
+    EXPECT_EQ(ErrorOf([&] { root.Member("neg").Positive(); }),
+              "f.json: neg: expected a positive number, got -1");
+    EXPECT_EQ(ErrorOf([&] { root.Member("neg").Between(0, 1); }),
+              "f.json: neg: expected a number from 0 to 1, got -1");
 }
 
 TEST(JsonField, ValuesAreShownShortHoweverLargeOrDeep) {

@@ -60,10 +60,10 @@ TEST(UiLayoutLoadTest, ErrorsAreOneLineNamingFileAndPlace) {
     const Case cases[] = {
         {"broken.layout.json", {"broken.layout.json:6:7: ", "syntax error"}},
         {"bad-colour.layout.json",
-         {"bad-colour.layout.json: element \"PlayButton\": background-color: expected \"#RRGGBB\", \"#RRGGBBAA\" or "
+         {"bad-colour.layout.json: element \"PlayButton\": background-color: expected \"#RRGGBB\", "
+          "\"#RRGGBBAA\" or "
           "\"transparent\", got \"#GG0000\""}},
-        {"bad-sheet.layout.json",
-         {"bad.style.json: rule \".panel\" (rules[1]): colour: unknown property"}},
+        {"bad-sheet.layout.json", {"bad.style.json: rule \".panel\" (rules[1]): colour: unknown property"}},
         {"missing-sheet.layout.json",
          {"missing-sheet.layout.json: style sheet \"nowhere.style.json\" not found at "}},
         {"no-such.layout.json", {"no-such.layout.json: cannot be read"}},

@@ -151,12 +151,14 @@ TEST(ShopCatalogueTest, BrokenFilesGiveOneLineNamingFieldAndValue) {
     auto c0 = [](json& j) -> json& { return j["characters"][0]; };
     const std::vector<Case> cases = {
         {[&](json& j) { c0(j)["defaultValueWhenNoSaveFound"] = "selected"; },
-         "test.json: characters[0].defaultValueWhenNoSaveFound: expected NotPurchased, NotSelected or Selected, "
+         "test.json: characters[0].defaultValueWhenNoSaveFound: expected NotPurchased, NotSelected or "
+         "Selected, "
          "got \"selected\""},
         {[](json& j) { j["characters"][1]["skins"][1]["price"] = -5; },
          "test.json: characters[1].skins[1].price: expected a whole number from 0 to 2147483647, got -5"},
         {[](json& j) { j["characters"][1]["skins"][0]["shopItemStoreKey"] = "ShopBruno"; },
-         "test.json: characters[1].skins[0].shopItemStoreKey: \"ShopBruno\" is already used by characters[0]"},
+         "test.json: characters[1].skins[0].shopItemStoreKey: \"ShopBruno\" is already used by "
+         "characters[0]"},
         {[](json& j) { j["characters"][1]["name"] = "BrunoHat"; },
          "test.json: characters[1].name: \"BrunoHat\" is already used by characters[0].skins[1]"},
         {[&](json& j) { c0(j).erase("boatSpeed"); }, "test.json: characters[0].boatSpeed: missing"},
