@@ -29,7 +29,6 @@
 #include "ui/framework/Fader.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 
-
 namespace reelbay {
 
 SkeletonData* SceneContext::Skeleton(std::string_view name) const {
@@ -42,8 +41,8 @@ std::filesystem::path GameScene::DefaultDataRoot() {
 
 GameScene::GameScene(Engine& target, std::filesystem::path root)
     : shop(std::make_unique<ShopCatalogue>()), backgrounds(std::make_unique<BackgroundCatalogue>()),
-      levels(std::make_unique<LevelCatalogue>()), sounds(std::make_unique<SoundBank>()),
-      context{target, std::move(root), {}} {
+      levels(std::make_unique<LevelCatalogue>()),
+      sounds(std::make_unique<SoundBank>()), context{target, std::move(root), {}} {
     context.shop = shop.get();
     context.backgrounds = backgrounds.get();
     context.levels = levels.get();

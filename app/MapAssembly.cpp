@@ -123,8 +123,8 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     starList.currentStarOffset = 0.7f; // over the boat's bow, short of the next star
     for (int level = 1; level <= data.maxLevelMap; ++level) {
         const Vec2 at = data.stars[static_cast<size_t>(level - 1)];
-        SceneObject& star = engine.CreateObject(std::string(SelectStar::kNamePrefix) + std::to_string(level),
-                                                &starsObject);
+        SceneObject& star =
+            engine.CreateObject(std::string(SelectStar::kNamePrefix) + std::to_string(level), &starsObject);
         star.SetLocalPosition({at.x, at.y, 0.0f});
         // The face sways on its own and carries the number; the stars dress it by kind.
         SceneObject& face = engine.CreateObject("StarFace", &star);

@@ -2,11 +2,11 @@
 
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
+#include "game/angler/Rope.h"
+#include "game/sealife/MainMenuFRod.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/sealife/SpawnFishes.h"
 #include "game/sealife/SpawnSecondary.h"
-#include "game/angler/Rope.h"
-#include "game/sealife/MainMenuFRod.h"
 #include "game/session/GameState.h"
 #include "game/state/Save.h"
 #include "services/ads/AdsPlugin.h"

@@ -72,14 +72,15 @@ const Breakage kBreakages[] = {
      "levels.json: bands: expected a non-empty list of bands, got []"},
     {"BackgroundsNumberTooLarge", "levels/backgrounds.json", nullptr, R"({"backdropSize": [1e400, 10]})",
      "backgrounds.json"},
-    {"BackgroundPoolNotText", "levels/backgrounds.json", [](json& j) { j["backgrounds"][0]["fishPool"] = 3; }, "",
-     "backgrounds.json: backgrounds[0].fishPool"},
+    {"BackgroundPoolNotText", "levels/backgrounds.json", [](json& j) { j["backgrounds"][0]["fishPool"] = 3; },
+     "", "backgrounds.json: backgrounds[0].fishPool"},
     {"BackgroundsMissing", "levels/backgrounds.json", nullptr, "", "backgrounds.json"},
     {"ShopNumberTooLarge", "shop/characters.json", nullptr, R"({"characters": [{"price": 1e400}]})",
      "characters.json"},
-    {"PoolsNumberTooLarge", "sealife/pools.json", nullptr, R"({"pools": [{"quantity": 1e400}]})", "pools.json"},
-    {"StyleNumberTooLarge", "ui/windows.style.json", nullptr, R"({"rules": [{"selector": ".a", "style": {"left": 1e400}}]})",
-     "windows.style.json"},
+    {"PoolsNumberTooLarge", "sealife/pools.json", nullptr, R"({"pools": [{"quantity": 1e400}]})",
+     "pools.json"},
+    {"StyleNumberTooLarge", "ui/windows.style.json", nullptr,
+     R"({"rules": [{"selector": ".a", "style": {"left": 1e400}}]})", "windows.style.json"},
 };
 
 class DesignerData : public ::testing::TestWithParam<Breakage> {

@@ -13,6 +13,9 @@
 #include "game/audio/AudioController.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/shop/Character.h"
+#include "game/shop/CharactersShopItems.h"
+#include "game/shop/Skin.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "services/ads/AdsPlugin.h"
@@ -26,9 +29,6 @@
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelStars.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
-#include "game/shop/CharactersShopItems.h"
-#include "game/shop/Character.h"
-#include "game/shop/Skin.h"
 #include "ui/shop/DonateUI.h"
 #include "ui/shop/ShopUI.h"
 
@@ -645,7 +645,8 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
 
         Skin* skin = nullptr; // the cheapest outfit not yet owned
         for (Skin* candidate : scene.Characters().Characters().front()->Skins())
-            if (candidate->State() == ShopItemState::NotPurchased && (!skin || candidate->price < skin->price))
+            if (candidate->State() == ShopItemState::NotPurchased &&
+                (!skin || candidate->price < skin->price))
                 skin = candidate;
         ASSERT_NE(skin, nullptr);
         ASSERT_LE(skin->price, afterGift);
