@@ -191,7 +191,7 @@ private:
             SkeletonData::Key<V> k;
             k.time = NonNegative(j, "time", 0);
             // A key without a time is at 0: say so where the time would stand.
-            auto misplaced = [&j, &k](const std::string& problem) {
+            auto misplaced = [&j](const std::string& problem) {
                 if (auto time = j.Optional("time"))
                     time->Fail(JsonField::Show(time->Json()) + problem);
                 j.Fail("no time, so 0," + problem);
