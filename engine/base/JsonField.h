@@ -44,7 +44,6 @@ public:
 
     const nlohmann::json& Json() const { return *value; }
     const std::string& Path() const { return path; }
-    const std::string& File() const { return *file; }
 
     [[noreturn]] void Fail(std::string_view problem) const;
     // "expected <what>, got <the value>".
@@ -57,7 +56,7 @@ public:
     bool Has(std::string_view key) const;
     const JsonField& OnlyMembers(std::initializer_list<std::string_view> known,
                                  std::initializer_list<std::string_view> alsoKnown = {}) const;
-    // The members of an object in the file's order, each with its key.
+    // The members of an object by key, in the library's sorted order.
     std::vector<std::pair<std::string, JsonField>> Members() const;
 
     // Arrays. Elements requires a list (with at least `minSize` entries); Pair a list of two.
@@ -77,7 +76,6 @@ public:
     bool IsString() const { return value->is_string(); }
     bool IsNumber() const { return value->is_number(); }
     bool IsArray() const { return value->is_array(); }
-    bool IsObject() const { return value->is_object(); }
     bool IsNull() const { return value->is_null(); }
 
 private:
