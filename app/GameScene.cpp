@@ -16,6 +16,7 @@
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/CameraWorldspaceCoordinatesInitializer.h"
 #include "game/session/GameState.h"
+#include "game/session/LevelCatalogue.h"
 #include "game/session/SetupFrameRate.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
@@ -27,7 +28,6 @@
 #include "game/state/SoundState.h"
 #include "ui/framework/Fader.h"
 #include "ui/framework/UserInterfacesCallStack.h"
-
 
 namespace reelbay {
 
@@ -42,12 +42,14 @@ std::filesystem::path GameScene::DefaultDataRoot() {
 namespace {
 
 // The designer data that the scene's components point into: the backgrounds' templates, the
-// shop's items, the sounds. It is one of the engine's assets, and an engine removes its
-// objects before its assets, so the data outlives every component whoever owns this scene.
+// shop's items, the level rules, the sounds. It is one of the engine's assets, and an engine
+// removes its objects before its assets, so the data outlives every component whoever owns
+// this scene.
 class DesignerData : public DataAsset {
 public:
     ShopCatalogue shop;
     BackgroundCatalogue backgrounds;
+    LevelCatalogue levels;
     SoundBank sounds;
 };
 
@@ -55,8 +57,10 @@ public:
 
 GameScene::GameScene(Engine& target, std::filesystem::path root) : context{target, std::move(root), {}} {
     auto& data = target.Assets().Create<DesignerData>("DesignerData");
+    levels = &data.levels;
     context.shop = &data.shop;
     context.backgrounds = &data.backgrounds;
+    context.levels = &data.levels;
     context.sounds = &data.sounds;
 }
 
@@ -73,6 +77,8 @@ bool GameScene::LoadData(std::string& error) {
     if (!context.shop->LoadFromFile(data / "shop" / "characters.json", engine, &error))
         return false;
     if (!context.backgrounds->LoadFromFile(data / "levels" / "backgrounds.json", &error))
+        return false;
+    if (!levels->LoadFromFile(data / "levels" / "levels.json", &error))
         return false;
 
     // The catalogue names its skeletons and sounds; bind the ones that exist.
@@ -175,6 +181,7 @@ void GameScene::BuildSession(SceneObject& root) {
     session.charactersShopItems = c.characters;
     session.playerCoins = c.coins;
     session.analytics = c.analytics;
+    session.levels = c.levels;
     session.playMusic1GameEvent = c.playMusic1;
     session.playMusic2GameEvent = c.playMusic2;
     session.audioSetMusic1VolumeGameEvent = c.music1Volume;

@@ -20,7 +20,7 @@ const std::map<std::string, ScriptEvent::Kind> kKinds = {
 } // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& sourceName,
-                                              std::string& error) {
+                                              int highestLevel, std::string& error) {
     InputScript script;
     std::istringstream lines(text);
     std::string line;
@@ -63,8 +63,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                 return fail("unknown key name");
             break;
         case ScriptEvent::Kind::Level:
-            if (!(in >> e.level) || e.level < 1 || e.level > 50)
-                return fail("expected a level from 1 to 50");
+            if (!(in >> e.level) || e.level < 1 || e.level > highestLevel)
+                return fail("expected a level from 1 to " + std::to_string(highestLevel));
             break;
         case ScriptEvent::Kind::Call:
             if (!(in >> e.name))
@@ -81,7 +81,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, int highestLevel,
+                                             std::string& error) {
     // A folder or a FIFO is not a script, and an empty name is not a file: all refused.
     PlayerFileText read = ReadPlayerFile(file);
     if (read.status != PlayerFileText::Status::Read) {
@@ -89,7 +90,7 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, 
                 (read.status == PlayerFileText::Status::Missing ? "no such file" : read.problem);
         return std::nullopt;
     }
-    return Parse(read.text, file.string(), error);
+    return Parse(read.text, file.string(), highestLevel, error);
 }
 
 } // namespace reelbay

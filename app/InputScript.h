@@ -29,10 +29,11 @@ struct InputScript {
     std::vector<ScriptEvent> events; // sorted by frame, file order within a frame
 
     // Returns the script, or nullopt with `error` set to one line naming the file, the line
-    // and what is wrong.
+    // and what is wrong. Level starts must name a level from 1 to `highestLevel`.
     static std::optional<InputScript> Parse(const std::string& text, const std::string& sourceName,
-                                            std::string& error);
-    static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+                                            int highestLevel, std::string& error);
+    static std::optional<InputScript> Load(const std::filesystem::path& file, int highestLevel,
+                                           std::string& error);
 };
 
 } // namespace reelbay

@@ -1,3 +1,4 @@
+#include "app/MapData.h"
 #include "app/SceneContext.h"
 #include "app/SceneParts.h"
 #include "engine/animation/SkeletonAnimator.h"
@@ -8,6 +9,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/GameState.h"
+#include "game/session/LevelCatalogue.h"
 #include "ui/levelmap/BearTip.h"
 #include "ui/levelmap/InteractableObjects.h"
 #include "ui/levelmap/LevelMap.h"
@@ -18,168 +20,9 @@
 #include "ui/levelmap/SelectLevelStars.h"
 #include "ui/levelmap/SelectStar.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <type_traits>
-#include <sstream>
-
 namespace reelbay {
 
 namespace {
-
-using nlohmann::json;
-
-// data/levels/map.json: the map's size and scrolling values, one star position per level
-// (local to the map's left edge, y from the middle of the screen), the tappable decorations
-// and the fish that swim behind the menus.
-struct MapDecoration {
-    std::string name, skeleton, sound;
-    float x = 0, y = 0, width = 1, height = 1;
-};
-struct MenuFishData {
-    std::string image;
-    float x = 0, y = 0, speed = 0.5f, width = 0.5f, height = 0.3f;
-    bool facesLeft = false;
-};
-struct MapData {
-    int maxLevelMap = 0;
-    float mapWidth = 0;
-    float decelerationRate = 3.0f;
-    float maxTimeDelayBeforeStartInertia = 0.1f;
-    float moveThreshold = 0.05f;
-    std::vector<Vec2> stars;
-    std::vector<MapDecoration> decorations;
-    std::vector<MenuFishData> menuFish;
-};
-
-bool ReadNumber(const json& object, const char* field, float& out, const std::string& where, std::string& error) {
-    auto it = object.find(field);
-    if (it == object.end())
-        return true;
-    if (!it->is_number()) {
-        error = where + ": " + field + " is a " + it->type_name() + ", not a number";
-        return false;
-    }
-    out = it->get<float>();
-    return true;
-}
-
-// An optional member: absent leaves `out` as it is; present, it must be of T's JSON type.
-template <class T>
-bool ReadOptional(const json& object, const char* field, T& out, const std::string& where, std::string& error) {
-    auto it = object.find(field);
-    if (it == object.end())
-        return true;
-    const bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_string();
-    if (!fits) {
-        error = where + ": " + field + " is a " + it->type_name() + ", not a " +
-                (std::is_same_v<T, bool> ? "boolean" : "string");
-        return false;
-    }
-    out = it->get<T>();
-    return true;
-}
-
-// A member that must be a list when present; absent is an empty list.
-bool ReadList(const json& root, const char* field, json& out, const std::string& source, std::string& error) {
-    out = root.value(field, json::array());
-    if (!out.is_array()) {
-        error = source + ": " + field + " is a " + out.type_name() + ", not a list";
-        return false;
-    }
-    return true;
-}
-
-bool LoadMapData(const std::filesystem::path& file, MapData& map, std::string& error) {
-    const std::string source = file.string();
-    std::ifstream in(file);
-    if (!in) {
-        error = source + ": cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    json root;
-    try {
-        root = json::parse(text.str());
-    } catch (const json::exception& e) {
-        // Syntax errors, and numbers too large for a double (out_of_range) alike.
-        error = source + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
-    if (!root.is_object()) {
-        error = source + ": the top level is not an object";
-        return false;
-    }
-    if (!root.contains("maxLevelMap") || !root["maxLevelMap"].is_number_integer()) {
-        error = source + ": maxLevelMap is missing or not an integer";
-        return false;
-    }
-    map.maxLevelMap = root["maxLevelMap"].get<int>();
-    if (map.maxLevelMap != GameState::kMaxLevel) {
-        error = source + ": maxLevelMap " + std::to_string(map.maxLevelMap) + " is not the game's " +
-                std::to_string(GameState::kMaxLevel) + " levels";
-        return false;
-    }
-    if (!ReadNumber(root, "mapWidth", map.mapWidth, source, error) ||
-        !ReadNumber(root, "decelerationRate", map.decelerationRate, source, error) ||
-        !ReadNumber(root, "maxTimeDelayBeforeStartInertia", map.maxTimeDelayBeforeStartInertia, source, error) ||
-        !ReadNumber(root, "moveThreshold", map.moveThreshold, source, error))
-        return false;
-    if (!(map.mapWidth > 0.0f)) {
-        error = source + ": mapWidth " + std::to_string(map.mapWidth) + " is not positive";
-        return false;
-    }
-    json stars, decorations, fish;
-    if (!ReadList(root, "stars", stars, source, error) || !ReadList(root, "decorations", decorations, source, error) ||
-        !ReadList(root, "menuFish", fish, source, error))
-        return false;
-    if (static_cast<int>(stars.size()) != map.maxLevelMap) {
-        error = source + ": stars has " + std::to_string(stars.size()) + " positions, maxLevelMap is " +
-                std::to_string(map.maxLevelMap);
-        return false;
-    }
-    for (size_t i = 0; i < stars.size(); ++i) {
-        const json& s = stars[i];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number()) {
-            error = source + ": stars[" + std::to_string(i) + "] is not [x, y]";
-            return false;
-        }
-        map.stars.push_back({s[0].get<float>(), s[1].get<float>()});
-    }
-    for (size_t i = 0; i < decorations.size(); ++i) {
-        const json& d = decorations[i];
-        const std::string where = source + ": decorations[" + std::to_string(i) + "]";
-        MapDecoration deco;
-        if (!d.is_object() || !d.contains("name") || !d["name"].is_string() || !d.contains("skeleton") ||
-            !d["skeleton"].is_string()) {
-            error = where + " needs a name and a skeleton";
-            return false;
-        }
-        deco.name = d["name"].get<std::string>();
-        deco.skeleton = d["skeleton"].get<std::string>();
-        if (!ReadOptional(d, "sound", deco.sound, where, error) || !ReadNumber(d, "x", deco.x, where, error) || !ReadNumber(d, "y", deco.y, where, error) ||
-            !ReadNumber(d, "width", deco.width, where, error) || !ReadNumber(d, "height", deco.height, where, error))
-            return false;
-        map.decorations.push_back(deco);
-    }
-    for (size_t i = 0; i < fish.size(); ++i) {
-        const json& f = fish[i];
-        const std::string where = source + ": menuFish[" + std::to_string(i) + "]";
-        MenuFishData data;
-        if (!f.is_object() || !f.contains("image") || !f["image"].is_string()) {
-            error = where + " needs an image";
-            return false;
-        }
-        data.image = f["image"].get<std::string>();
-        if (!ReadOptional(f, "facesLeft", data.facesLeft, where, error) || !ReadNumber(f, "x", data.x, where, error) || !ReadNumber(f, "y", data.y, where, error) ||
-            !ReadNumber(f, "speed", data.speed, where, error) || !ReadNumber(f, "width", data.width, where, error) ||
-            !ReadNumber(f, "height", data.height, where, error))
-            return false;
-        map.menuFish.push_back(data);
-    }
-    return true;
-}
 
 // The level number on a star's face: one picture per digit, centred, in front of the star.
 void AddStarNumber(Engine& engine, SceneObject& face, int level) {
@@ -202,7 +45,7 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     Engine& engine = context.engine;
     GameState& session = *context.session;
     MapData data;
-    if (!LoadMapData(context.dataRoot / "levels" / "map.json", data, error))
+    if (!data.LoadFromFile(context.dataRoot / "levels" / "map.json", context.levels->HighestLevel(), error))
         return false;
     const float halfWidth = engine.GetCamera().HalfWidth();
     const float halfHeight = engine.GetCamera().HalfHeight();
@@ -281,8 +124,8 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     starList.currentStarOffset = 0.7f; // over the boat's bow, short of the next star
     for (int level = 1; level <= data.maxLevelMap; ++level) {
         const Vec2 at = data.stars[static_cast<size_t>(level - 1)];
-        SceneObject& star = engine.CreateObject(std::string(SelectStar::kNamePrefix) + std::to_string(level),
-                                                &starsObject);
+        SceneObject& star =
+            engine.CreateObject(std::string(SelectStar::kNamePrefix) + std::to_string(level), &starsObject);
         star.SetLocalPosition({at.x, at.y, 0.0f});
         // The face sways on its own and carries the number; the stars dress it by kind.
         SceneObject& face = engine.CreateObject("StarFace", &star);

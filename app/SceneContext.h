@@ -18,6 +18,7 @@ class FRod;
 class Fader;
 class GameEvent;
 class GameState;
+class LevelCatalogue;
 class PlayerCoins;
 class SessionAnalytics;
 class SceneObject;
@@ -42,6 +43,7 @@ struct SceneContext {
     // Designer data.
     ShopCatalogue* shop = nullptr;
     BackgroundCatalogue* backgrounds = nullptr;
+    const LevelCatalogue* levels = nullptr;
     SoundBank* sounds = nullptr;
 
     // Shared assets.

@@ -175,7 +175,8 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
             if (withCrab) {
                 SceneObject& crabObject = engine.CreateObject("Crab", &root);
                 // On the floor from the start, where it walks, not in the middle of the sea.
-                crabObject.SetPosition({0.0f, (bounds ? bounds->RightTop().y : 0.0f) * crabKind.minVertBorder, 0.0f});
+                crabObject.SetPosition(
+                    {0.0f, (bounds ? bounds->RightTop().y : 0.0f) * crabKind.minVertBorder, 0.0f});
                 SkeletonAnimator& animator = AddSkeleton(crabObject, crabSkeleton, "walk");
                 AddBox(crabObject, crabKind);
                 auto& crab = crabObject.AddComponent<SandFishes>();

@@ -9,6 +9,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/audio/SoundSynth.h"
 #include "game/session/GameState.h"
+#include "game/session/LevelCatalogue.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/sdl/SdlMixer.h"
@@ -64,6 +65,20 @@ int main(int argc, char** argv) {
     std::filesystem::path dataDir = ResolveDataDir(options);
     Log::InitWithFile(dataDir);
     const std::filesystem::path dataRoot = GameScene::DefaultDataRoot();
+    // The levels there are, for the balance report and the range of --level and the script.
+    LevelCatalogue levels;
+    {
+        std::string error;
+        if (!levels.LoadFromFile(dataRoot / "levels" / "levels.json", &error)) {
+            std::cerr << "reelbay: " << error << '\n';
+            return 2;
+        }
+    }
+    if (options.level > levels.HighestLevel()) {
+        std::cerr << "reelbay: --level " << options.level << ": the levels are 1 to " << levels.HighestLevel()
+                  << " (try --help)\n";
+        return 2;
+    }
 
     if (options.balance) {
         // Every level with the bot, each from a fresh in-memory store: nothing is saved.
@@ -71,7 +86,7 @@ int main(int argc, char** argv) {
         std::cout << "level  fish  limit_s  wins/runs  win_rate  median_s_to_win\n";
         std::string error;
         bool ok = RunBalance(
-            1, GameState::kMaxLevel, options.seeds, dataRoot,
+            1, levels.HighestLevel(), options.seeds, dataRoot,
             [](const LevelBalance& b) {
                 std::printf("%5d  %4d  %7.0f  %4d/%-4d  %7.0f%%  %15.1f\n", b.level, b.fishesMax,
                             static_cast<double>(b.maxGameTime), b.wins, b.runs, 100.0 * b.wins / b.runs,
@@ -100,7 +115,7 @@ int main(int argc, char** argv) {
     InputScript script;
     if (options.inputFile) {
         std::string error;
-        auto loaded = InputScript::Load(*options.inputFile, error);
+        auto loaded = InputScript::Load(*options.inputFile, levels.HighestLevel(), error);
         if (!loaded) {
             std::cerr << "reelbay: " << error << '\n';
             return 2;

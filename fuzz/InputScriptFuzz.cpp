@@ -7,6 +7,6 @@ using namespace reelbay;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLog();
     std::string error;
-    InputScript::Parse(std::string(fuzz::Text(data, size)), "script.txt", error);
+    InputScript::Parse(std::string(fuzz::Text(data, size)), "script.txt", 50, error);
     return 0;
 }

@@ -1,62 +1,36 @@
 #include "engine/animation/SkeletonData.h"
 
+#include "engine/base/JsonField.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 namespace reelbay {
 
 namespace {
 
-using Json = nlohmann::json;
-
-struct LoadError {
-    std::string message;
-};
-
-// A value as the file wrote it, short enough for one log line.
-std::string Show(const Json& value) {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > 48)
-        text = text.substr(0, 45) + "...";
-    return text;
-}
-
 std::string Quoted(std::string_view text) {
-    return Show(Json(std::string(text)));
+    return JsonField::Show(nlohmann::json(std::string(text)));
 }
 
-// The library's message without its "[json.exception.parse_error.101] " prefix.
-std::string Describe(const Json::exception& e) {
-    std::string what = e.what();
-    if (!what.empty() && what[0] == '[') {
-        if (size_t close = what.find("] "); close != std::string::npos)
-            return what.substr(close + 2);
-    }
-    return what;
-}
+// Larger values would only turn into infinities once the pose is computed.
+constexpr double kLargestNumber = 1e30;
 
 } // namespace
 
-// Turns the parsed JSON into the data's tables. Every check throws a LoadError naming the
+// Turns the parsed JSON into the data's tables. Every check throws a JsonReadError naming the
 // field and the value; nothing is written to the asset unless the whole file is good.
 class SkeletonDataReader {
 public:
-    explicit SkeletonDataReader(std::string_view sourceName) : source(sourceName) {}
-
-    void Read(const Json& root, SkeletonData& out) {
-        if (!root.is_object())
-            throw LoadError{source + ": the file holds a JSON " + root.type_name() + ", not an object"};
-        Members(root, "", {"bones", "slots", "skins", "animations"});
+    void Read(const JsonField& root, SkeletonData& out) {
+        root.OnlyMembers({"bones", "slots", "skins", "animations"});
         ReadBones(root);
         ReadSlots(root);
         ReadSkins(root);
         ReadAnimations(root);
-        CheckSlotAttachments();
+        CheckSlotAttachments(root);
         out.bones = std::move(bones);
         out.slots = std::move(slots);
         out.skins = std::move(skins);
@@ -64,91 +38,46 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw LoadError{source + ": " + field + " " + problem};
+    // An optional list or object: absent is empty.
+    static std::vector<JsonField> Array(const JsonField& object, std::string_view key) {
+        auto field = object.Optional(key);
+        return field ? field->Elements(0, "an array") : std::vector<JsonField>{};
+    }
+    static std::vector<std::pair<std::string, JsonField>> Object(const JsonField& object,
+                                                                 std::string_view key) {
+        auto field = object.Optional(key);
+        return field ? field->Members() : std::vector<std::pair<std::string, JsonField>>{};
     }
 
-    static std::string Join(const std::string& path, std::string_view key) {
-        return path.empty() ? std::string(key) : path + "." + std::string(key);
-    }
-    static std::string Index(const std::string& path, size_t i) {
-        return path + "[" + std::to_string(i) + "]";
-    }
-
-    void Members(const Json& object, const std::string& path,
-                 std::initializer_list<std::string_view> known) const {
-        if (!object.is_object())
-            Fail(path, Show(object) + " must be an object");
-        for (const auto& [key, value] : object.items())
-            if (std::find(known.begin(), known.end(), key) == known.end())
-                Fail(Join(path, key), "is not a known field");
-    }
-
-    const Json* Member(const Json& object, std::string_view key) const {
-        auto it = object.find(key);
-        return it == object.end() ? nullptr : &*it;
-    }
-
-    const Json& Array(const Json& object, std::string_view key, const std::string& path) const {
-        static const Json empty = Json::array();
-        const Json* v = Member(object, key);
-        if (!v)
-            return empty;
-        if (!v->is_array())
-            Fail(Join(path, key), Show(*v) + " must be an array");
-        return *v;
-    }
-
-    const Json& Object(const Json& object, std::string_view key, const std::string& path) const {
-        static const Json empty = Json::object();
-        const Json* v = Member(object, key);
-        if (!v)
-            return empty;
-        if (!v->is_object())
-            Fail(Join(path, key), Show(*v) + " must be an object");
-        return *v;
-    }
-
-    float Number(const Json& object, std::string_view key, const std::string& path, float fallback) const {
-        const Json* v = Member(object, key);
-        if (!v)
+    static float Number(const JsonField& object, std::string_view key, float fallback) {
+        auto field = object.Optional(key);
+        if (!field)
             return fallback;
-        if (!v->is_number() || !std::isfinite(v->get<double>()) || std::fabs(v->get<double>()) > 1e30)
-            Fail(Join(path, key), Show(*v) + " must be a number");
-        return static_cast<float>(v->get<double>());
-    }
-
-    float NonNegative(const Json& object, std::string_view key, const std::string& path,
-                      float fallback) const {
-        float value = Number(object, key, path, fallback);
-        if (value < 0)
-            Fail(Join(path, key), Show(object.at(key)) + " is negative");
+        const float value = field->Number();
+        if (std::fabs(value) > kLargestNumber)
+            field->Expected("a number");
         return value;
     }
 
-    std::optional<std::string> Text(const Json& object, std::string_view key, const std::string& path) const {
-        const Json* v = Member(object, key);
-        if (!v)
+    static float NonNegative(const JsonField& object, std::string_view key, float fallback) {
+        const float value = Number(object, key, fallback);
+        if (value < 0)
+            object.Member(key).Expected("a number >= 0");
+        return value;
+    }
+
+    static std::optional<std::string> Text(const JsonField& object, std::string_view key) {
+        auto field = object.Optional(key);
+        if (!field)
             return std::nullopt;
-        if (!v->is_string() || v->get_ref<const std::string&>().empty())
-            Fail(Join(path, key), Show(*v) + " must be a non-empty string");
-        return v->get<std::string>();
+        return field->Name();
     }
 
-    std::string Name(const Json& object, const std::string& path) const {
-        auto name = Text(object, "name", path);
-        if (!name)
-            Fail(Join(path, "name"), "is missing");
-        return *name;
-    }
-
-    Rgba Color(const Json& object, std::string_view key, const std::string& path) const {
+    static Rgba Color(const JsonField& object, std::string_view key) {
         Rgba color;
-        const Json* v = Member(object, key);
-        if (!v)
-            return color;
-        if (!v->is_string() || !Rgba::FromHex(v->get_ref<const std::string&>().c_str(), color))
-            Fail(Join(path, key), Show(*v) + " is not a #RRGGBB or #RRGGBBAA colour");
+        auto field = object.Optional(key);
+        if (field && (!field->IsString() || !Rgba::FromHex(field->String().c_str(), color)))
+            field->Expected("a #RRGGBB or #RRGGBBAA colour");
         return color;
     }
 
@@ -165,84 +94,70 @@ private:
         return -1;
     }
 
-    void ReadBones(const Json& root) {
-        const Json& list = Array(root, "bones", "");
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string path = Index("bones", i);
-            const Json& j = list[i];
-            Members(j, path, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"});
+    void ReadBones(const JsonField& root) {
+        for (const JsonField& j : Array(root, "bones")) {
+            j.OnlyMembers({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"});
             SkeletonData::Bone bone;
-            bone.name = Name(j, path);
+            bone.name = j.Member("name").Name();
             if (BoneIndex(bone.name) >= 0)
-                Fail(Join(path, "name"), Quoted(bone.name) + " is used by an earlier bone");
-            if (auto parent = Text(j, "parent", path)) {
+                j.Member("name").Fail(Quoted(bone.name) + " is used by an earlier bone");
+            if (auto parent = Text(j, "parent")) {
                 bone.parent = BoneIndex(*parent);
                 if (bone.parent < 0)
-                    Fail(Join(path, "parent"), Quoted(*parent) + " is not a bone declared before it");
+                    j.Member("parent").Fail(Quoted(*parent) + " is not a bone declared before it");
             }
-            bone.x = Number(j, "x", path, 0);
-            bone.y = Number(j, "y", path, 0);
-            bone.rotation = Number(j, "rotation", path, 0);
-            bone.scaleX = Number(j, "scaleX", path, 1);
-            bone.scaleY = Number(j, "scaleY", path, 1);
+            bone.x = Number(j, "x", 0);
+            bone.y = Number(j, "y", 0);
+            bone.rotation = Number(j, "rotation", 0);
+            bone.scaleX = Number(j, "scaleX", 1);
+            bone.scaleY = Number(j, "scaleY", 1);
             bones.push_back(std::move(bone));
         }
     }
 
-    void ReadSlots(const Json& root) {
-        const Json& list = Array(root, "slots", "");
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string path = Index("slots", i);
-            const Json& j = list[i];
-            Members(j, path, {"name", "bone", "color", "attachment"});
+    void ReadSlots(const JsonField& root) {
+        for (const JsonField& j : Array(root, "slots")) {
+            j.OnlyMembers({"name", "bone", "color", "attachment"});
             SkeletonData::Slot slot;
-            slot.name = Name(j, path);
+            slot.name = j.Member("name").Name();
             if (SlotIndex(slot.name) >= 0)
-                Fail(Join(path, "name"), Quoted(slot.name) + " is used by an earlier slot");
-            auto bone = Text(j, "bone", path);
-            if (!bone)
-                Fail(Join(path, "bone"), "is missing");
-            slot.bone = BoneIndex(*bone);
+                j.Member("name").Fail(Quoted(slot.name) + " is used by an earlier slot");
+            const std::string bone = j.Member("bone").Name();
+            slot.bone = BoneIndex(bone);
             if (slot.bone < 0)
-                Fail(Join(path, "bone"), Quoted(*bone) + " is not a bone");
-            slot.color = Color(j, "color", path);
-            slot.attachment = Text(j, "attachment", path).value_or("");
+                j.Member("bone").Fail(Quoted(bone) + " is not a bone");
+            slot.color = Color(j, "color");
+            slot.attachment = Text(j, "attachment").value_or("");
             slots.push_back(std::move(slot));
         }
     }
 
-    void ReadSkins(const Json& root) {
-        const Json& all = Object(root, "skins", "");
+    void ReadSkins(const JsonField& root) {
+        const auto all = Object(root, "skins");
         // "default" first, present even when the file has none.
         skins.push_back({"default", {}});
-        for (const auto& [name, value] : all.items())
+        for (const auto& [name, value] : all)
             if (name != "default")
                 skins.push_back({name, {}});
         for (auto& skin : skins) {
             skin.attachments.resize(slots.size());
-            const std::string path = Join("skins", skin.name);
-            const Json* j = Member(all, skin.name);
-            if (!j)
+            auto j = std::find_if(all.begin(), all.end(),
+                                  [&skin](const auto& entry) { return entry.first == skin.name; });
+            if (j == all.end())
                 continue;
-            if (!j->is_object())
-                Fail(path, Show(*j) + " must be an object");
-            for (const auto& [slotName, attachments] : j->items()) {
-                int slot = SlotIndex(slotName);
+            for (const auto& [slotName, attachments] : j->second.Members()) {
+                const int slot = SlotIndex(slotName);
                 if (slot < 0)
-                    Fail(path + ":", Quoted(slotName) + " is not a slot");
-                const std::string slotPath = Join(path, slotName);
-                if (!attachments.is_object())
-                    Fail(slotPath, Show(attachments) + " must be an object");
-                for (const auto& [attachmentName, a] : attachments.items()) {
-                    const std::string aPath = Join(slotPath, attachmentName);
-                    Members(a, aPath, {"image", "x", "y", "rotation", "width", "height"});
+                    j->second.Fail(Quoted(slotName) + " is not a slot");
+                for (const auto& [attachmentName, a] : attachments.Members()) {
+                    a.OnlyMembers({"image", "x", "y", "rotation", "width", "height"});
                     SkeletonData::Attachment attachment;
-                    attachment.image = Text(a, "image", aPath).value_or(attachmentName);
-                    attachment.x = Number(a, "x", aPath, 0);
-                    attachment.y = Number(a, "y", aPath, 0);
-                    attachment.rotation = Number(a, "rotation", aPath, 0);
-                    attachment.width = NonNegative(a, "width", aPath, 1);
-                    attachment.height = NonNegative(a, "height", aPath, 1);
+                    attachment.image = Text(a, "image").value_or(attachmentName);
+                    attachment.x = Number(a, "x", 0);
+                    attachment.y = Number(a, "y", 0);
+                    attachment.rotation = Number(a, "rotation", 0);
+                    attachment.width = NonNegative(a, "width", 1);
+                    attachment.height = NonNegative(a, "height", 1);
                     skin.attachments[static_cast<size_t>(slot)].emplace(attachmentName,
                                                                         std::move(attachment));
                 }
@@ -257,102 +172,99 @@ private:
         return false;
     }
 
-    void CheckSlotAttachments() const {
+    void CheckSlotAttachments(const JsonField& root) const {
         for (size_t i = 0; i < slots.size(); ++i)
             if (!slots[i].attachment.empty() && !AttachmentExists(static_cast<int>(i), slots[i].attachment))
-                Fail(Join(Index("slots", i), "attachment"),
-                     Quoted(slots[i].attachment) + " is in no skin for slot " + Quoted(slots[i].name));
+                root.Member("slots")
+                    .Elements()[i]
+                    .Member("attachment")
+                    .Fail(Quoted(slots[i].attachment) + " is in no skin for slot " + Quoted(slots[i].name));
     }
 
     // Reads one timeline's keys; `value` reads a key's value from its object.
     template <typename V, typename ReadValue>
-    std::vector<SkeletonData::Key<V>> Keys(const Json& timeline, std::string_view key,
-                                           const std::string& path,
+    std::vector<SkeletonData::Key<V>> Keys(const JsonField& timeline, std::string_view key,
                                            std::initializer_list<std::string_view> fields, ReadValue value) {
         std::vector<SkeletonData::Key<V>> keys;
-        const Json& list = Array(timeline, key, path);
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string kPath = Index(Join(path, key), i);
-            const Json& j = list[i];
-            Members(j, kPath, fields);
+        for (const JsonField& j : Array(timeline, key)) {
+            j.OnlyMembers(fields);
             SkeletonData::Key<V> k;
-            k.time = NonNegative(j, "time", kPath, 0);
+            k.time = NonNegative(j, "time", 0);
+            // A key without a time is at 0: say so where the time would stand.
+            auto misplaced = [&j](const std::string& problem) {
+                if (auto time = j.Optional("time"))
+                    time->Fail(JsonField::Show(time->Json()) + problem);
+                j.Fail("no time, so 0," + problem);
+            };
             if (!keys.empty() && k.time < keys.back().time)
-                Fail(Join(kPath, "time"), Show(j.value("time", Json(0))) +
-                                              " is before the previous key's time " +
-                                              Show(list[i - 1].value("time", Json(0))));
+                misplaced(" is before the previous key's time " + previousTime);
             if (durationJson && k.time > duration)
-                Fail(Join(kPath, "time"), Show(j.value("time", Json(0))) +
-                                              " is past the animation's duration " + Show(*durationJson));
-            if (const Json* curve = Member(j, "curve")) {
-                if (*curve == "stepped")
+                misplaced(" is past the animation's duration " + JsonField::Show(*durationJson));
+            if (auto curve = j.Optional("curve")) {
+                if (curve->Json() == "stepped")
                     k.curve = SkeletonData::Curve::Stepped;
-                else if (*curve != "linear")
-                    Fail(Join(kPath, "curve"), Show(*curve) + " is not \"linear\" or \"stepped\"");
+                else if (curve->Json() != "linear")
+                    curve->Expected("\"linear\" or \"stepped\"");
             }
-            k.value = value(j, kPath);
+            k.value = value(j);
+            previousTime = j.Has("time") ? JsonField::Show(j.Member("time").Json()) : "0";
             keys.push_back(std::move(k));
         }
         return keys;
     }
 
-    void ReadAnimations(const Json& root) {
-        const Json& all = Object(root, "animations", "");
-        for (const auto& [name, j] : all.items()) {
-            const std::string path = Join("animations", name);
-            Members(j, path, {"duration", "bones", "slots"});
+    void ReadAnimations(const JsonField& root) {
+        for (const auto& [name, j] : Object(root, "animations")) {
+            j.OnlyMembers({"duration", "bones", "slots"});
             SkeletonData::Animation anim;
             anim.name = name;
             // The duration first, so that every key can be checked against it.
-            durationJson = Member(j, "duration");
-            duration = NonNegative(j, "duration", path, 0);
+            auto durationField = j.Optional("duration");
+            durationJson = durationField ? &durationField->Json() : nullptr;
+            duration = NonNegative(j, "duration", 0);
             float lastKey = 0;
             auto track = [&lastKey](const auto& keys) {
                 if (!keys.empty())
                     lastKey = std::max(lastKey, keys.back().time);
             };
-            for (const auto& [boneName, t] : Object(j, "bones", path).items()) {
-                const std::string tPath = Join(Join(path, "bones"), boneName);
+            for (const auto& [boneName, t] : Object(j, "bones")) {
                 SkeletonData::BoneTimeline timeline;
                 timeline.bone = BoneIndex(boneName);
                 if (timeline.bone < 0)
-                    Fail(Join(path, "bones") + ":", Quoted(boneName) + " is not a bone");
-                Members(t, tPath, {"translate", "rotate", "scale"});
-                auto pair = [this](float fallback) {
-                    return [this, fallback](const Json& k, const std::string& p) {
-                        return Vec2{Number(k, "x", p, fallback), Number(k, "y", p, fallback)};
+                    j.Member("bones").Fail(Quoted(boneName) + " is not a bone");
+                t.OnlyMembers({"translate", "rotate", "scale"});
+                auto pair = [](float fallback) {
+                    return [fallback](const JsonField& k) {
+                        return Vec2{Number(k, "x", fallback), Number(k, "y", fallback)};
                     };
                 };
-                timeline.translate = Keys<Vec2>(t, "translate", tPath, {"time", "curve", "x", "y"}, pair(0));
-                timeline.rotate = Keys<float>(
-                    t, "rotate", tPath, {"time", "curve", "value"},
-                    [this](const Json& k, const std::string& p) { return Number(k, "value", p, 0); });
-                timeline.scale = Keys<Vec2>(t, "scale", tPath, {"time", "curve", "x", "y"}, pair(1));
+                timeline.translate = Keys<Vec2>(t, "translate", {"time", "curve", "x", "y"}, pair(0));
+                timeline.rotate = Keys<float>(t, "rotate", {"time", "curve", "value"},
+                                              [](const JsonField& k) { return Number(k, "value", 0); });
+                timeline.scale = Keys<Vec2>(t, "scale", {"time", "curve", "x", "y"}, pair(1));
                 track(timeline.translate);
                 track(timeline.rotate);
                 track(timeline.scale);
                 anim.bones.push_back(std::move(timeline));
             }
-            for (const auto& [slotName, t] : Object(j, "slots", path).items()) {
-                const std::string tPath = Join(Join(path, "slots"), slotName);
+            for (const auto& [slotName, t] : Object(j, "slots")) {
                 const std::string slotLabel = Quoted(slotName);
                 SkeletonData::SlotTimeline timeline;
                 timeline.slot = SlotIndex(slotName);
                 if (timeline.slot < 0)
-                    Fail(Join(path, "slots") + ":", Quoted(slotName) + " is not a slot");
-                Members(t, tPath, {"color", "attachment"});
-                timeline.color =
-                    Keys<Rgba>(t, "color", tPath, {"time", "curve", "color"},
-                               [this](const Json& k, const std::string& p) { return Color(k, "color", p); });
-                timeline.attachment = Keys<std::string>(
-                    t, "attachment", tPath, {"time", "name"}, [&](const Json& k, const std::string& p) {
-                        const Json* n = Member(k, "name");
-                        if (!n || n->is_null())
+                    j.Member("slots").Fail(Quoted(slotName) + " is not a slot");
+                t.OnlyMembers({"color", "attachment"});
+                timeline.color = Keys<Rgba>(t, "color", {"time", "curve", "color"},
+                                            [](const JsonField& k) { return Color(k, "color"); });
+                timeline.attachment =
+                    Keys<std::string>(t, "attachment", {"time", "name"}, [&](const JsonField& k) {
+                        auto n = k.Optional("name");
+                        if (!n || n->IsNull())
                             return std::string();
-                        std::string attachment = Text(k, "name", p).value_or("");
+                        std::string attachment = n->Name();
                         if (!AttachmentExists(timeline.slot, attachment))
-                            Fail(Join(p, "name"), Quoted(attachment) + " is not an attachment of slot " +
-                                                      slotLabel + " in any skin");
+                            n->Fail(Quoted(attachment) + " is not an attachment of slot " + slotLabel +
+                                    " in any skin");
                         return attachment;
                     });
                 for (auto& k : timeline.attachment)
@@ -366,9 +278,9 @@ private:
         }
     }
 
-    std::string source;
-    const Json* durationJson = nullptr; // of the animation being read, when the file gives one
+    const nlohmann::json* durationJson = nullptr; // of the animation being read, when the file gives one
     float duration = 0;
+    std::string previousTime; // the previous key's time as the file wrote it
     std::vector<SkeletonData::Bone> bones;
     std::vector<SkeletonData::Slot> slots;
     std::vector<SkeletonData::Skin> skins;
@@ -384,35 +296,23 @@ const SkeletonData::Attachment* SkeletonData::Skin::Find(int slot, std::string_v
 }
 
 bool SkeletonData::LoadFromFile(const std::filesystem::path& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    try {
+        return LoadFromJson(JsonField::ReadFile(path), path.string(), error);
+    } catch (const JsonReadError& e) {
         if (error)
-            *error = path.string() + ": cannot be opened for reading";
+            *error = e.what();
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LoadFromJson(text.str(), path.string(), error);
 }
 
 bool SkeletonData::LoadFromJson(std::string_view text, std::string_view source, std::string* error) {
     try {
-        Json root;
-        try {
-            root = Json::parse(text);
-        } catch (const Json::exception& e) {
-            throw LoadError{std::string(source) + ": not valid JSON: " + Describe(e)};
-        }
-        SkeletonDataReader(source).Read(root, *this);
+        const nlohmann::json document = JsonField::Parse(text, source);
+        SkeletonDataReader().Read(JsonField(document, std::string(source)), *this);
         return true;
-    } catch (const LoadError& e) {
+    } catch (const JsonReadError& e) {
         if (error)
-            *error = e.message;
-        return false;
-    } catch (const std::exception& e) {
-        // A check above should have caught it; report rather than take the game down.
-        if (error)
-            *error = std::string(source) + ": " + e.what();
+            *error = e.what();
         return false;
     }
 }

@@ -96,8 +96,9 @@ using Values = std::map<std::string, std::variant<int32_t, std::string>, std::le
 // JSON text of `value`, cut short so a log line stays one readable line. An array or an object
 // is named by its type only: printing one nested deep enough would exhaust the stack.
 std::string Shown(const nlohmann::json& value) {
-    std::string shown = value.is_structured() ? std::string("a JSON ") + value.type_name()
-                                              : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string shown = value.is_structured()
+                            ? std::string("a JSON ") + value.type_name()
+                            : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (shown.size() > 40)
         shown = shown.substr(0, 40) + "...";
     return shown;
@@ -232,10 +233,9 @@ void KeyValueStore::KeepAside(const std::string& problem) {
     fs::path kept = FreeAsideName();
     if (kept.empty()) {
         mustNotOverwrite = true;
-        Log::Error(
-            "KeyValueStore: '{}' {}; found no free name to keep it aside, so it is left in place and "
-            "will not be overwritten; starting from defaults",
-            file.string(), problem);
+        Log::Error("KeyValueStore: '{}' {}; found no free name to keep it aside, so it is left in place and "
+                   "will not be overwritten; starting from defaults",
+                   file.string(), problem);
         return;
     }
     if (::rename(file.c_str(), kept.c_str()) != 0) {
@@ -259,7 +259,8 @@ bool KeyValueStore::CopyAside() {
                    file.string(), kept.empty() ? "no free name" : ec.message());
         return false;
     }
-    Log::Info("KeyValueStore: kept a copy of '{}' as '{}' before saving over it", file.string(), kept.string());
+    Log::Info("KeyValueStore: kept a copy of '{}' as '{}' before saving over it", file.string(),
+              kept.string());
     copyAsideBeforeSave = false;
     return true;
 }

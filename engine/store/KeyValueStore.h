@@ -24,9 +24,9 @@ namespace reelbay {
 // Opening never loses anything. A missing file is an empty store. A file that cannot be read
 // (only regular files of at most 16 MB are read), does not parse, or is not an object of keys
 // is renamed aside to "<file>.corrupt-<UTC time>" (with "-2", "-3", ... if that name is taken,
-// so an earlier kept file is never overwritten), the store starts empty, and one log line names the file, what
-// is wrong and where it was kept. If it cannot even be renamed aside, the store starts empty
-// but refuses to flush over it.
+// so an earlier kept file is never overwritten), the store starts empty, and one log line names the file,
+// what is wrong and where it was kept. If it cannot even be renamed aside, the store starts empty but refuses
+// to flush over it.
 //
 // A key whose value is neither a 32-bit integer nor a string is left out with a log line; the
 // other keys load. A key holds one kind of value at a time: SetInt on a string key replaces the

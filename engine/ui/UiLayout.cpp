@@ -1,6 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
-#include "engine/ui/UiJson.h"
+#include "engine/base/JsonField.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLoadError.h"
 
@@ -13,19 +13,20 @@ namespace {
 
 using nlohmann::json;
 
-std::unique_ptr<UiElement> BuildElement(const json& j, const std::string& path,
-                                        const std::string& sourceName) {
+std::unique_ptr<UiElement> BuildElement(const JsonField& field, const std::string& sourceName) {
+    const json& j = field.Json();
+    const std::string& path = field.Path();
     std::string place = "element at " + path;
     auto fail = [&](const std::string& why) { return UiLoadError(sourceName + ": " + place + ": " + why); };
     if (!j.is_object())
-        throw fail("an element must be an object, got " + UiJson::Show(j));
+        throw fail("an element must be an object, got " + JsonField::Show(j));
 
     auto text = [&](const char* key) -> std::string {
         auto it = j.find(key);
         if (it == j.end())
             return {};
         if (!it->is_string())
-            throw fail("\"" + std::string(key) + "\" must be a string, got " + UiJson::Show(*it));
+            throw fail("\"" + std::string(key) + "\" must be a string, got " + JsonField::Show(*it));
         return it->get<std::string>();
     };
     std::string name = text("name");
@@ -53,10 +54,10 @@ std::unique_ptr<UiElement> BuildElement(const json& j, const std::string& path,
                 throw fail("\"text\" is only for labels");
         } else if (key == "classes") {
             if (!value.is_array())
-                throw fail("\"classes\" must be a list of class names, got " + UiJson::Show(value));
+                throw fail("\"classes\" must be a list of class names, got " + JsonField::Show(value));
             for (const json& c : value) {
                 if (!c.is_string() || c.get_ref<const std::string&>().empty())
-                    throw fail("bad class name " + UiJson::Show(c));
+                    throw fail("bad class name " + JsonField::Show(c));
                 element->AddToClassList(c.get_ref<const std::string&>());
             }
         } else if (key == "style") {
@@ -67,14 +68,13 @@ std::unique_ptr<UiElement> BuildElement(const json& j, const std::string& path,
             }
         } else if (key == "blocksPointer") {
             if (!value.is_boolean())
-                throw fail("\"blocksPointer\" must be true or false, got " + UiJson::Show(value));
+                throw fail("\"blocksPointer\" must be true or false, got " + JsonField::Show(value));
             element->SetBlocksPointer(value.get<bool>());
         } else if (key == "children") {
             if (!value.is_array())
-                throw fail("\"children\" must be a list of elements, got " + UiJson::Show(value));
-            for (std::size_t i = 0; i < value.size(); ++i)
-                element->AddChild(
-                    BuildElement(value[i], path + ".children[" + std::to_string(i) + "]", sourceName));
+                throw fail("\"children\" must be a list of elements, got " + JsonField::Show(value));
+            for (const JsonField& child : field.Member("children").Elements())
+                element->AddChild(BuildElement(child, sourceName));
         } else {
             throw fail("unknown field \"" + key +
                        "\" (expected type, name, classes, text, style, blocksPointer, children)");
@@ -94,12 +94,17 @@ UiLayout::UiLayout(std::unique_ptr<UiElement> root_, Vec2 rootSize_)
 UiLayout::~UiLayout() = default;
 
 std::unique_ptr<UiLayout> UiLayout::LoadFile(const std::filesystem::path& file) {
-    return Parse(UiJson::ReadFile(file), file.string(), file.parent_path());
+    try {
+        return Parse(JsonField::ReadFile(file), file.string(), file.parent_path());
+    } catch (const JsonReadError& e) {
+        throw UiLoadError(e.what());
+    }
 }
 
-std::unique_ptr<UiLayout> UiLayout::Parse(std::string_view text, const std::string& sourceName,
-                                          const std::filesystem::path& sheetFolder) {
-    json doc = UiJson::Parse(text, sourceName);
+namespace {
+
+std::unique_ptr<UiLayout> ReadLayout(const json& doc, const std::string& sourceName,
+                                     const std::filesystem::path& sheetFolder) {
     auto fail = [&](const std::string& why) { return UiLoadError(sourceName + ": " + why); };
     if (!doc.is_object())
         throw fail("a layout must be an object with \"root\" and \"styleSheets\"");
@@ -109,7 +114,8 @@ std::unique_ptr<UiLayout> UiLayout::Parse(std::string_view text, const std::stri
     auto rootField = doc.find("root");
     if (rootField == doc.end())
         throw fail("missing \"root\" element");
-    auto layout = std::make_unique<UiLayout>(BuildElement(*rootField, "root", sourceName));
+    auto layout =
+        std::make_unique<UiLayout>(BuildElement(JsonField(doc, sourceName).Member("root"), sourceName));
 
     auto sheetsField = doc.find("styleSheets");
     if (sheetsField != doc.end()) {
@@ -117,15 +123,26 @@ std::unique_ptr<UiLayout> UiLayout::Parse(std::string_view text, const std::stri
             throw fail("\"styleSheets\" must be a list of file names");
         for (const json& name : *sheetsField) {
             if (!name.is_string())
-                throw fail("bad style sheet name " + UiJson::Show(name));
+                throw fail("bad style sheet name " + JsonField::Show(name));
             std::filesystem::path path = sheetFolder / name.get<std::string>();
             std::error_code error;
             if (!std::filesystem::is_regular_file(path, error))
-                throw fail("style sheet " + UiJson::Show(name) + " not found at " + path.string());
+                throw fail("style sheet " + JsonField::Show(name) + " not found at " + path.string());
             layout->AddStyleSheet(UiStyleSheet::LoadFile(path));
         }
     }
     return layout;
+}
+
+} // namespace
+
+std::unique_ptr<UiLayout> UiLayout::Parse(std::string_view text, const std::string& sourceName,
+                                          const std::filesystem::path& sheetFolder) {
+    try {
+        return ReadLayout(JsonField::Parse(text, sourceName), sourceName, sheetFolder);
+    } catch (const JsonReadError& e) {
+        throw UiLoadError(e.what());
+    }
 }
 
 void UiLayout::AddStyleSheet(UiStyleSheet sheet) {

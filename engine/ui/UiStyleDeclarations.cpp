@@ -1,6 +1,6 @@
 #include "engine/ui/UiStyleDeclarations.h"
 
-#include "engine/ui/UiJson.h"
+#include "engine/base/JsonField.h"
 #include "engine/ui/UiLoadError.h"
 
 #include <charconv>
@@ -13,11 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Bad(const json& value, std::string_view property, std::string_view expected) {
-    throw UiLoadError("bad value " + UiJson::Show(value) + " for \"" + std::string(property) +
-                      "\" (expected " + std::string(expected) + ")");
-}
-
 bool ParseNumber(std::string_view text, float& out) {
     if (text.empty())
         return false;
@@ -25,57 +20,51 @@ bool ParseNumber(std::string_view text, float& out) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
-float Number(const json& value, std::string_view property, bool nonNegative) {
-    if (!value.is_number())
-        Bad(value, property, nonNegative ? "a number >= 0" : "a number");
-    float v = value.get<float>();
-    if (nonNegative && v < 0.0f)
-        Bad(value, property, "a number >= 0");
-    return v;
+float Number(const JsonField& value, bool nonNegative) {
+    return nonNegative ? value.NonNegative() : value.Number();
 }
 
-UiLength Length(const json& value, std::string_view property, bool allowAuto) {
-    constexpr std::string_view kExpected = "a number of px, \"12px\", \"50%\"";
-    std::string expected = std::string(kExpected) + (allowAuto ? " or \"auto\"" : "");
-    if (value.is_number())
-        return UiLength::Px(value.get<float>());
-    if (!value.is_string())
-        Bad(value, property, expected);
-    std::string_view text = value.get_ref<const std::string&>();
+UiLength Length(const JsonField& value, bool allowAuto) {
+    const std::string expected =
+        std::string("a number of px, \"12px\", \"50%\"") + (allowAuto ? " or \"auto\"" : "");
+    if (value.IsNumber())
+        return UiLength::Px(value.Number());
+    if (!value.IsString())
+        value.Expected(expected);
+    const std::string text = value.String();
     float v = 0.0f;
     if (allowAuto && text == "auto")
         return UiLength::Auto();
-    if (text.ends_with("px") && ParseNumber(text.substr(0, text.size() - 2), v))
+    if (text.ends_with("px") && ParseNumber(std::string_view(text).substr(0, text.size() - 2), v))
         return UiLength::Px(v);
-    if (text.ends_with("%") && ParseNumber(text.substr(0, text.size() - 1), v))
+    if (text.ends_with("%") && ParseNumber(std::string_view(text).substr(0, text.size() - 1), v))
         return UiLength::Percent(v);
-    Bad(value, property, expected);
+    value.Expected(expected);
 }
 
-Rgba Colour(const json& value, std::string_view property) {
+Rgba Colour(const JsonField& value) {
     Rgba c;
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
+    if (value.IsString()) {
+        const std::string text = value.String();
         if (text == "transparent")
             return Rgba::Clear();
         if (Rgba::FromHex(text.c_str(), c))
             return c;
     }
-    throw UiLoadError("bad colour " + UiJson::Show(value) + " for \"" + std::string(property) +
-                      "\" (expected \"#RRGGBB\", \"#RRGGBBAA\" or \"transparent\")");
+    value.Expected("\"#RRGGBB\", \"#RRGGBBAA\" or \"transparent\"");
 }
 
 template <typename E, std::size_t N>
-E Keyword(const json& value, std::string_view property, const std::pair<std::string_view, E> (&table)[N]) {
-    if (value.is_string()) {
+E Keyword(const JsonField& value, const std::pair<std::string_view, E> (&table)[N]) {
+    if (value.IsString()) {
         for (const auto& [name, e] : table)
-            if (name == value.get_ref<const std::string&>())
+            if (name == value.Json().get_ref<const std::string&>())
                 return e;
     }
     std::string expected;
     for (const auto& entry : table)
         expected += (expected.empty() ? "" : ", ") + std::string(entry.first);
-    Bad(value, property, "one of " + expected);
+    value.Expected("one of " + expected);
 }
 
 constexpr std::pair<std::string_view, UiDisplay> kDisplay[] = {{"flex", UiDisplay::Flex},
@@ -100,24 +89,21 @@ constexpr std::pair<std::string_view, UiTiming> kTiming[] = {{"ease", UiTiming::
 
 // One value or a non-empty list of them.
 template <typename T, typename F>
-std::vector<T> List(const json& value, std::string_view property, F&& one) {
+std::vector<T> List(const JsonField& value, F&& one) {
     std::vector<T> out;
-    if (!value.is_array()) {
+    if (!value.IsArray()) {
         out.push_back(one(value));
         return out;
     }
-    if (value.empty())
-        Bad(value, property, "a value or a non-empty list");
-    for (const json& item : value)
+    for (const JsonField& item : value.Elements(1, "a value or a non-empty list"))
         out.push_back(one(item));
     return out;
 }
 
-UiPropertySet TransitionEntry(const json& value) {
-    constexpr std::string_view kProperty = "transition-property";
-    if (!value.is_string())
-        Bad(value, kProperty, "property names");
-    const std::string& name = value.get_ref<const std::string&>();
+UiPropertySet TransitionEntry(const JsonField& value) {
+    if (!value.IsString())
+        value.Expected("property names");
+    const std::string name = value.String();
     UiPropertySet set;
     auto add = [&](UiProperty p) { set.set(static_cast<std::size_t>(p)); };
     if (name == "all")
@@ -130,157 +116,175 @@ UiPropertySet TransitionEntry(const json& value) {
     }
     auto property = UiPropertyFromName(name);
     if (!property)
-        throw UiLoadError("unknown property \"" + name + "\" in \"transition-property\"");
+        value.Fail("unknown property \"" + name + "\"");
     if (!UiPropertyIsAnimatable(*property))
-        throw UiLoadError("\"" + name + "\" cannot be animated (in \"transition-property\")");
+        value.Fail("\"" + name + "\" cannot be animated");
     add(*property);
     return set;
 }
 
-UiEdges Edges(const json& value, std::string_view property) {
-    constexpr std::string_view kExpected = "px, [vertical, horizontal] or [top, right, bottom, left]";
-    auto side = [&](const json& v) { return Number(v, property, false); };
-    if (value.is_number()) {
+UiEdges Edges(const JsonField& value, bool nonNegative) {
+    auto side = [nonNegative](const JsonField& v) { return Number(v, nonNegative); };
+    if (value.IsNumber()) {
         float v = side(value);
         return {v, v, v, v};
     }
-    if (value.is_array() && value.size() == 2)
-        return {side(value[0]), side(value[1]), side(value[0]), side(value[1])};
-    if (value.is_array() && value.size() == 4)
-        return {side(value[0]), side(value[1]), side(value[2]), side(value[3])};
-    Bad(value, property, kExpected);
+    const std::size_t count = value.IsArray() ? value.Json().size() : 0;
+    if (count != 2 && count != 4)
+        value.Expected("px, [vertical, horizontal] or [top, right, bottom, left]");
+    const std::vector<JsonField> sides = value.Elements();
+    if (count == 2)
+        return {side(sides[0]), side(sides[1]), side(sides[0]), side(sides[1])};
+    return {side(sides[0]), side(sides[1]), side(sides[2]), side(sides[3])};
 }
 
-void ParseOne(UiStyleDeclarations& out, UiProperty p, const json& value) {
+void ParseOne(UiStyleDeclarations& out, UiProperty p, const JsonField& value) {
     UiStyle& s = out.values;
-    std::string_view name = UiPropertyName(p);
     switch (p) {
     case UiProperty::Display:
-        s.display = Keyword(value, name, kDisplay);
+        s.display = Keyword(value, kDisplay);
         break;
     case UiProperty::Position:
-        s.position = Keyword(value, name, kPosition);
+        s.position = Keyword(value, kPosition);
         break;
     case UiProperty::FlexDirection:
-        s.flexDirection = Keyword(value, name, kDirection);
+        s.flexDirection = Keyword(value, kDirection);
         break;
     case UiProperty::AlignItems:
-        s.alignItems = Keyword(value, name, kAlign);
+        s.alignItems = Keyword(value, kAlign);
         break;
     case UiProperty::JustifyContent:
-        s.justifyContent = Keyword(value, name, kJustify);
+        s.justifyContent = Keyword(value, kJustify);
         break;
     case UiProperty::Width:
     case UiProperty::Height: {
-        UiLength length = Length(value, name, true);
+        UiLength length = Length(value, true);
         if (length.px < 0.0f || length.percent < 0.0f)
-            Bad(value, name, "a size >= 0");
+            value.Expected("a size >= 0");
         (p == UiProperty::Width ? s.width : s.height) = length;
         break;
     }
     case UiProperty::Left:
-        s.left = Length(value, name, true);
+        s.left = Length(value, true);
         break;
     case UiProperty::Top:
-        s.top = Length(value, name, true);
+        s.top = Length(value, true);
         break;
     case UiProperty::Right:
-        s.right = Length(value, name, true);
+        s.right = Length(value, true);
         break;
     case UiProperty::Bottom:
-        s.bottom = Length(value, name, true);
+        s.bottom = Length(value, true);
         break;
     case UiProperty::MarginTop:
-        s.margin.top = Number(value, name, false);
+        s.margin.top = Number(value, false);
         break;
     case UiProperty::MarginRight:
-        s.margin.right = Number(value, name, false);
+        s.margin.right = Number(value, false);
         break;
     case UiProperty::MarginBottom:
-        s.margin.bottom = Number(value, name, false);
+        s.margin.bottom = Number(value, false);
         break;
     case UiProperty::MarginLeft:
-        s.margin.left = Number(value, name, false);
+        s.margin.left = Number(value, false);
         break;
     case UiProperty::PaddingTop:
-        s.padding.top = Number(value, name, true);
+        s.padding.top = Number(value, true);
         break;
     case UiProperty::PaddingRight:
-        s.padding.right = Number(value, name, true);
+        s.padding.right = Number(value, true);
         break;
     case UiProperty::PaddingBottom:
-        s.padding.bottom = Number(value, name, true);
+        s.padding.bottom = Number(value, true);
         break;
     case UiProperty::PaddingLeft:
-        s.padding.left = Number(value, name, true);
+        s.padding.left = Number(value, true);
         break;
     case UiProperty::BackgroundColor:
-        s.backgroundColor = Colour(value, name);
+        s.backgroundColor = Colour(value);
         break;
     case UiProperty::BackgroundImage:
-        if (!value.is_string())
-            Bad(value, name, "an art name");
-        s.backgroundImage = value.get<std::string>();
+        if (!value.IsString())
+            value.Expected("an art name");
+        s.backgroundImage = value.String();
         break;
     case UiProperty::BorderColor:
-        s.borderColor = Colour(value, name);
+        s.borderColor = Colour(value);
         break;
     case UiProperty::BorderWidth:
-        s.borderWidth = Number(value, name, true);
+        s.borderWidth = Number(value, true);
         break;
     case UiProperty::BorderRadius:
-        s.borderRadius = Number(value, name, true);
+        s.borderRadius = Number(value, true);
         break;
     case UiProperty::Color:
-        s.color = Colour(value, name);
+        s.color = Colour(value);
         break;
     case UiProperty::FontSize:
-        s.fontSize = Number(value, name, true);
+        s.fontSize = Number(value, true);
         break;
     case UiProperty::Opacity:
-        s.opacity = Number(value, name, true);
-        if (s.opacity > 1.0f)
-            Bad(value, name, "a number from 0 to 1");
+        s.opacity = value.Between(0.0f, 1.0f);
         break;
     case UiProperty::Scale:
-        if (value.is_number())
-            s.scale = {value.get<float>(), value.get<float>()};
-        else if (value.is_array() && value.size() == 2)
-            s.scale = {Number(value[0], name, false), Number(value[1], name, false)};
-        else
-            Bad(value, name, "a number or [x, y]");
+        if (value.IsNumber()) {
+            const float scale = value.Number();
+            s.scale = {scale, scale};
+        } else {
+            auto [x, y] = value.Pair("a number or [x, y]");
+            s.scale = {x.Number(), y.Number()};
+        }
         break;
     case UiProperty::Translate:
-        if (value.is_array() && value.size() == 2)
-            s.translate = {Length(value[0], name, false), Length(value[1], name, false)};
-        else if (!value.is_array())
-            s.translate = {Length(value, name, false), UiLength{}};
-        else
-            Bad(value, name, "[x, y]");
+        if (value.IsArray()) {
+            auto [x, y] = value.Pair("[x, y]");
+            s.translate = {Length(x, false), Length(y, false)};
+        } else {
+            s.translate = {Length(value, false), UiLength{}};
+        }
         break;
     case UiProperty::Rotate:
-        s.rotate = Number(value, name, false);
+        s.rotate = Number(value, false);
         break;
     case UiProperty::TransitionProperty:
-        if (value == "none")
+        if (value.Json() == "none")
             s.transitionProperty.clear();
         else
-            s.transitionProperty = List<UiPropertySet>(value, name, TransitionEntry);
+            s.transitionProperty = List<UiPropertySet>(value, TransitionEntry);
         break;
     case UiProperty::TransitionDuration:
     case UiProperty::TransitionDelay: {
-        auto seconds = List<float>(value, name, [&](const json& v) { return Number(v, name, true); });
+        auto seconds = List<float>(value, [](const JsonField& v) { return v.NonNegative(); });
         (p == UiProperty::TransitionDuration ? s.transitionDuration : s.transitionDelay) = std::move(seconds);
         break;
     }
     case UiProperty::TransitionTimingFunction:
         s.transitionTimingFunction =
-            List<UiTiming>(value, name, [&](const json& v) { return Keyword(v, name, kTiming); });
+            List<UiTiming>(value, [](const JsonField& v) { return Keyword(v, kTiming); });
         break;
     case UiProperty::Count:
         break;
     }
     out.declared.set(static_cast<std::size_t>(p));
+}
+
+// Every property of a style block into `out`.
+void ReadBlock(const JsonField& block, UiStyleDeclarations& out) {
+    for (const auto& [key, value] : block.Members()) {
+        if (key == "margin" || key == "padding") {
+            const bool margin = key == "margin";
+            const UiEdges edges = Edges(value, !margin);
+            (margin ? out.values.margin : out.values.padding) = edges;
+            const UiProperty first = margin ? UiProperty::MarginTop : UiProperty::PaddingTop;
+            for (int i = 0; i < 4; ++i)
+                out.declared.set(static_cast<std::size_t>(first) + static_cast<std::size_t>(i));
+            continue;
+        }
+        auto property = UiPropertyFromName(key);
+        if (!property)
+            value.Fail("unknown property");
+        ParseOne(out, *property, value);
+    }
 }
 
 } // namespace
@@ -296,23 +300,13 @@ void UiStyleDeclarations::ApplyTo(UiStyle& style) const {
 UiStyleDeclarations UiStyleDeclarations::Parse(const json& block) {
     if (!block.is_object())
         throw UiLoadError("a style must be an object of \"property\": value pairs, got " +
-                          UiJson::Show(block));
+                          JsonField::Show(block));
     UiStyleDeclarations out;
-    for (const auto& [key, value] : block.items()) {
-        if (key == "margin" || key == "padding") {
-            UiEdges edges = Edges(value, key);
-            UiProperty first = key == "margin" ? UiProperty::MarginTop : UiProperty::PaddingTop;
-            if (key == "padding" && (edges.top < 0 || edges.right < 0 || edges.bottom < 0 || edges.left < 0))
-                Bad(value, key, "sizes >= 0");
-            const float sides[4] = {edges.top, edges.right, edges.bottom, edges.left};
-            for (int i = 0; i < 4; ++i)
-                ParseOne(out, static_cast<UiProperty>(static_cast<int>(first) + i), json(sides[i]));
-            continue;
-        }
-        auto property = UiPropertyFromName(key);
-        if (!property)
-            throw UiLoadError("unknown property \"" + key + "\"");
-        ParseOne(out, *property, value);
+    try {
+        // The block's own place is the loader's to say; each field names its property.
+        ReadBlock(JsonField(block, ""), out);
+    } catch (const JsonReadError& e) {
+        throw UiLoadError(e.what());
     }
     return out;
 }

@@ -33,8 +33,8 @@ struct UiStyleDeclarations {
     //                transition-duration, transition-delay: seconds, one or a list;
     //                transition-timing-function: linear|ease|ease-in|ease-out|ease-in-out, or a list
     // A side ("margin-top") wins over its shorthand ("margin") in the same block.
-    // Throws UiLoadError with the detail only ("unknown property \"colour\""); the loaders add
-    // the file and the place.
+    // Throws UiLoadError with the property and the problem only ("colour: unknown property");
+    // the loaders add the file and the place.
     static UiStyleDeclarations Parse(const nlohmann::json& block);
 };
 

@@ -1,7 +1,7 @@
 #include "engine/ui/UiStyleSheet.h"
 
+#include "engine/base/JsonField.h"
 #include "engine/ui/UiElement.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiLoadError.h"
 
 #include <algorithm>
@@ -89,7 +89,12 @@ void UiStyleSheet::AddRule(std::string_view selectors, UiStyleDeclarations decla
 }
 
 UiStyleSheet UiStyleSheet::Parse(std::string_view text, const std::string& sourceName) {
-    nlohmann::json doc = UiJson::Parse(text, sourceName);
+    nlohmann::json doc;
+    try {
+        doc = JsonField::Parse(text, sourceName);
+    } catch (const JsonReadError& e) {
+        throw UiLoadError(e.what());
+    }
     auto fail = [&](const std::string& why) { return UiLoadError(sourceName + ": " + why); };
     if (!doc.is_object())
         throw fail("a style sheet must be an object with \"rules\"");
@@ -125,7 +130,11 @@ UiStyleSheet UiStyleSheet::Parse(std::string_view text, const std::string& sourc
 }
 
 UiStyleSheet UiStyleSheet::LoadFile(const std::filesystem::path& file) {
-    return Parse(UiJson::ReadFile(file), file.string());
+    try {
+        return Parse(JsonField::ReadFile(file), file.string());
+    } catch (const JsonReadError& e) {
+        throw UiLoadError(e.what());
+    }
 }
 
 } // namespace reelbay

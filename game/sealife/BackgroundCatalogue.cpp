@@ -1,113 +1,48 @@
 #include "game/sealife/BackgroundCatalogue.h"
 
+#include "engine/base/JsonField.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
-#include "engine/ui/UiJson.h"
-#include "engine/ui/UiLoadError.h"
 #include "game/sealife/BackFish.h"
 #include "game/sealife/StretchBackground.h"
 
-#include <algorithm>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <stdexcept>
 
 namespace reelbay {
 
 namespace {
-
-using nlohmann::json;
-
-// One line: "<file>: <field>: <what is wrong>".
-struct DataError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-class Reader {
-public:
-    explicit Reader(std::string_view sourceName) : source(sourceName) {}
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw DataError(source + ": " + field + ": " + problem);
-    }
-    [[noreturn]] void Expected(const std::string& field, const char* what, const json& value) const {
-        Fail(field, std::string("expected ") + what + ", got " + UiJson::Show(value));
-    }
-
-    void OnlyFields(const json& object, const std::string& field,
-                    std::initializer_list<const char*> known) const {
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            const std::string& key = it.key();
-            bool listed = std::any_of(known.begin(), known.end(), [&key](const char* k) { return key == k; });
-            if (!listed)
-                Fail(field.empty() ? key : field + "." + key, "unknown field");
-        }
-    }
-    const json& Member(const json& object, const std::string& field, const char* key) const {
-        auto it = object.find(key);
-        if (it == object.end())
-            Fail(field.empty() ? std::string(key) : field + "." + key, "missing");
-        return *it;
-    }
-    std::string Name(const json& value, const std::string& field) const {
-        if (!value.is_string() || value.get_ref<const std::string&>().empty())
-            Expected(field, "a non-empty string", value);
-        return value.get<std::string>();
-    }
-    float Positive(const json& value, const std::string& field) const {
-        if (!value.is_number() || !(value.get<double>() > 0.0))
-            Expected(field, "a positive number", value);
-        return value.get<float>();
-    }
-
-private:
-    std::string source;
-};
 
 struct Parsed {
     Vec2 backdropSize;
     std::vector<BackgroundCatalogue::Background> backgrounds;
 };
 
-Parsed Read(const json& root, const Reader& in) {
-    if (!root.is_object())
-        in.Expected("(root)", "an object", root);
-    in.OnlyFields(root, "", {"backdropSize", "backgrounds"});
+Parsed Read(const JsonField& root) {
+    root.OnlyMembers({"backdropSize", "backgrounds"});
 
     Parsed out;
-    const json& size = in.Member(root, "", "backdropSize");
-    if (!size.is_array() || size.size() != 2)
-        in.Expected("backdropSize", "[width, height]", size);
-    out.backdropSize = {in.Positive(size[0], "backdropSize[0]"), in.Positive(size[1], "backdropSize[1]")};
+    auto [width, height] = root.Member("backdropSize").Pair("[width, height]");
+    out.backdropSize = {width.Positive(), height.Positive()};
 
-    const json& list = in.Member(root, "", "backgrounds");
-    if (!list.is_array())
-        in.Expected("backgrounds", "an array", list);
-    if (list.size() < static_cast<size_t>(BackgroundCatalogue::kMinBackgrounds))
-        in.Fail("backgrounds", std::to_string(list.size()) + " entries, at least " +
-                                   std::to_string(BackgroundCatalogue::kMinBackgrounds) +
-                                   " are needed (one per level 1 to 25)");
+    const JsonField list = root.Member("backgrounds");
+    const std::vector<JsonField> entries = list.Elements(0, "an array");
+    if (entries.size() < static_cast<size_t>(BackgroundCatalogue::kMinBackgrounds))
+        list.Fail(std::to_string(entries.size()) + " entries, at least " +
+                  std::to_string(BackgroundCatalogue::kMinBackgrounds) +
+                  " are needed (one per level 1 to 25)");
 
     std::set<std::string> names;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string field = "backgrounds[" + std::to_string(i) + "]";
-        const json& entry = list[i];
-        if (!entry.is_object())
-            in.Expected(field, "an object", entry);
-        in.OnlyFields(entry, field, {"name", "backdrops", "fishPool"});
-
+    for (const JsonField& entry : entries) {
+        entry.OnlyMembers({"name", "backdrops", "fishPool"});
         BackgroundCatalogue::Background background;
-        background.name = in.Name(in.Member(entry, field, "name"), field + ".name");
+        const JsonField name = entry.Member("name");
+        background.name = name.Name();
         if (!names.insert(background.name).second)
-            in.Fail(field + ".name",
-                    "\"" + background.name + "\" is already the name of an earlier background");
-        const json& backdrops = in.Member(entry, field, "backdrops");
-        if (!backdrops.is_array() || backdrops.empty())
-            in.Expected(field + ".backdrops", "a non-empty array of art names", backdrops);
-        for (size_t b = 0; b < backdrops.size(); ++b)
-            background.backdrops.push_back(
-                in.Name(backdrops[b], field + ".backdrops[" + std::to_string(b) + "]"));
-        background.fishPool = in.Name(in.Member(entry, field, "fishPool"), field + ".fishPool");
+            name.Fail("\"" + background.name + "\" is already the name of an earlier background");
+        for (const JsonField& backdrop :
+             entry.Member("backdrops").Elements(1, "a non-empty array of art names"))
+            background.backdrops.push_back(backdrop.Name());
+        background.fishPool = entry.Member("fishPool").Name();
         out.backgrounds.push_back(std::move(background));
     }
     return out;
@@ -118,8 +53,8 @@ Parsed Read(const json& root, const Reader& in) {
 bool BackgroundCatalogue::LoadFromFile(const std::filesystem::path& path, std::string* error) {
     std::string text;
     try {
-        text = UiJson::ReadFile(path);
-    } catch (const UiLoadError& e) {
+        text = JsonField::ReadFile(path);
+    } catch (const JsonReadError& e) {
         if (error)
             *error = e.what();
         return false;
@@ -130,9 +65,9 @@ bool BackgroundCatalogue::LoadFromFile(const std::filesystem::path& path, std::s
 bool BackgroundCatalogue::LoadFromJson(std::string_view text, std::string_view source, std::string* error) {
     Parsed parsed;
     try {
-        const std::string sourceName(source);
-        parsed = Read(UiJson::Parse(text, sourceName), Reader(sourceName));
-    } catch (const std::exception& e) {
+        const nlohmann::json document = JsonField::Parse(text, source);
+        parsed = Read(JsonField(document, std::string(source)));
+    } catch (const JsonReadError& e) {
         if (error)
             *error = e.what();
         return false;

@@ -8,6 +8,7 @@
 #include "game/audio/AudioController.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
 #include "game/events/GameEvent.h"
+#include "game/session/LevelCatalogue.h"
 #include "game/session/SessionAnalytics.h"
 #include "game/session/SessionMap.h"
 #include "game/session/SessionScreens.h"
@@ -128,7 +129,7 @@ void GameState::setUI() {
         break;
     case UIStates::Lose:
         isPaused = true;
-        screens->ShowResult(false, currentLevel >= kMaxLevel, 0);
+        screens->ShowResult(false, currentLevel >= levels->HighestLevel(), 0);
         isRunningTime = false;
         break;
     case UIStates::Win:
@@ -346,33 +347,21 @@ void GameState::setLevelNumber() {
     const int storedMax = store.GetInt(kMaxLevelKey, 1);
     // A hand-edited or damaged store can hold any number; play only levels that exist. The
     // current level may be 0 (none chosen yet) but never past the highest one unlocked.
-    maxLevel = std::clamp(storedMax, 1, kMaxLevel);
+    const int highestLevel = levels->HighestLevel();
+    maxLevel = std::clamp(storedMax, 1, highestLevel);
     currentLevel = std::clamp(storedCurrent, 0, maxLevel);
     if (maxLevel != storedMax || currentLevel != storedCurrent)
         Log::Warn("GameState: stored levels {} (current) and {} (highest) are outside 0..{}; using {} and {}",
-                  storedCurrent, storedMax, kMaxLevel, currentLevel, maxLevel);
+                  storedCurrent, storedMax, highestLevel, currentLevel, maxLevel);
 }
 
 void GameState::SetLevelParameters() {
     gameBear->Object().SetActive(true);
     fishesCurrent = 0;
-    fishesMax = currentLevel / 10 + 7;
-    if (currentLevel < 10) {
-        maxGameTime = 140.0f;
-        currentGoldForLevel = 10;
-    } else if (currentLevel < 20) {
-        maxGameTime = 160.0f;
-        currentGoldForLevel = 15;
-    } else if (currentLevel < 30) {
-        maxGameTime = 180.0f;
-        currentGoldForLevel = 20;
-    } else if (currentLevel < 40) {
-        maxGameTime = 220.0f;
-        currentGoldForLevel = 30;
-    } else {
-        maxGameTime = 240.0f;
-        currentGoldForLevel = 30;
-    }
+    const LevelCatalogue::Band& band = levels->BandOf(currentLevel);
+    fishesMax = band.fishesMax;
+    maxGameTime = band.maxGameTime;
+    currentGoldForLevel = band.goldForLevel;
     activeFishes = 0;
 }
 
@@ -381,7 +370,7 @@ void GameState::Update() {
         fishesCurrent = 0;
         uiState = UIStates::Win;
         Bear::bearState = bearStates::Happy;
-        isLastLevelWon = currentLevel >= kMaxLevel;
+        isLastLevelWon = currentLevel >= levels->HighestLevel();
         if (!isLastLevelWon)
             ++currentLevel;
         isNewLevelOpened = maxLevel < currentLevel;

@@ -12,6 +12,7 @@ class AudioSetVolumeGameEvent;
 class Bear;
 class CharactersShopItems;
 class GameEvent;
+class LevelCatalogue;
 class PlayerCoins;
 class SceneObject;
 class SessionAnalytics;
@@ -23,7 +24,6 @@ class SessionScreens;
 // player's progress. Its statics are read and written by most of the play screen.
 class GameState : public Component {
 public:
-    static constexpr int kMaxLevel = 50;
     static constexpr const char* kCurrentLevelKey = "GameDataCurrentLevel";
     static constexpr const char* kMaxLevelKey = "GameDataMaxLevel";
 
@@ -50,6 +50,8 @@ public:
     AudioSetVolumeGameEvent* audioSetVolumeLoopGameEvent = nullptr;
     AudioSetVolumeGameEvent* audioSetMusic2VolumeGameEvent = nullptr;
     GameEvent* audioStopLoopGameEvent = nullptr;
+    // The level rules: each level's fish goal, time limit and reward, and the highest level.
+    const LevelCatalogue* levels = nullptr;
 
     // Instance values.
     int currentGoldForLevel = 0;

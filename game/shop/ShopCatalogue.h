@@ -54,7 +54,8 @@ public:
     // the engine has been handed the player's store). On any error nothing is created, the
     // result is false and `error` (when given) gets one line naming the file, the field and
     // the value, e.g.
-    //   data/shop/characters.json: characters[1].skins[0].price -5 is negative
+    //   data/shop/characters.json: characters[1].skins[0].price: expected a whole number from 0 to
+    //   2147483647, got -5
     bool LoadFromFile(const std::filesystem::path& path, Engine& engine, std::string* error = nullptr);
     // The same from text; `source` names the file in messages.
     bool LoadFromJson(std::string_view text, std::string_view source, Engine& engine,

@@ -60,7 +60,8 @@ void ApplyFile(ServiceSettings& s, const std::filesystem::path& file) {
     if (read.status == PlayerFileText::Status::Missing)
         return;
     if (read.status == PlayerFileText::Status::Refused) {
-        Log::Error("ServiceSettings: {}: {}; using the environment and the defaults", file.string(), read.problem);
+        Log::Error("ServiceSettings: {}: {}; using the environment and the defaults", file.string(),
+                   read.problem);
         return;
     }
     nlohmann::json json;
@@ -72,8 +73,9 @@ void ApplyFile(ServiceSettings& s, const std::filesystem::path& file) {
         return;
     } catch (const nlohmann::json::exception&) {
         // The parser throws out_of_range for a number too large for a double.
-        Log::Error("ServiceSettings: {}: holds a number too large to read; using the environment and the defaults",
-                   file.string());
+        Log::Error(
+            "ServiceSettings: {}: holds a number too large to read; using the environment and the defaults",
+            file.string());
         return;
     }
     if (!json.is_object()) {

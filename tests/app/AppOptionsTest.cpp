@@ -17,6 +17,9 @@
 using namespace reelbay;
 
 namespace {
+// The script's level range, as the game's levels.json gives it.
+constexpr int kHighestLevel = 50;
+
 ParseResult Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "reelbay");
     return ParseCommandLine(static_cast<int>(args.size()), args.data());
@@ -68,9 +71,9 @@ TEST(InputScriptTest, AFolderOrAFifoIsNotAScript) {
     std::filesystem::create_directories(folder);
     ASSERT_EQ(::mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
     std::string error;
-    EXPECT_FALSE(InputScript::Load(folder, error));
+    EXPECT_FALSE(InputScript::Load(folder, kHighestLevel, error));
     EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
-    EXPECT_FALSE(InputScript::Load(folder / "fifo.txt", error)); // must not wait for a writer
+    EXPECT_FALSE(InputScript::Load(folder / "fifo.txt", kHighestLevel, error)); // must not wait for a writer
     EXPECT_NE(error.find("is a FIFO"), std::string::npos) << error;
     std::filesystem::remove_all(folder);
 }
@@ -94,7 +97,7 @@ TEST(InputScriptTest, ParsesEveryEventKindInFrameOrder) {
                                      "7 key Escape\n"
                                      "9 level 3\n"
                                      "6 move 0 1280\n",
-                                     "run.txt", error);
+                                     "run.txt", kHighestLevel, error);
     ASSERT_TRUE(script) << error;
     std::vector<ScriptEvent::Kind> kinds;
     for (const auto& e : script->events)
@@ -123,19 +126,19 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndProblem) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(InputScript::Parse(c.text, "run.txt", error)) << c.text;
+        EXPECT_FALSE(InputScript::Parse(c.text, "run.txt", kHighestLevel, error)) << c.text;
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
     }
     std::string error;
-    EXPECT_FALSE(InputScript::Load("/no/such/file.txt", error));
+    EXPECT_FALSE(InputScript::Load("/no/such/file.txt", kHighestLevel, error));
     EXPECT_NE(error.find("/no/such/file.txt"), std::string::npos);
 
     // The line is quoted short and with its control characters escaped: a megabyte line or an
     // ESC sequence must not reach the terminal as it is.
-    EXPECT_FALSE(InputScript::Parse("3 jump " + std::string(1 << 20, 'x'), "run.txt", error));
+    EXPECT_FALSE(InputScript::Parse("3 jump " + std::string(1 << 20, 'x'), "run.txt", kHighestLevel, error));
     EXPECT_LT(error.size(), 300u);
     EXPECT_NE(error.find("1048583 bytes"), std::string::npos) << error;
-    EXPECT_FALSE(InputScript::Parse("3 key \x1b[31mred\x07", "run.txt", error));
+    EXPECT_FALSE(InputScript::Parse("3 key \x1b[31mred\x07", "run.txt", kHighestLevel, error));
     EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
     EXPECT_NE(error.find("\\x1b[31mred\\x07"), std::string::npos) << error;
 }
@@ -160,7 +163,8 @@ TEST(HeadlessRunner, ScriptedPointerAndKeysArriveAtTheirFrames) {
     };
     auto& watch = engine.CreateObject("watch").AddComponent<Watch>();
     std::string error;
-    auto script = InputScript::Parse("3 press 10 1000\n4 release 10 1000\n6 key Escape\n", "t", error);
+    auto script =
+        InputScript::Parse("3 press 10 1000\n4 release 10 1000\n6 key Escape\n", "t", kHighestLevel, error);
     ASSERT_TRUE(script);
     HeadlessRunner runner(engine);
     runner.SetScript(*script);
@@ -175,7 +179,7 @@ TEST(HeadlessRunner, ScriptedPointerAndKeysArriveAtTheirFrames) {
 TEST(HeadlessRunner, LevelAndCallNeedAGameScene) {
     Engine engine;
     std::string error;
-    auto script = InputScript::Parse("2 level 1\n", "t", error);
+    auto script = InputScript::Parse("2 level 1\n", "t", kHighestLevel, error);
     HeadlessRunner runner(engine);
     runner.SetScript(*script);
     EXPECT_FALSE(runner.Run(5, error));
@@ -195,7 +199,7 @@ TEST(HeadlessRunner, ManyLevelStartsInOneFrameBuildOneSea) {
         std::string text;
         for (int i = 0; i < levelEvents; ++i)
             text += "1 level " + std::to_string(i % 50 + 1) + "\n";
-        auto script = InputScript::Parse(text, "t", error);
+        auto script = InputScript::Parse(text, "t", kHighestLevel, error);
         HeadlessRunner runner(engine, &scene);
         runner.SetScript(*script);
         EXPECT_TRUE(runner.Run(300, error)) << error;

@@ -12,6 +12,10 @@
 #include "game/angler/FRod.h"
 #include "game/audio/AudioController.h"
 #include "game/session/GameState.h"
+#include "game/session/LevelCatalogue.h"
+#include "game/shop/Character.h"
+#include "game/shop/CharactersShopItems.h"
+#include "game/shop/Skin.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "services/ads/AdsPlugin.h"
@@ -25,9 +29,6 @@
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelStars.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
-#include "game/shop/CharactersShopItems.h"
-#include "game/shop/Character.h"
-#include "game/shop/Skin.h"
 #include "ui/shop/DonateUI.h"
 #include "ui/shop/ShopUI.h"
 
@@ -84,6 +85,15 @@ struct Session : ::testing::Test {
             engine.Step();
     }
     GameState& Game() { return scene->Session(); }
+    // A second controller, configured like the scene's own before it wakes.
+    GameState& AddSecondController() {
+        SceneObject& object = engine.CreateObject("ExtraController");
+        object.SetActive(false);
+        GameState& extra = object.AddComponent<GameState>();
+        extra.levels = scene->Context().levels;
+        object.SetActive(true);
+        return extra;
+    }
     void Play(int level) {
         scene->StartLevel(level);
         // The level loads while the fade covers the screen; the fade then clears.
@@ -446,7 +456,7 @@ TEST_F(Session, NextLevelIsOfferedAfterEveryWinButTheLastLevel) {
     for (int level : {1, 47, 48, 49, 50}) {
         Play(level);
         WinAndShowResult();
-        const bool last = level == GameState::kMaxLevel;
+        const bool last = level == scene->Context().levels->HighestLevel();
         EXPECT_EQ(Result().isMaxLevelReached, last) << "level " << level;
         EXPECT_EQ(Shown(Result().winNextLevelButton->Background()), !last) << "level " << level;
         Press(Result().winMenuButton);
@@ -569,7 +579,7 @@ TEST_F(Session, StoredLevelsOutsideTheGameAreClampedAndSaidSo) {
         engine.Store().SetInt(GameState::kCurrentLevelKey, c.current);
         engine.Store().SetInt(GameState::kMaxLevelKey, c.max);
         Log::Capture log;
-        engine.CreateObject("ExtraController").AddComponent<GameState>(); // rereads the store, then goes
+        AddSecondController(); // rereads the store, then goes
         Frames(1);
         EXPECT_EQ(GameState::currentLevel, c.expectedCurrent);
         EXPECT_EQ(GameState::maxLevel, c.expectedMax);
@@ -581,7 +591,7 @@ TEST_F(Session, StoredLevelsOutsideTheGameAreClampedAndSaidSo) {
 TEST_F(Session, ASecondControllerRemovesItselfButRereadsTheProgress) {
     engine.Store().SetInt(GameState::kCurrentLevelKey, 6);
     engine.Store().SetInt(GameState::kMaxLevelKey, 9);
-    auto& extra = engine.CreateObject("ExtraController").AddComponent<GameState>();
+    GameState& extra = AddSecondController();
     EXPECT_EQ(GameState::gameState, &Game());
     EXPECT_TRUE(extra.Object().IsDestroyed());
     EXPECT_EQ(GameState::currentLevel, 6);
@@ -635,7 +645,8 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
 
         Skin* skin = nullptr; // the cheapest outfit not yet owned
         for (Skin* candidate : scene.Characters().Characters().front()->Skins())
-            if (candidate->State() == ShopItemState::NotPurchased && (!skin || candidate->price < skin->price))
+            if (candidate->State() == ShopItemState::NotPurchased &&
+                (!skin || candidate->price < skin->price))
                 skin = candidate;
         ASSERT_NE(skin, nullptr);
         ASSERT_LE(skin->price, afterGift);

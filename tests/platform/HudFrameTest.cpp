@@ -12,6 +12,7 @@
 #include "game/angler/FRod.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
+#include "game/session/LevelCatalogue.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "tests/platform/FrameProbe.h"
@@ -320,7 +321,7 @@ TEST_F(HudFrameTest, TheMapOpensWithTheBearAndItsStarInViewAtEveryLevel) {
     Build(1);
     SceneObject& mapBear = *engine->Find("SelectLevelBear");
     SelectLevelStars& stars = *engine->Find("Stars")->GetComponent<SelectLevelStars>();
-    for (int level = 1; level <= GameState::kMaxLevel; ++level) {
+    for (int level = 1; level <= scene->Context().levels->HighestLevel(); ++level) {
         // The map is set up again as on every return to it.
         GameState::maxLevel = level;
         GameState::currentLevel = level;

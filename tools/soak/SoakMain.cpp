@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "game/session/LevelCatalogue.h"
 #include "app/GameStatics.h"
 #include "game/session/GameState.h"
 #include "game/state/PlayerCoins.h"
@@ -79,7 +80,7 @@ public:
             // A moment on the map, as a player looks for the next star.
             if (state == UIStates::SelectLevel && !fading && ++framesOnScreen >= kFramesOnScreen) {
                 mapVisitAfter = level;
-                level = level % GameState::kMaxLevel + 1;
+                level = level % scene.Context().levels->HighestLevel() + 1;
                 scene.StartLevel(level);
                 phase = Phase::Playing;
                 framesOnScreen = 0;

@@ -29,7 +29,7 @@ public:
     SceneObject* controller = nullptr;
     SceneObject* stars = nullptr;
     BoxCollider* collider = nullptr;
-    int maxLevelMap = 50;
+    int maxLevelMap = 0; // the highest level, set from the level data
 
     // Set by the component.
     float angle = 0.0f; // current heading, degrees

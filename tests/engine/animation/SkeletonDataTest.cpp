@@ -63,29 +63,29 @@ TEST(SkeletonData, ValidationErrorsNameFileFieldAndValue) {
     const Json bear = Json::parse(FixtureText("bear.json"));
     const BadCase cases[] = {
         {"unknown parent", [](Json& j) { j["bones"][2]["parent"] = "hips"; },
-         R"(bad.json: bones[2].parent "hips" is not a bone declared before it)"},
+         R"(bad.json: bones[2].parent: "hips" is not a bone declared before it)"},
         {"parent declared later", [](Json& j) { j["bones"][1]["parent"] = "arm"; },
-         R"(bad.json: bones[1].parent "arm" is not a bone declared before it)"},
+         R"(bad.json: bones[1].parent: "arm" is not a bone declared before it)"},
         {"duplicate bone", [](Json& j) { j["bones"][3]["name"] = "arm"; },
-         R"(bad.json: bones[3].name "arm" is used by an earlier bone)"},
+         R"(bad.json: bones[3].name: "arm" is used by an earlier bone)"},
         {"bone without name", [](Json& j) { j["bones"][1].erase("name"); },
-         "bad.json: bones[1].name is missing"},
+         "bad.json: bones[1].name: missing"},
         {"number as text", [](Json& j) { j["bones"][1]["x"] = "abc"; },
-         R"(bad.json: bones[1].x "abc" must be a number)"},
+         R"(bad.json: bones[1].x: expected a number, got "abc")"},
         {"misspelt field", [](Json& j) { j["bones"][1]["rotaton"] = 5; },
-         "bad.json: bones[1].rotaton is not a known field"},
+         "bad.json: bones[1].rotaton: unknown field"},
         {"slot on unknown bone", [](Json& j) { j["slots"][0]["bone"] = "torso"; },
-         R"(bad.json: slots[0].bone "torso" is not a bone)"},
+         R"(bad.json: slots[0].bone: "torso" is not a bone)"},
         {"bad colour", [](Json& j) { j["slots"][1]["color"] = "red"; },
-         R"(bad.json: slots[1].color "red" is not a #RRGGBB or #RRGGBBAA colour)"},
+         R"(bad.json: slots[1].color: expected a #RRGGBB or #RRGGBBAA colour, got "red")"},
         {"setup attachment in no skin", [](Json& j) { j["slots"][2]["attachment"] = "helmet"; },
-         R"(bad.json: slots[2].attachment "helmet" is in no skin for slot "head")"},
+         R"(bad.json: slots[2].attachment: "helmet" is in no skin for slot "head")"},
         {"skin for unknown slot", [](Json& j) { j["skins"]["red"]["crown"] = Json::object(); },
          R"(bad.json: skins.red: "crown" is not a slot)"},
         {"negative width", [](Json& j) { j["skins"]["default"]["body"]["body"]["width"] = -0.8; },
-         "bad.json: skins.default.body.body.width -0.8 is negative"},
+         "bad.json: skins.default.body.body.width: expected a number >= 0, got -0.8"},
         {"negative duration", [](Json& j) { j["animations"]["idle"]["duration"] = -1; },
-         "bad.json: animations.idle.duration -1 is negative"},
+         "bad.json: animations.idle.duration: expected a number >= 0, got -1"},
         {"timeline for unknown bone",
          [](Json& j) { j["animations"]["idle"]["bones"]["tail"] = Json::object(); },
          R"(bad.json: animations.idle.bones: "tail" is not a bone)"},
@@ -94,25 +94,26 @@ TEST(SkeletonData, ValidationErrorsNameFileFieldAndValue) {
          R"(bad.json: animations.blink.slots: "fin" is not a slot)"},
         {"unknown timeline kind",
          [](Json& j) { j["animations"]["idle"]["bones"]["body"]["shear"] = Json::array(); },
-         "bad.json: animations.idle.bones.body.shear is not a known field"},
+         "bad.json: animations.idle.bones.body.shear: unknown field"},
         {"keys out of order",
          [](Json& j) { j["animations"]["idle"]["bones"]["body"]["translate"][2]["time"] = 0.25; },
-         "bad.json: animations.idle.bones.body.translate[2].time 0.25 is before the previous key's time 0.5"},
+         "bad.json: animations.idle.bones.body.translate[2].time: 0.25 is before the previous key's time "
+         "0.5"},
         {"key past the duration",
          [](Json& j) { j["animations"]["toFish"]["bones"]["arm"]["rotate"][1]["time"] = 0.75; },
-         "bad.json: animations.toFish.bones.arm.rotate[1].time 0.75 is past the animation's duration 0.5"},
+         "bad.json: animations.toFish.bones.arm.rotate[1].time: 0.75 is past the animation's duration 0.5"},
         {"key without a time after a later one",
          [](Json& j) { j["animations"]["idle"]["bones"]["body"]["translate"][2].erase("time"); },
-         "bad.json: animations.idle.bones.body.translate[2].time 0 is before the previous key's time 0.5"},
+         "bad.json: animations.idle.bones.body.translate[2]: no time, so 0, is before the previous key's "
+         "time 0.5"},
         {"unknown curve",
          [](Json& j) { j["animations"]["toFish"]["bones"]["arm"]["rotate"][0]["curve"] = "bezier"; },
-         R"(bad.json: animations.toFish.bones.arm.rotate[0].curve "bezier" is not "linear" or "stepped")"},
+         R"(bad.json: animations.toFish.bones.arm.rotate[0].curve: expected "linear" or "stepped", got "bezier")"},
         {"attachment key for unknown attachment",
          [](Json& j) { j["animations"]["blink"]["slots"]["eyes"]["attachment"][1]["name"] = "wink"; },
-         R"(bad.json: animations.blink.slots.eyes.attachment[1].name "wink" is not an attachment of slot "eyes" in any skin)"},
-        {"bones not a list", [](Json& j) { j["bones"] = 3; }, "bad.json: bones 3 must be an array"},
-        {"not an object", [](Json& j) { j = Json::array(); },
-         "bad.json: the file holds a JSON array, not an object"},
+         R"(bad.json: animations.blink.slots.eyes.attachment[1].name: "wink" is not an attachment of slot "eyes" in any skin)"},
+        {"bones not a list", [](Json& j) { j["bones"] = 3; }, "bad.json: bones: expected an array, got 3"},
+        {"not an object", [](Json& j) { j = Json::array(); }, "bad.json: expected an object, got []"},
     };
     for (const auto& c : cases) {
         Json edited = bear;
@@ -128,12 +129,11 @@ TEST(SkeletonData, UnreadableInputIsAnErrorAndKeepsWhatWasLoaded) {
     auto data = test::LoadBear();
     std::string error;
     EXPECT_FALSE(data->LoadFromJson("{\"bones\": [ {\"name\": \"a\" ", "broken.json", &error));
-    EXPECT_EQ(error.rfind("broken.json: not valid JSON: ", 0), 0u) << error;
-    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("broken.json:1:", 0), 0u) << error;
 
     const auto missing = FixturePath("no_such_skeleton.json");
     EXPECT_FALSE(data->LoadFromFile(missing, &error));
-    EXPECT_EQ(error, missing.string() + ": cannot be opened for reading");
+    EXPECT_EQ(error, missing.string() + ": cannot be read");
 
     EXPECT_FALSE(data->LoadFromJson(R"({"bones":[{"name":"x","parent":"y"}]})", "bad.json"));
     EXPECT_EQ(data->Bones().size(), 7u);

@@ -4,10 +4,10 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace reelbay {
@@ -250,17 +250,19 @@ TEST_P(KeyValueStoreBadKey, IsLeftOutAndTheFileIsCopiedAsideBeforeTheNextSave) {
     EXPECT_EQ(FilesStartingWith(folder, "store.json.corrupt-").size(), 1u) << "one copy, not one per save";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeyValueStoreBadKey,
-    ::testing::Values(BadFile{"FloatValue", R"("bad": 2.5)", "\"bad\" with 2.5"},
-                      BadFile{"BoolValue", R"("bad": true)", "\"bad\" with true"},
-                      BadFile{"NestedObject", R"("bad": {"levelUpUniqueCount": 1})", "\"bad\" with a JSON object"},
-                      BadFile{"TooBigForInt32", R"("bad": 2147483648)", "32-bit"},
-                      BadFile{"TooSmallForInt32", R"("bad": -2147483649)", "32-bit"},
-                      // Saying what is wrong must not print a value nested 100 000 deep.
-                      BadFile{"NestedVeryDeep", "\"bad\":" + std::string(100000, '[') + std::string(100000, ']'),
-                              "\"bad\" with a JSON array"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, KeyValueStoreBadKey,
+                         ::testing::Values(BadFile{"FloatValue", R"("bad": 2.5)", "\"bad\" with 2.5"},
+                                           BadFile{"BoolValue", R"("bad": true)", "\"bad\" with true"},
+                                           BadFile{"NestedObject", R"("bad": {"levelUpUniqueCount": 1})",
+                                                   "\"bad\" with a JSON object"},
+                                           BadFile{"TooBigForInt32", R"("bad": 2147483648)", "32-bit"},
+                                           BadFile{"TooSmallForInt32", R"("bad": -2147483649)", "32-bit"},
+                                           // Saying what is wrong must not print a value nested 100 000 deep.
+                                           BadFile{"NestedVeryDeep",
+                                                   "\"bad\":" + std::string(100000, '[') +
+                                                       std::string(100000, ']'),
+                                                   "\"bad\" with a JSON array"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(KeyValueStoreTest, AKnownKeyOfTheWrongKindIsLoggedOnceAndTheFileCopiedAsideBeforeTheNextSave) {
     const std::string content = R"({"GameDataMaxLevel": "12", "PlayerCoins": 40})";

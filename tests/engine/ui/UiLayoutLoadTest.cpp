@@ -60,12 +60,13 @@ TEST(UiLayoutLoadTest, ErrorsAreOneLineNamingFileAndPlace) {
     const Case cases[] = {
         {"broken.layout.json", {"broken.layout.json:6:7: ", "syntax error"}},
         {"bad-colour.layout.json",
-         {"bad-colour.layout.json: element \"PlayButton\": bad colour \"#GG0000\" for \"background-color\""}},
-        {"bad-sheet.layout.json",
-         {"bad.style.json: rule \".panel\" (rules[1]): unknown property \"colour\""}},
+         {"bad-colour.layout.json: element \"PlayButton\": background-color: expected \"#RRGGBB\", "
+          "\"#RRGGBBAA\" or "
+          "\"transparent\", got \"#GG0000\""}},
+        {"bad-sheet.layout.json", {"bad.style.json: rule \".panel\" (rules[1]): colour: unknown property"}},
         {"missing-sheet.layout.json",
          {"missing-sheet.layout.json: style sheet \"nowhere.style.json\" not found at "}},
-        {"no-such.layout.json", {"no-such.layout.json: cannot open the file"}},
+        {"no-such.layout.json", {"no-such.layout.json: cannot be read"}},
     };
     for (const Case& c : cases) {
         try {
@@ -93,7 +94,7 @@ TEST(UiLayoutLoadTest, BadElementsAreNamedByNameOrPath) {
         {R"({"root": {"name": "A", "classes": "x"}})", R"(t.json: element "A": "classes" must be a list)"},
         {R"({"root": {"name": 3}})", R"(t.json: element at root: "name" must be a string, got 3)"},
         {R"({"root": {"name": "A", "style": {"width": "wide"}}})",
-         R"(t.json: element "A": bad value "wide" for "width")"},
+         R"(t.json: element "A": width: expected a number of px, "12px", "50%" or "auto", got "wide")"},
         {R"({"styleSheets": "a.json", "root": {}})", R"(t.json: "styleSheets" must be a list)"},
         {R"({"elements": {}})", R"(t.json: unknown field "elements")"},
         {R"([])", R"(t.json: a layout must be an object)"},

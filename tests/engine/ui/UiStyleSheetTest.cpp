@@ -101,19 +101,22 @@ TEST(UiStyleSheetTest, BadDeclarationsNameThePropertyAndValue) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"colour": "#FFFFFF"})", R"(unknown property "colour")"},
-        {R"({"color": "#GG0000"})", R"(bad colour "#GG0000" for "color")"},
-        {R"({"background-color": "red"})", R"(bad colour "red" for "background-color")"},
-        {R"({"width": "12pt"})", R"(bad value "12pt" for "width")"},
-        {R"({"width": -5})", R"(bad value -5 for "width")"},
-        {R"({"display": "block"})", R"(bad value "block" for "display" (expected one of flex, none))"},
-        {R"({"opacity": 2})", R"(bad value 2 for "opacity")"},
-        {R"({"margin": [1, 2, 3]})", R"(bad value [1,2,3] for "margin")"},
-        {R"({"transition-property": "display"})", R"("display" cannot be animated)"},
-        {R"({"transition-property": "wdth"})", R"(unknown property "wdth" in "transition-property")"},
-        {R"({"transition-duration": -1})", R"(bad value -1 for "transition-duration")"},
+        {R"({"colour": "#FFFFFF"})", R"(colour: unknown property)"},
+        {R"({"color": "#GG0000"})",
+         R"(color: expected "#RRGGBB", "#RRGGBBAA" or "transparent", got "#GG0000")"},
+        {R"({"background-color": "red"})",
+         R"(background-color: expected "#RRGGBB", "#RRGGBBAA" or "transparent", got "red")"},
+        {R"({"width": "12pt"})", R"(width: expected a number of px, "12px", "50%" or "auto", got "12pt")"},
+        {R"({"width": -5})", R"(width: expected a size >= 0, got -5)"},
+        {R"({"display": "block"})", R"(display: expected one of flex, none, got "block")"},
+        {R"({"opacity": 2})", R"(opacity: expected a number from 0 to 1, got 2)"},
+        {R"({"margin": [1, 2, 3]})",
+         R"(margin: expected px, [vertical, horizontal] or [top, right, bottom, left], got [1, 2, 3])"},
+        {R"({"transition-property": "display"})", R"(transition-property: "display" cannot be animated)"},
+        {R"({"transition-property": "wdth"})", R"(transition-property: unknown property "wdth")"},
+        {R"({"transition-duration": -1})", R"(transition-duration: expected a number >= 0, got -1)"},
         {R"({"transition-timing-function": "bounce"})",
-         R"(bad value "bounce" for "transition-timing-function")"},
+         R"(transition-timing-function: expected one of ease, linear, ease-in, ease-out, ease-in-out, got "bounce")"},
     };
     for (const Case& c : cases) {
         try {
@@ -145,7 +148,7 @@ TEST(UiStyleSheetTest, SheetErrorsNameTheSourceAndTheRule) {
     };
     const Case cases[] = {
         {R"({"rules": [{"selector": ".ok", "style": {}}, {"selector": ".panel", "style": {"colour": 1}}]})",
-         R"(menu.style.json: rule ".panel" (rules[1]): unknown property "colour")"},
+         R"(menu.style.json: rule ".panel" (rules[1]): colour: unknown property)"},
         {R"({"rules": [{"selector": ".a .b", "style": {}}]})",
          R"(menu.style.json: rule ".a .b" (rules[0]): bad selector ".a .b")"},
         {R"({"rules": [{"style": {}}]})", R"(menu.style.json: rules[0]: a rule needs a "selector")"},

@@ -85,7 +85,7 @@ TEST(BackgroundCatalogue, BrokenFilesNameTheFieldAndTheValue) {
         std::string message;
     };
     const Case cases[] = {
-        {"root", [](json& j) { j = json::array(); }, "bg.json: (root): expected an object, got []"},
+        {"root", [](json& j) { j = json::array(); }, "bg.json: expected an object, got []"},
         {"no list", [](json& j) { j.erase("backgrounds"); }, "bg.json: backgrounds: missing"},
         {"list type", [](json& j) { j["backgrounds"] = "many"; },
          "bg.json: backgrounds: expected an array, got \"many\""},

@@ -67,7 +67,7 @@ TEST(SeaLifeCatalogueTest, BrokenDataNamesTheFileTheFieldAndTheValue) {
         {R"({"fishes":[{"name":"F",)" + swimmer + R"(,"speedPerLevelMultiplier":2.5,"fishType":1}]})",
          creatures, pools("20", slots),
          "fishes.json: fishes[0].speedPerLevelMultiplier: expected a whole number >= 0, got 2.5"},
-        {"{", creatures, pools("20", slots), "fishes.json: byte 2: not valid JSON"},
+        {"{", creatures, pools("20", slots), "fishes.json:1:2: syntax error"},
         {fishes, creatures, pools("1e400", slots), "pools.json: holds a number too large to read"},
     };
     for (const Case& c : cases) {

@@ -151,23 +151,25 @@ TEST(ShopCatalogueTest, BrokenFilesGiveOneLineNamingFieldAndValue) {
     auto c0 = [](json& j) -> json& { return j["characters"][0]; };
     const std::vector<Case> cases = {
         {[&](json& j) { c0(j)["defaultValueWhenNoSaveFound"] = "selected"; },
-         "test.json: characters[0].defaultValueWhenNoSaveFound \"selected\" is not a state name "
-         "(NotPurchased, "
-         "NotSelected or Selected)"},
+         "test.json: characters[0].defaultValueWhenNoSaveFound: expected NotPurchased, NotSelected or "
+         "Selected, "
+         "got \"selected\""},
         {[](json& j) { j["characters"][1]["skins"][1]["price"] = -5; },
-         "test.json: characters[1].skins[1].price -5 is negative"},
+         "test.json: characters[1].skins[1].price: expected a whole number from 0 to 2147483647, got -5"},
         {[](json& j) { j["characters"][1]["skins"][0]["shopItemStoreKey"] = "ShopBruno"; },
-         "test.json: characters[1].skins[0].shopItemStoreKey \"ShopBruno\" is already used by characters[0]"},
+         "test.json: characters[1].skins[0].shopItemStoreKey: \"ShopBruno\" is already used by "
+         "characters[0]"},
         {[](json& j) { j["characters"][1]["name"] = "BrunoHat"; },
-         "test.json: characters[1].name \"BrunoHat\" is already used by characters[0].skins[1]"},
-        {[&](json& j) { c0(j).erase("boatSpeed"); }, "test.json: characters[0].boatSpeed is missing"},
+         "test.json: characters[1].name: \"BrunoHat\" is already used by characters[0].skins[1]"},
+        {[&](json& j) { c0(j).erase("boatSpeed"); }, "test.json: characters[0].boatSpeed: missing"},
         {[](json& j) { j["characters"][1]["skins"][0].erase("skeletonDataName"); },
-         "test.json: characters[1].skins[0].skeletonDataName is missing"},
+         "test.json: characters[1].skins[0].skeletonDataName: missing"},
         {[](json& j) { j["characters"][1]["skins"][1].erase("displayName"); },
-         "test.json: characters[1].skins[1].displayName is missing"},
-        {[&](json& j) { c0(j)["displayName"] = ""; }, "test.json: characters[0].displayName \"\" is empty"},
+         "test.json: characters[1].skins[1].displayName: missing"},
+        {[&](json& j) { c0(j)["displayName"] = ""; },
+         "test.json: characters[0].displayName: expected a non-empty string, got \"\""},
         {[](json& j) { j["characters"][1]["skins"] = json::array(); },
-         "test.json: characters[1].skins [] is empty: a character needs at least one skin"},
+         "test.json: characters[1].skins: expected at least one skin, got []"},
         {[&](json& j) { c0(j)["defaultValueWhenNoSaveFound"] = "NotSelected"; },
          "test.json: characters: no character has defaultValueWhenNoSaveFound \"Selected\", so a fresh store "
          "would select none"},
@@ -175,24 +177,24 @@ TEST(ShopCatalogueTest, BrokenFilesGiveOneLineNamingFieldAndValue) {
          "test.json: characters[1].skins: no skin has defaultValueWhenNoSaveFound \"Selected\", so a fresh "
          "store would select none"},
         {[](json& j) { j["characters"][1]["defaultValueWhenNoSaveFound"] = "Selected"; },
-         "test.json: characters[1].defaultValueWhenNoSaveFound \"Selected\": characters[0] is already "
-         "selected on "
-         "a fresh store; exactly one character may be"},
+         "test.json: characters[1].defaultValueWhenNoSaveFound: characters[0] is already selected on a fresh "
+         "store; exactly one character may be"},
         {[&](json& j) { c0(j)["price"] = "100"; },
-         "test.json: characters[0].price \"100\" is not an integer"},
+         "test.json: characters[0].price: expected a whole number from 0 to 2147483647, got \"100\""},
         {[&](json& j) { c0(j)["price"] = 3000000000LL; },
-         "test.json: characters[0].price 3000000000 does not fit a 32-bit integer"},
+         "test.json: characters[0].price: expected a whole number from 0 to 2147483647, got 3000000000"},
         {[&](json& j) { c0(j)["saveWhenStateChanged"] = 1; },
-         "test.json: characters[0].saveWhenStateChanged 1 is not true or false"},
-        {[&](json& j) { c0(j)["boatSpeeed"] = 0.02; },
-         "test.json: characters[0].boatSpeeed is not a known field"},
-        {[&](json& j) { c0(j)["boatSpeed"] = 0; }, "test.json: characters[0].boatSpeed 0 is not above 0"},
+         "test.json: characters[0].saveWhenStateChanged: expected true or false, got 1"},
+        {[&](json& j) { c0(j)["boatSpeeed"] = 0.02; }, "test.json: characters[0].boatSpeeed: unknown field"},
+        {[&](json& j) { c0(j)["boatSpeed"] = 0; },
+         "test.json: characters[0].boatSpeed: expected a positive number, got 0"},
         {[&](json& j) { c0(j)["maxHorBorder"] = -0.7; },
-         "test.json: characters[0].maxHorBorder -0.7 is not above minHorBorder -0.6"},
-        {[&](json& j) { c0(j)["winAudioName"] = ""; }, "test.json: characters[0].winAudioName \"\" is empty"},
+         "test.json: characters[0].maxHorBorder: expected a number above minHorBorder -0.6, got -0.7"},
+        {[&](json& j) { c0(j)["winAudioName"] = ""; },
+         "test.json: characters[0].winAudioName: expected a non-empty string, got \"\""},
         {[](json& j) { j["characters"] = json::array(); },
-         "test.json: characters [] is empty: the shop needs at least one character"},
-        {[](json& j) { j = json::array(); }, "test.json: the catalogue [] is not an object"},
+         "test.json: characters: expected at least one character, got []"},
+        {[](json& j) { j = json::array(); }, "test.json: expected an object, got []"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -214,8 +216,7 @@ TEST(ShopCatalogueTest, UnreadableTextNamesTheFileAndThePlace) {
     ShopCatalogue catalogue;
     std::string error;
     EXPECT_FALSE(catalogue.LoadFromJson("{\n  \"characters\": [\n    {,\n", "test.json", engine, &error));
-    EXPECT_EQ(error.rfind("test.json: not valid JSON: ", 0), 0u) << error;
-    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("test.json:3:6: syntax error", 0), 0u) << error;
 
     EXPECT_FALSE(catalogue.LoadFromFile("/nonexistent/characters.json", engine, &error));
     EXPECT_EQ(error, "/nonexistent/characters.json: cannot be read");
@@ -240,7 +241,7 @@ TEST(ShopCatalogueTest, ValidCatalogueBuildsLinkedAssetsAndRefusesToLoadTwice) {
 
     ShopCatalogue again;
     EXPECT_FALSE(again.LoadFromJson(ValidCatalogue().dump(), "test.json", engine, &error));
-    EXPECT_EQ(error, "test.json: characters[0].name \"Bruno\" is already the name of a loaded asset");
+    EXPECT_EQ(error, "test.json: characters[0].name: \"Bruno\" is already the name of a loaded asset");
 }
 
 } // namespace

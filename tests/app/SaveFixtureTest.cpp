@@ -1,0 +1,86 @@
+// A save written by the game as it stands today keeps loading: levels, coins, the sound
+// setting, the save record and the shop's states by name, through the real scene.
+#include "app/GameScene.h"
+#include "app/StateReport.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "app/GameStatics.h"
+#include "game/shop/Character.h"
+#include "game/shop/CharactersShopItems.h"
+#include "game/shop/Skin.h"
+#include "game/state/SoundState.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+namespace reelbay {
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str());
+}
+
+TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
+    Log::SetConsoleQuiet(true);
+    ResetAllStatics();
+    const fs::path fixture = fs::path(__FILE__).parent_path() / "fixtures" / "store.json";
+    const fs::path dir = fs::temp_directory_path() / ("reelbay-save-fixture-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(fixture, dir / "store.json");
+
+    {
+        KeyValueStore store(dir / "store.json");
+        Engine engine;
+        engine.UseStore(store);
+        GameScene scene(engine, GameScene::DefaultDataRoot());
+        std::string error;
+        ASSERT_TRUE(scene.Build(error)) << error;
+        engine.Step();
+
+        const auto state = StateReport(1, engine, scene);
+        EXPECT_EQ(state["currentLevel"], 12);
+        EXPECT_EQ(state["maxLevel"], 17);
+        EXPECT_EQ(state["coins"], 345);
+        EXPECT_FALSE(scene.Sound().IsSoundActive());
+
+        std::map<std::string, ShopItemState> states;
+        for (const Character* character : scene.Characters().Characters()) {
+            states[character->AssetName()] = character->State();
+            for (const Skin* skin : character->Skins())
+                states[skin->AssetName()] = skin->State();
+        }
+        EXPECT_EQ(states.at("BrownBear"), ShopItemState::NotSelected);
+        EXPECT_EQ(states.at("PolarBear"), ShopItemState::Selected);
+        EXPECT_EQ(states.at("PandaBear"), ShopItemState::NotPurchased) << "absent: the catalogue's default";
+        EXPECT_EQ(states.at("BrownBearClassic"), ShopItemState::Selected);
+        EXPECT_EQ(states.at("BrownBearSailor"), ShopItemState::NotSelected);
+        EXPECT_EQ(states.at("PolarBearClassic"), ShopItemState::NotSelected);
+        EXPECT_EQ(states.at("PolarBearScarf"), ShopItemState::Selected);
+        EXPECT_EQ(scene.Characters().SelectedCharacter()->AssetName(), "PolarBear");
+
+        engine.Quit();
+        ASSERT_TRUE(store.Flush());
+    }
+    // Written back, the save still holds everything it held, the record of level-ups included.
+    const nlohmann::json before = ReadJson(fixture);
+    const nlohmann::json after = ReadJson(dir / "store.json");
+    for (const auto& [key, value] : before.items())
+        EXPECT_EQ(after.value(key, nlohmann::json()), value) << key;
+    ResetAllStatics();
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace reelbay
