@@ -9,12 +9,10 @@ packages=(
     nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-comfortaa
-    xvfb xdotool imagemagick python3
+    xvfb xdotool imagemagick python3 clang-format
 )
 
-# The kill test (tools/kill-test.sh) is a Python script.
-packages+=(python3)
-
+# The window test and the kill test are Python scripts; tools/format-check.sh needs clang-format.
 # The fuzz targets (tools/fuzz.sh) build with clang and its libFuzzer runtime.
 if [ -n "${REELBAY_SETUP_FUZZ:-}" ]; then
     packages+=(clang libclang-rt-14-dev)
