@@ -9,7 +9,7 @@ REELBAY_SETUP_FUZZ=1 tools/setup.sh
 seconds="${1:-10}"
 shift || true
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target fuzz_all
 
 bin=build/fuzz/fuzz
 work=build/fuzz/corpus
