@@ -2,11 +2,13 @@
 
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/Engine.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/Fish.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,22 +33,25 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 AutoplayBot::AutoplayBot(Engine& target, const FRod& fishingRod) : engine(target), rod(fishingRod) {}
 
 bool AutoplayBot::CanThrow() const {
-    return GameState::uiState == UIStates::Game && !GameState::isPaused &&
-           Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting &&
-           Bear::bearAnimation && Bear::bearAnimation->AnimationState().CurrentAnimationName() == "idle";
+    SessionState& session = SessionOf(engine);
+    AnglerState& angler = AnglerOf(engine);
+    return session.uiState == UIStates::Game && !session.isPaused &&
+           angler.bearState == bearStates::Waiting && angler.rodState == FRodStates::Waiting &&
+           angler.bearAnimation && angler.bearAnimation->AnimationState().CurrentAnimationName() == "idle";
 }
 
 bool AutoplayBot::ChooseTarget(Vec2& target) {
+    AnglerState& angler = AnglerOf(engine);
     const Camera& camera = engine.GetCamera();
     const float w = camera.HalfWidth(), h = camera.HalfHeight();
     const float dt = static_cast<float>(Time::kDefaultFrameTime);
     const float hookSpeed = rod.fishingSpeed * FRod::kSpeedFactor / FRod::kRopeUnitsPerWorldUnit;
     // The boat drifts on while the bear throws and while the hook sinks, carrying the line.
-    const Vec2 boat = Bear::bearPosition.xy();
+    const Vec2 boat = angler.bearPosition.xy();
     const Vec2 boatVelocity = haveBoat ? (boat - lastBoat) / dt : Vec2{};
     lastBoat = boat;
     haveBoat = true;
-    const Vec2 anchor = FRod::anchorPosition + boatVelocity * kThrowDelaySeconds;
+    const Vec2 anchor = angler.anchorPosition + boatVelocity * kThrowDelaySeconds;
 
     auto live = [](const SceneObject& o) { return !o.IsDestroyed() && o.ActiveInHierarchy(); };
     std::vector<Vec2> creatures;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "game/GameStates.h"
 #include "game/audio/SoundBank.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
@@ -25,9 +26,9 @@
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "game/state/SoundState.h"
+#include "services/ServicesState.h"
 #include "ui/framework/Fader.h"
 #include "ui/framework/UserInterfacesCallStack.h"
-
 
 namespace reelbay {
 
@@ -42,6 +43,9 @@ std::filesystem::path GameScene::DefaultDataRoot() {
 GameScene::GameScene(Engine& target, std::filesystem::path root)
     : shop(std::make_unique<ShopCatalogue>()), backgrounds(std::make_unique<BackgroundCatalogue>()),
       sounds(std::make_unique<SoundBank>()), context{target, std::move(root), {}} {
+    // Every scene starts its game from the initial values.
+    EmplaceGameStates(target);
+    target.Context().Emplace<ServicesState>();
     context.shop = shop.get();
     context.backgrounds = backgrounds.get();
     context.sounds = sounds.get();
@@ -181,8 +185,9 @@ void GameScene::BuildSession(SceneObject& root) {
 }
 
 void GameScene::StartLevel(int level) {
-    GameState::isAnyButtonPressed = true;
-    GameState::currentLevel = level;
+    SessionState& session = SessionOf(context.engine);
+    session.isAnyButtonPressed = true;
+    session.currentLevel = level;
     context.fader->StartAnimation([this] {
         context.session->resetBearAndRod();
         context.session->LoadLevel();

@@ -58,12 +58,6 @@ public:
     float dX = 0.0f;
     float dY = 0.0f;
 
-    // Published every frame by the shark, whale or turtle that holds the hook.
-    static inline Vec3 fishPosition{};
-    static inline Vec3 fishRotation{};
-
-    static void ResetStatics();
-
     static bool IsDragging(SceneSecondaryFishType kind);
     // Whether `fishType` (a kind on the hook, FRod::fishType) is a shark, a whale or a turtle.
     static bool IsDragging(int fishType);

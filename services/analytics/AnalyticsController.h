@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "services/ServicesState.h"
 #include "services/analytics/AnalyticsParameters.h"
 #include "services/sdk/EventAnalyticsSdk.h"
 
@@ -22,8 +23,11 @@ public:
 
     std::vector<AnalyticsEvents*> analyticsEvents;
 
-    static AnalyticsController* Instance() { return instance; }
-    static void ResetStatics() { instance = nullptr; }
+    // The first AnalyticsController created in the game running on `engine`; null without one.
+    static AnalyticsController* Instance(const Engine& engine) {
+        const ServicesState* services = engine.Context().Find<ServicesState>();
+        return services ? services->analyticsController : nullptr;
+    }
 
     void LogEvent(const std::string& eventName);
     void LogEvent(const std::string& eventName, const AnalyticsParameters& parameters);
@@ -33,10 +37,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Stops being the registered one, if it is.
+    void Unregister();
     void Forward(const std::string& eventName, const AnalyticsParameters* parameters);
     TimedSequence SessionLength();
-
-    static inline AnalyticsController* instance = nullptr;
 };
 
 } // namespace reelbay

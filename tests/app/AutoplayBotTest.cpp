@@ -4,7 +4,6 @@
 #include "app/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 #include "game/session/GameState.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,6 @@ TEST(AutoplayBot, WinsTheFirstLevelsInTime) {
 
 TEST(AutoplayBot, TapsOnlyWhenAThrowIsPossible) {
     Log::SetConsoleQuiet(true);
-    ResetAllStatics();
     {
         Engine engine(3);
         GameScene scene(engine, GameScene::DefaultDataRoot());
@@ -53,5 +51,4 @@ TEST(AutoplayBot, TapsOnlyWhenAThrowIsPossible) {
         }
         EXPECT_GT(bot.Throws(), 0);
     }
-    ResetAllStatics();
 }

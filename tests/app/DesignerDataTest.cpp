@@ -3,7 +3,6 @@
 #include "app/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/GameStatics.h"
 
 #include <filesystem>
 #include <fstream>
@@ -60,15 +59,11 @@ class DesignerData : public ::testing::TestWithParam<Breakage> {
 protected:
     void SetUp() override {
         Log::SetConsoleQuiet(true);
-        ResetAllStatics();
         root = fs::temp_directory_path() / ("reelbay-data-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::copy(GameScene::DefaultDataRoot(), root, fs::copy_options::recursive);
     }
-    void TearDown() override {
-        ResetAllStatics();
-        fs::remove_all(root);
-    }
+    void TearDown() override { fs::remove_all(root); }
     fs::path root;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
-#include "game/GameStatics.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "tests/platform/FrameProbe.h"
 
@@ -21,12 +20,10 @@ using probe::LooksLikeSea;
 class FrameRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAllStatics();
         std::string error;
         frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
         ASSERT_TRUE(frame) << error;
     }
-    void TearDown() override { ResetAllStatics(); }
 
     std::unique_ptr<OffscreenFrame> frame;
 };

@@ -7,7 +7,6 @@
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
-#include "game/GameStatics.h"
 #include "game/state/PlayerCoins.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
@@ -41,7 +40,6 @@ class ShopFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsoleQuiet(true);
-        ResetAllStatics();
         std::string error;
         frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
         ASSERT_TRUE(frame) << error;
@@ -54,7 +52,6 @@ protected:
                 layout = &doc->Layout();
         ASSERT_NE(layout, nullptr);
     }
-    void TearDown() override { ResetAllStatics(); }
 
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)

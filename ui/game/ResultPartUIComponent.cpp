@@ -66,7 +66,7 @@ void ResultPartUIComponent::StartShowAnimation() {
             winNextLevelButton->SetDisplayStyleNone();
         else
             winNextLevelButton->SetDisplayStyleFlex();
-        if (!isRewardedAdWatched && AdsPlugin::IsInterstitialAdReady())
+        if (!isRewardedAdWatched && AdsPlugin::IsInterstitialAdReady(GetEngine()))
             winWatchAdButton->SetDisplayStyleFlex();
         else
             winWatchAdButton->SetDisplayStyleNone();

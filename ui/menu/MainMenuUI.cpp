@@ -15,8 +15,8 @@ namespace reelbay {
 
 namespace {
 
-void LogAnalytics(const char* eventName) {
-    if (AnalyticsController* analytics = AnalyticsController::Instance())
+void LogAnalytics(const Engine& engine, const char* eventName) {
+    if (AnalyticsController* analytics = AnalyticsController::Instance(engine))
         analytics->LogEvent(eventName);
 }
 
@@ -66,13 +66,13 @@ void MainMenuUI::OnSoundButtonClick() {
 
 void MainMenuUI::OnShopButtonClick() {
     activeUserInterfacesCallStack->HideTopUserInterface();
-    LogAnalytics("open_shop");
+    LogAnalytics(GetEngine(), "open_shop");
     shopUI->Show();
 }
 
 void MainMenuUI::OnMoneyBarDonateButtonClick() {
     activeUserInterfacesCallStack->HideTopUserInterface();
-    LogAnalytics("open_donate_shop");
+    LogAnalytics(GetEngine(), "open_donate_shop");
     donateUI->Show();
 }
 

@@ -6,7 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
-#include "game/GameStatics.h"
+#include "game/GameStates.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
@@ -14,6 +15,7 @@
 #include "game/events/IEventListener.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
@@ -60,20 +62,22 @@ public:
 
 protected:
     void OnTriggerEnter(Collider& other) override {
-        if (!other.Object().CompareTag("Hook") || FRod::hasFish)
+        AnglerState& angler = AnglerOf(GetEngine());
+        if (!other.Object().CompareTag("Hook") || angler.hasFish)
             return;
         caught = true;
-        FRod::rodState = FRodStates::HookUp;
+        angler.rodState = FRodStates::HookUp;
         loop->Raise(upLong);
-        FRod::hasFish = true;
-        FRod::fishType = kind;
+        angler.hasFish = true;
+        angler.fishType = kind;
         const Vec3 p = Object().Position();
-        offset = Vec2{p.x, p.y} - FRod::hookPosition;
-        Bear::bearState = bearStates::SmallFishPull;
+        offset = Vec2{p.x, p.y} - angler.hookPosition;
+        angler.bearState = bearStates::SmallFishPull;
     }
     void LateUpdate() override {
-        if (caught && Bear::bearAnimation->AnimationState().CurrentAnimationName().starts_with("pull_"))
-            Object().SetPosition({FRod::hookPosition.x + offset.x, FRod::hookPosition.y + offset.y, 0});
+        const AnglerState& angler = AnglerOf(GetEngine());
+        if (caught && angler.bearAnimation->AnimationState().CurrentAnimationName().starts_with("pull_"))
+            Object().SetPosition({angler.hookPosition.x + offset.x, angler.hookPosition.y + offset.y, 0});
     }
 };
 
@@ -91,12 +95,11 @@ protected:
     static constexpr float kH = 5.0f;
 
     AnglerWorld() {
-        ResetAllStatics();
+        EmplaceGameStates(engine);
         BuildData();
         BuildShop();
         BuildAngler();
     }
-    ~AnglerWorld() override { ResetAllStatics(); }
 
     void BuildData() {
         skeleton = &engine.Assets().Create<SkeletonData>("bear_test");
@@ -207,7 +210,7 @@ protected:
 
     // Activates the play root and settles for a frame, in play.
     void StartPlay() {
-        GameState::uiState = UIStates::Game;
+        SessionOf(engine).uiState = UIStates::Game;
         play->SetActive(true);
         engine.Step();
     }
@@ -236,7 +239,7 @@ protected:
     std::string BearAnimation() const { return animator->AnimationState().CurrentAnimationName(); }
     float RopeLength() const { return rope->LocalScale().y; }
 
-    Frame Now() const { return {Bear::bearState, FRod::rodState, BearAnimation()}; }
+    Frame Now() const { return {AnglerOf(engine).bearState, AnglerOf(engine).rodState, BearAnimation()}; }
 
     // Steps `frames` frames and returns the distinct consecutive states seen after each.
     std::vector<Frame> Trace(int frames) {

@@ -1,11 +1,12 @@
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
-#include "game/GameStatics.h"
+#include "game/GameStates.h"
 #include "game/sealife/BearTip.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/InteractableObjects.h"
 #include "game/sealife/MainMenuFish.h"
+#include "game/session/MapState.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 
@@ -17,7 +18,7 @@ namespace {
 class MainMenuSeaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAllStatics();
+        EmplaceGameStates(engine);
         w = engine.GetCamera().HalfWidth();
         bounds.SetBottomLeft({-w, -5.0f, 0.0f});
         bounds.SetRightTop({w, 5.0f, 0.0f});
@@ -139,7 +140,7 @@ TEST_F(BearTipTest, TheArrowPointsAtABearScrolledOutOfView) {
 }
 
 TEST_F(BearTipTest, NoNewHintStartsWhileTheMapBearSails) {
-    SelectLevelBear::isMoving = true;
+    MapOf(engine).isMoving = true;
     for (int i = 0; i < 200; ++i)
         engine.Step();
     EXPECT_FALSE(tip->hasTip);

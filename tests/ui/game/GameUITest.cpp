@@ -5,6 +5,7 @@
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/game/GamePartUIComponent.h"
@@ -152,7 +153,7 @@ protected:
         result->winWatchAdButton->onClick.Add([this] { ui->OnResultWinWatchAdButtonClick(); });
         object.SetActive(true);
 
-        GameState::uiState = UIStates::Game;
+        SessionOf(engine).uiState = UIStates::Game;
         ui->Show();
         Seconds(0.2f);
     }
@@ -177,12 +178,12 @@ TEST_F(GameUITest, PauseAndResumeChangePanelsOnRealTimeAndBlockButtonsMeanwhile)
     engine.GetTime().SetTimeScale(0.0f); // the pause ramp would bring it there; the panels must not care
     Tap("PauseFace");
     Seconds(0.1f); // the press ends and pauses
-    EXPECT_EQ(GameState::uiState, UIStates::Pause);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Pause);
     EXPECT_TRUE(ui->isButtonsBlocked);
     EXPECT_TRUE(Element("Top").ClassListContains("hidden"));
 
     ui->OnResumeButtonClick(); // mid-transition: ignored
-    EXPECT_EQ(GameState::uiState, UIStates::Pause);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Pause);
 
     Seconds(0.2f);
     EXPECT_FALSE(Shown("GamePart"));
@@ -193,7 +194,7 @@ TEST_F(GameUITest, PauseAndResumeChangePanelsOnRealTimeAndBlockButtonsMeanwhile)
 
     Tap("ResumeFace");
     Seconds(0.5f);
-    EXPECT_EQ(GameState::uiState, UIStates::Game);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Game);
     EXPECT_TRUE(Shown("GamePart"));
     EXPECT_FALSE(Shown("PausePart"));
     EXPECT_FALSE(ui->isButtonsBlocked);
@@ -204,7 +205,7 @@ TEST_F(GameUITest, EscapePausesDuringPlay) {
     Frames(1);
     engine.GetInput().QueueKeyUp(Key::Escape);
     Seconds(0.6f);
-    EXPECT_EQ(GameState::uiState, UIStates::Pause);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Pause);
     EXPECT_TRUE(Shown("PausePart"));
 }
 
@@ -216,10 +217,10 @@ TEST_F(GameUITest, BarsFollowTheSessionClampedToTheirWidth) {
     };
     for (const Case& c : {Case{3, 12, 35.0f, 140.0f, 100.0f, 300.0f},
                           Case{15, 12, 150.0f, 140.0f, 400.0f, 0.0f}, Case{0, 0, 0.0f, 0.0f, 0.0f, 0.0f}}) {
-        GameState::fishesCurrent = c.fishes;
-        GameState::fishesMax = c.goal;
-        GameState::gameTime = c.time;
-        GameState::maxGameTime = c.limit;
+        SessionOf(engine).fishesCurrent = c.fishes;
+        SessionOf(engine).fishesMax = c.goal;
+        SessionOf(engine).gameTime = c.time;
+        SessionOf(engine).maxGameTime = c.limit;
         Frames(1);
         EXPECT_FLOAT_EQ(Element("FishBarLine").Box().width, c.fishWidth) << c.fishes << "/" << c.goal;
         EXPECT_FLOAT_EQ(Element("TimeBarLine").Box().width, c.timeWidth) << c.time << "/" << c.limit;

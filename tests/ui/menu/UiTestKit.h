@@ -6,7 +6,7 @@
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
-#include "game/GameStatics.h"
+#include "game/GameStates.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,9 +20,8 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsoleQuiet(true);
-        ResetAllStatics();
+        EmplaceGameStates(engine);
     }
-    void TearDown() override { ResetAllStatics(); }
 
     UiDocument& MakeDocument(const std::string& rootJson) {
         const std::string text = R"({ "root": )" + rootJson + "}";
