@@ -53,24 +53,24 @@ bool AutoplayBot::ChooseTarget(Vec2& target) {
     haveBoat = true;
     const Vec2 anchor = angler.anchorPosition + boatVelocity * kThrowDelaySeconds;
 
+    RefreshSwimmers();
     auto live = [](const SceneObject& o) { return !o.IsDestroyed() && o.ActiveInHierarchy(); };
     std::vector<Vec2> creatures;
-    for (const auto& object : engine.Objects())
-        if (live(*object) && object->GetComponent<SecondaryFishes>())
-            creatures.push_back(object->Position().xy());
+    for (const Swimmer& swimmer : swimmers)
+        if (swimmer.creature && live(*swimmer.object))
+            creatures.push_back(swimmer.object->Position().xy());
 
     std::unordered_map<const SceneObject*, Vec2> seen;
     float best = std::numeric_limits<float>::max();
     bool found = false;
-    for (const auto& object : engine.Objects()) {
-        if (!live(*object))
-            continue;
-        const Fish* fish = object->GetComponent<Fish>();
-        if (!fish || !fish->IsActiveAndEnabled() || fish->isCatched)
+    for (const Swimmer& swimmer : swimmers) {
+        const SceneObject* object = swimmer.object;
+        const Fish* fish = swimmer.fish;
+        if (!fish || !live(*object) || !fish->IsActiveAndEnabled() || fish->isCatched)
             continue;
         Vec2 position = object->Position().xy();
-        seen[object.get()] = position;
-        auto last = lastSeen.find(object.get());
+        seen[object] = position;
+        auto last = lastSeen.find(object);
         if (last == lastSeen.end())
             continue; // no velocity yet
         Vec2 velocity = (position - last->second) / dt;
@@ -101,6 +101,26 @@ bool AutoplayBot::ChooseTarget(Vec2& target) {
     }
     lastSeen = std::move(seen);
     return found;
+}
+
+void AutoplayBot::RefreshSwimmers() {
+    const auto& objects = engine.Objects();
+    size_t firstNew = objects.size();
+    while (firstNew > 0 && objects[firstNew - 1]->CreationIndex() > newestLookedAt)
+        --firstNew;
+    if (firstNew != objectsLookedAt) { // some went
+        swimmers.clear();
+        firstNew = 0;
+    }
+    for (size_t i = firstNew; i < objects.size(); ++i) {
+        const SceneObject& object = *objects[i];
+        const Fish* fish = object.GetComponent<Fish>();
+        const bool creature = object.GetComponent<SecondaryFishes>() != nullptr;
+        if (fish || creature)
+            swimmers.push_back({&object, fish, creature});
+    }
+    objectsLookedAt = objects.size();
+    newestLookedAt = objects.empty() ? 0 : objects.back()->CreationIndex();
 }
 
 void AutoplayBot::BeforeFrame() {

@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
+#include "engine/animation/SkeletonLibrary.h"
 #include "engine/core/Engine.h"
 #include "game/session/SessionState.h"
 
@@ -15,10 +16,12 @@
 namespace reelbay {
 
 bool PlayLevelWithBot(int level, uint64_t seed, const std::filesystem::path& dataRoot, BotRun& run,
-                      std::string& error) {
+                      std::string& error, const SkeletonLibrary* skeletons) {
     run = {};
     Engine engine(seed);
     GameScene scene(engine, dataRoot);
+    if (skeletons)
+        scene.UseSkeletons(*skeletons);
     if (!scene.Build(error))
         return false;
     const SessionState& session = SessionOf(engine);
@@ -82,13 +85,17 @@ bool RunBalance(int first, int last, int seeds, int threads, const std::filesyst
     std::mutex mutex;
     std::condition_variable finished;
     std::optional<std::string> firstError;
+    // Every run reads the same skeleton files: read them once.
+    SkeletonLibrary skeletons;
+    if (!skeletons.Read(dataRoot / "skeletons", &error))
+        return false;
 
     // Plays job j and keeps its run; false once any job has failed.
     auto play = [&](int job) {
         BotRun run;
         std::string runError;
         const bool ok = PlayLevelWithBot(first + job / seeds, static_cast<uint64_t>(1 + job % seeds),
-                                         dataRoot, run, runError);
+                                         dataRoot, run, runError, &skeletons);
         std::lock_guard lock(mutex);
         if (!ok && !failed.exchange(true))
             firstError = runError;

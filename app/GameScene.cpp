@@ -56,7 +56,9 @@ GameScene::~GameScene() = default;
 bool GameScene::LoadData(std::string& error) {
     Engine& engine = context.engine;
     const auto& data = context.dataRoot;
-    if (!SkeletonLibrary::LoadFolder(data / "skeletons", engine.Assets(), &error))
+    if (sharedSkeletons && sharedSkeletons->Folder() == data / "skeletons")
+        sharedSkeletons->CopyInto(engine.Assets());
+    else if (!SkeletonLibrary::LoadFolder(data / "skeletons", engine.Assets(), &error))
         return false;
     if (!sounds->LoadFolder(data / "sounds", &error))
         return false;

@@ -8,6 +8,8 @@
 
 namespace reelbay {
 
+class SkeletonLibrary;
+
 // Assembles the game's one scene from code and the designer data in data/: the shared
 // assets, the session, the level map, the play screen, the windows and the services, wired
 // with their designer references. The parts live in SceneParts.h; every later part of the
@@ -30,6 +32,10 @@ public:
     // rod are reset and the level loads.
     void StartLevel(int level);
 
+    // Skeletons already read from this data folder's skeletons (many scenes, one reading);
+    // set before Build. It must outlive Build.
+    void UseSkeletons(const SkeletonLibrary& skeletons) { sharedSkeletons = &skeletons; }
+
     // The player's folder, for the parts that keep files there; set before Build.
     void SetPlayerDataDir(std::filesystem::path folder) { context.dataDir = std::move(folder); }
 
@@ -48,6 +54,7 @@ private:
     std::unique_ptr<ShopCatalogue> shop;
     std::unique_ptr<BackgroundCatalogue> backgrounds;
     std::unique_ptr<SoundBank> sounds;
+    const SkeletonLibrary* sharedSkeletons = nullptr;
     SceneContext context;
 };
 
