@@ -23,11 +23,7 @@
 namespace reelbay {
 
 namespace {
-using Kind = SecondaryFishes::SceneSecondaryFishType;
-
-bool Is(int fishType, Kind kind) {
-    return fishType == static_cast<int>(kind);
-}
+using Kind = SceneSecondaryFishType;
 } // namespace
 
 void Bear::OnEnable() {
@@ -254,7 +250,7 @@ TimedSequence Bear::secondaryFishPull() {
         {Kind::Octopus, jellyfish, "octopus"},
     };
     for (const Pulled& p : pulled) {
-        if (!Is(angler.fishType, p.kind))
+        if (!IsOnHook(angler.fishType, p.kind))
             continue;
         Raise(audioPlaySoundGameEvent, p.sound);
         // The creature shows in the bear's hands, in front of the hook.

@@ -24,7 +24,7 @@
 namespace reelbay {
 
 namespace {
-using Kind = SecondaryFishes::SceneSecondaryFishType;
+using Kind = SceneSecondaryFishType;
 } // namespace
 
 double FRod::toDegrees(double angrad) {
@@ -49,7 +49,7 @@ void FRod::LateUpdate() {
     case FRodStates::HookDown:
         hookDown();
         // A whale on the line must not take the hook a second time.
-        SetCollider(angler.fishType != static_cast<int>(Kind::Whale));
+        SetCollider(!IsOnHook(angler.fishType, Kind::Whale));
         break;
     case FRodStates::ThrowToBucket:
         break;

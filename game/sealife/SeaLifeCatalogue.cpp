@@ -26,20 +26,6 @@ std::string Show(const json& value) {
     return text;
 }
 
-constexpr std::array<std::pair<const char*, int>, 11> kKinds{{
-    {"Shoe", 101},
-    {"Shark", 102},
-    {"Skat", 103},
-    {"Jellyfish", 104},
-    {"Whale", 105},
-    {"Skat2", 106},
-    {"Octopus", 107},
-    {"Diver", 108},
-    {"Turtle", 109},
-    {"Can1", 110},
-    {"Can2", 111},
-}};
-
 class Reader {
 public:
     explicit Reader(std::string file) : source(std::move(file)) {}
@@ -159,13 +145,6 @@ void ReadSwimmer(const Reader& in, const json& node, const std::string& field, S
 
 } // namespace
 
-int SeaLifeCatalogue::CreatureKindValue(std::string_view name) {
-    for (const auto& [kindName, value] : kKinds)
-        if (name == kindName)
-            return value;
-    return 0;
-}
-
 bool SeaLifeCatalogue::LoadFolder(const std::filesystem::path& folder, std::string* error) {
     std::array<std::string, 3> texts;
     const std::array<const char*, 3> names{"fishes.json", "creatures.json", "pools.json"};
@@ -227,9 +206,11 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
             CreatureKind creature;
             ReadSwimmer(creatureIn, creatureList[i], field, creature, false);
             const json& kind = creatureIn.Member(creatureList[i], field, "kind");
-            creature.kind = kind.is_string() ? CreatureKindValue(kind.get<std::string>()) : 0;
-            if (creature.kind == 0)
+            const auto named =
+                kind.is_string() ? SceneSecondaryFishTypeNamed(kind.get<std::string>()) : std::nullopt;
+            if (!named)
                 creatureIn.Expected(field + ".kind", "a creature kind (Shoe, Shark, ... Can2)", kind);
+            creature.kind = *named;
             unique(creatureIn, field, creature.name);
             newCreatures.push_back(std::move(creature));
         }

@@ -11,6 +11,7 @@
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/audio/AudioController.h"
+#include "game/sealife/SceneSecondaryFishType.h"
 #include "game/session/GameState.h"
 #include "game/session/MapState.h"
 #include "game/session/SessionState.h"
@@ -543,7 +544,7 @@ TEST_F(Session, ResetBearAndRodUndoesTheThrow) {
     hook.SetLocalEulerAngles({0, 0, 30});
     rope.SetLocalScale({1, 4, 1});
     AnglerOf(engine).isHook = false;
-    AnglerOf(engine).fishType = 101;
+    AnglerOf(engine).fishType = static_cast<int>(SceneSecondaryFishType::Shoe);
     AnglerOf(engine).hasFish = true;
     AnglerOf(engine).rodState = FRodStates::HookUp;
     Game().resetBearAndRod();

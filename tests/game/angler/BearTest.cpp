@@ -74,15 +74,16 @@ TEST_F(BearTest, EveryPullStateRunsItsOwnAnimationUntilTheRopeIsIn) {
 }
 
 TEST_F(BearTest, SecondaryCatchesPlayTheirSoundAndAnimation) {
-    const std::tuple<int, const char*, const char*> cases[] = {{101, "can", "shoe"},
-                                                               {110, "can", "can1"},
-                                                               {111, "can", "can2"},
-                                                               {104, "yuck", "jellyfish"},
-                                                               {107, "yuck", "octopus"}};
+    using Kind = SceneSecondaryFishType;
+    const std::tuple<Kind, const char*, const char*> cases[] = {{Kind::Shoe, "can", "shoe"},
+                                                                {Kind::Can1, "can", "can1"},
+                                                                {Kind::Can2, "can", "can2"},
+                                                                {Kind::Jellyfish, "yuck", "jellyfish"},
+                                                                {Kind::Octopus, "yuck", "octopus"}};
     StartPlay();
     for (const auto& [kind, sound, name] : cases) {
         sounds.clear();
-        AnglerOf(engine).fishType = kind;
+        AnglerOf(engine).fishType = static_cast<int>(kind);
         AnglerOf(engine).hasFish = true;
         AnglerOf(engine).rodState = R::HookUp;
         rope->SetLocalScale({1, 1, 0});
@@ -150,7 +151,8 @@ TEST_F(BearTest, FollowingWaitsUntilTheCreatureHasPassedThenSwims) {
     character->speedMultiplierWhale = 100.0f; // one unit a second while dragged
     character->changeHorTimer = 1000.0f;
     StartPlay();
-    AnglerOf(engine).fishType = 105; // a whale, facing left, still to the right of the boat
+    // A whale, facing left, still to the right of the boat.
+    AnglerOf(engine).fishType = static_cast<int>(SceneSecondaryFishType::Whale);
     SeaOf(engine).fishRotation = {0, 180, 0};
     SeaOf(engine).fishPosition = {2, -1, 0};
     AnglerOf(engine).bearDirection = {-1, 0, 0};
@@ -203,22 +205,24 @@ TEST_F(BearTest, ADragStopsTheBoatAtItsBorderAndLetsItGoBack) {
 }
 
 TEST_F(BearTest, ComparePositionsOnlyHoldsDraggingCreaturesBack) {
+    using Kind = SceneSecondaryFishType;
     struct Case {
-        int kind;
+        Kind kind;
         float rotationY, fishX, bearX;
         bool result;
     };
     // The rod tip is at x 0.5 with the bear at x 0.
-    const Case cases[] = {{102, 180, 1.0f, 0.0f, false}, {102, 180, -1.0f, 0.0f, true},
-                          {109, 0, 0.0f, 0.0f, false},   {109, 0, 1.0f, 0.0f, true},
-                          {105, 90, 5.0f, 0.0f, true},   {104, 180, 1.0f, 0.0f, true}};
+    const Case cases[] = {{Kind::Shark, 180, 1.0f, 0.0f, false}, {Kind::Shark, 180, -1.0f, 0.0f, true},
+                          {Kind::Turtle, 0, 0.0f, 0.0f, false},  {Kind::Turtle, 0, 1.0f, 0.0f, true},
+                          {Kind::Whale, 90, 5.0f, 0.0f, true},   {Kind::Jellyfish, 180, 1.0f, 0.0f, true}};
     StartPlay();
     for (const Case& c : cases) {
-        AnglerOf(engine).fishType = c.kind;
+        AnglerOf(engine).fishType = static_cast<int>(c.kind);
         SeaOf(engine).fishRotation = {0, c.rotationY, 0};
         SeaOf(engine).fishPosition = {c.fishX, 0, 0};
         AnglerOf(engine).bearPosition = {c.bearX, 0, 0};
-        EXPECT_EQ(Bear::comparePositions(engine), c.result) << c.kind << " " << c.rotationY << " " << c.fishX;
+        EXPECT_EQ(Bear::comparePositions(engine), c.result)
+            << static_cast<int>(c.kind) << " " << c.rotationY << " " << c.fishX;
     }
 }
 

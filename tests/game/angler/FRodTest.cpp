@@ -1,5 +1,6 @@
 #include "AnglerWorld.h"
 #include "game/angler/AnglerState.h"
+#include "game/sealife/SceneSecondaryFishType.h"
 #include "game/session/SessionState.h"
 
 #include <functional>
@@ -113,7 +114,7 @@ TEST_F(FRodTest, ReelingInWithoutAHookEndsWithTheBearFittingANewOne) {
 TEST_F(FRodTest, AWhaleOnTheLineKeepsTheColliderOffWhileSinking) {
     StartPlay();
     EXPECT_FALSE(hookCollider->Enabled()); // off from the start
-    AnglerOf(engine).fishType = 105;
+    AnglerOf(engine).fishType = static_cast<int>(SceneSecondaryFishType::Whale);
     Tap(0.5f, -3.0f);
     StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::HookDown; });
     engine.Step();
