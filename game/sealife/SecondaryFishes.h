@@ -48,7 +48,7 @@ public:
     float dY = 0.0f;
 
     static bool IsDragging(SceneSecondaryFishType kind);
-    // Whether `fishType` (a kind on the hook, FRod::fishType) is a shark, a whale or a turtle.
+    // Whether `fishType` (a kind on the hook, AnglerState::fishType) is a shark, a whale or a turtle.
     static bool IsDragging(int fishType);
 
     void setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
