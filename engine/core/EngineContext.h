@@ -20,16 +20,15 @@ public:
     EngineContext(const EngineContext&) = delete;
     EngineContext& operator=(const EngineContext&) = delete;
 
-    // Creates the T of this engine from `args`; an existing one is replaced.
+    // Creates the T of this engine from `args`, unless it has one: then that one, unchanged.
+    // A T once created stays at its address until the engine goes, so references to it may
+    // be kept (in a sequence, say).
     template <class T, class... Args>
     T& Emplace(Args&&... args) {
+        if (T* existing = Find<T>())
+            return *existing;
         auto value = std::make_unique<Holder<T>>(std::forward<Args>(args)...);
         T& result = value->value;
-        for (Entry& entry : entries)
-            if (entry.key == Key<T>()) {
-                entry.value = std::move(value);
-                return result;
-            }
         entries.push_back({Key<T>(), std::move(value)});
         return result;
     }
