@@ -10,7 +10,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace reelbay {
@@ -84,7 +83,7 @@ bool RunBalance(int first, int last, int seeds, int threads, const std::filesyst
     std::atomic<bool> failed{false};
     std::mutex mutex;
     std::condition_variable finished;
-    std::optional<std::string> firstError;
+    std::string firstError;
     // Every run reads the same skeleton files: read them once.
     SkeletonLibrary skeletons;
     if (!skeletons.Read(dataRoot / "skeletons", &error))
@@ -145,7 +144,7 @@ bool RunBalance(int first, int last, int seeds, int threads, const std::filesyst
         workers.clear(); // joins
     }
     if (failed) {
-        error = firstError.value_or("a balance run failed");
+        error = firstError;
         return false;
     }
     return true;
