@@ -1,7 +1,6 @@
 // A busy frame of the real game: level 50 in play, drawn by SDL's software renderer at
 // 720 x 1280, and the same frame's logic alone.
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
 #include "engine/core/Engine.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
@@ -21,7 +20,6 @@ struct Level50 {
     bool ok = false;
 
     Level50() {
-        ResetAllStatics();
         std::string error;
         ok = scene.Build(error);
         if (!ok) {
@@ -70,7 +68,6 @@ BENCHMARK(BM_Level50FrameDrawn)->Unit(benchmark::kMillisecond);
 // From nothing to the first drawn frame of the map: data, scene, first step, art, text.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        ResetAllStatics();
         auto engine = std::make_unique<Engine>(1);
         GameScene scene(*engine, GameScene::DefaultDataRoot());
         std::string error;
