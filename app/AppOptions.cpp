@@ -51,6 +51,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                  "Play every level with the bot --seeds times and print the win rate and time to win");
     app.add_option("--seeds", options.seeds, "Runs per level of the balance report (default 20)")
         ->check(kDecimal & CLI::Range(1, 1000));
+    app.add_option("--threads", options.threads,
+                   "Threads the balance report plays on (default: one per core; 1 plays the runs in order)")
+        ->check(kDecimal & CLI::Range(1, 256));
     // The highest level is the level data's to say; main checks it once the data is read.
     app.add_option("--level", options.level,
                    "Start this level at once instead of on the map (1 to the highest level)")

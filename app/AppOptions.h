@@ -23,6 +23,7 @@ struct AppOptions {
     bool autoplay = false;    // --autoplay: the bot plays
     bool balance = false;     // --balance: play every level with the bot and report
     int seeds = 20;           // --seeds K: runs per level of the balance report
+    int threads = 0;          // --threads N: threads of the balance report (0: one per core)
     // --time-left S, for tests: the first level played starts with only S seconds on its timer.
     std::optional<float> timeLeft;
     // --screenshot FRAME:PATH, any number: the 720 x 1280 frame as PNG.

@@ -2,11 +2,13 @@
 
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/Engine.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/Fish.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,41 +33,44 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 AutoplayBot::AutoplayBot(Engine& target, const FRod& fishingRod) : engine(target), rod(fishingRod) {}
 
 bool AutoplayBot::CanThrow() const {
-    return GameState::uiState == UIStates::Game && !GameState::isPaused &&
-           Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting &&
-           Bear::bearAnimation && Bear::bearAnimation->AnimationState().CurrentAnimationName() == "idle";
+    SessionState& session = SessionOf(engine);
+    AnglerState& angler = AnglerOf(engine);
+    return session.uiState == UIStates::Game && !session.isPaused &&
+           angler.bearState == bearStates::Waiting && angler.rodState == FRodStates::Waiting &&
+           angler.bearAnimation && angler.bearAnimation->AnimationState().CurrentAnimationName() == "idle";
 }
 
 bool AutoplayBot::ChooseTarget(Vec2& target) {
+    AnglerState& angler = AnglerOf(engine);
     const Camera& camera = engine.GetCamera();
     const float w = camera.HalfWidth(), h = camera.HalfHeight();
     const float dt = static_cast<float>(Time::kDefaultFrameTime);
     const float hookSpeed = rod.fishingSpeed * FRod::kSpeedFactor / FRod::kRopeUnitsPerWorldUnit;
     // The boat drifts on while the bear throws and while the hook sinks, carrying the line.
-    const Vec2 boat = Bear::bearPosition.xy();
+    const Vec2 boat = angler.bearPosition.xy();
     const Vec2 boatVelocity = haveBoat ? (boat - lastBoat) / dt : Vec2{};
     lastBoat = boat;
     haveBoat = true;
-    const Vec2 anchor = FRod::anchorPosition + boatVelocity * kThrowDelaySeconds;
+    const Vec2 anchor = angler.anchorPosition + boatVelocity * kThrowDelaySeconds;
 
+    RefreshSwimmers();
     auto live = [](const SceneObject& o) { return !o.IsDestroyed() && o.ActiveInHierarchy(); };
     std::vector<Vec2> creatures;
-    for (const auto& object : engine.Objects())
-        if (live(*object) && object->GetComponent<SecondaryFishes>())
-            creatures.push_back(object->Position().xy());
+    for (const Swimmer& swimmer : swimmers)
+        if (swimmer.creature && live(*swimmer.object))
+            creatures.push_back(swimmer.object->Position().xy());
 
     std::unordered_map<const SceneObject*, Vec2> seen;
     float best = std::numeric_limits<float>::max();
     bool found = false;
-    for (const auto& object : engine.Objects()) {
-        if (!live(*object))
-            continue;
-        const Fish* fish = object->GetComponent<Fish>();
-        if (!fish || !fish->IsActiveAndEnabled() || fish->isCatched)
+    for (const Swimmer& swimmer : swimmers) {
+        const SceneObject* object = swimmer.object;
+        const Fish* fish = swimmer.fish;
+        if (!fish || !live(*object) || !fish->IsActiveAndEnabled() || fish->isCatched)
             continue;
         Vec2 position = object->Position().xy();
-        seen[object.get()] = position;
-        auto last = lastSeen.find(object.get());
+        seen[object] = position;
+        auto last = lastSeen.find(object);
         if (last == lastSeen.end())
             continue; // no velocity yet
         Vec2 velocity = (position - last->second) / dt;
@@ -96,6 +101,26 @@ bool AutoplayBot::ChooseTarget(Vec2& target) {
     }
     lastSeen = std::move(seen);
     return found;
+}
+
+void AutoplayBot::RefreshSwimmers() {
+    const auto& objects = engine.Objects();
+    size_t firstNew = objects.size();
+    while (firstNew > 0 && objects[firstNew - 1]->CreationIndex() > newestLookedAt)
+        --firstNew;
+    if (firstNew != objectsLookedAt) { // some went
+        swimmers.clear();
+        firstNew = 0;
+    }
+    for (size_t i = firstNew; i < objects.size(); ++i) {
+        const SceneObject& object = *objects[i];
+        const Fish* fish = object.GetComponent<Fish>();
+        const bool creature = object.GetComponent<SecondaryFishes>() != nullptr;
+        if (fish || creature)
+            swimmers.push_back({&object, fish, creature});
+    }
+    objectsLookedAt = objects.size();
+    newestLookedAt = objects.empty() ? 0 : objects.back()->CreationIndex();
 }
 
 void AutoplayBot::BeforeFrame() {

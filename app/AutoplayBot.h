@@ -2,12 +2,15 @@
 
 #include "engine/math/Vec2.h"
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace reelbay {
 
 class Engine;
 class FRod;
+class Fish;
 class SceneObject;
 
 // Plays the level like a person: whenever a throw is possible it taps the water where a fish
@@ -25,6 +28,20 @@ public:
 private:
     bool CanThrow() const;
     bool ChooseTarget(Vec2& target);
+    void RefreshSwimmers();
+
+    // The scene's fish and creatures, in creation order. Looking components over is slow and
+    // every frame needs the list, so each object is looked at once: objects are only appended
+    // (in creation order) or removed, so the list grows with the new ones and is made afresh
+    // only when some went.
+    struct Swimmer {
+        const SceneObject* object;
+        const Fish* fish; // null when it has none
+        bool creature;    // it is a secondary creature
+    };
+    std::vector<Swimmer> swimmers;
+    size_t objectsLookedAt = 0;
+    uint64_t newestLookedAt = 0; // creation index of the newest object looked at
 
     Engine& engine;
     const FRod& rod;

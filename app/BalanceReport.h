@@ -8,6 +8,8 @@
 
 namespace reelbay {
 
+class SkeletonLibrary;
+
 // How the autoplay bot fares on one level over several seeds.
 struct LevelBalance {
     int level = 0;
@@ -26,14 +28,18 @@ struct BotRun {
     float maxGameTime = 0;
 };
 
-// Plays `level` once with the bot from a fresh in-memory store with seed `seed`. Returns false
-// with one line in `error` if the scene cannot be built.
+// Plays `level` once with the bot from a fresh in-memory store with seed `seed`, with the
+// skeletons of `dataRoot` already read into `skeletons` when given. Returns false with one line
+// in `error` if the scene cannot be built.
 bool PlayLevelWithBot(int level, uint64_t seed, const std::filesystem::path& dataRoot, BotRun& run,
-                      std::string& error);
+                      std::string& error, const SkeletonLibrary* skeletons = nullptr);
 
-// Plays every level from `first` to `last` `seeds` times (seeds 1..K); `progress` hears each
-// level as it is done. Returns false with one line in `error` if the scene cannot be built.
-bool RunBalance(int first, int last, int seeds, const std::filesystem::path& dataRoot,
+// Plays every level from `first` to `last` `seeds` times (seeds 1..K) on `threads` threads
+// (1: one run after the other on the calling thread). Every run is its own game, so the results
+// do not depend on the thread count. `progress` hears each level in order, on the calling
+// thread, once all its runs are done. Returns false with one line in `error` if a scene cannot
+// be built.
+bool RunBalance(int first, int last, int seeds, int threads, const std::filesystem::path& dataRoot,
                 const std::function<void(const LevelBalance&)>& progress, std::string& error);
 
 } // namespace reelbay

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "game/GameStates.h"
 #include "game/audio/SoundBank.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
@@ -26,6 +27,7 @@
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "game/state/SoundState.h"
+#include "services/ServicesState.h"
 #include "ui/framework/Fader.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 
@@ -56,6 +58,9 @@ public:
 } // namespace
 
 GameScene::GameScene(Engine& target, std::filesystem::path root) : context{target, std::move(root), {}} {
+    // Every scene starts its game from the initial values.
+    EmplaceGameStates(target);
+    target.Context().Emplace<ServicesState>();
     auto& data = target.Assets().Create<DesignerData>("DesignerData");
     levels = &data.levels;
     context.shop = &data.shop;
@@ -69,7 +74,9 @@ GameScene::~GameScene() = default;
 bool GameScene::LoadData(std::string& error) {
     Engine& engine = context.engine;
     const auto& data = context.dataRoot;
-    if (!SkeletonLibrary::LoadFolder(data / "skeletons", engine.Assets(), &error))
+    if (sharedSkeletons && sharedSkeletons->Folder() == data / "skeletons")
+        sharedSkeletons->CopyInto(engine.Assets());
+    else if (!SkeletonLibrary::LoadFolder(data / "skeletons", engine.Assets(), &error))
         return false;
     SoundBank& sounds = *context.sounds;
     if (!sounds.LoadFolder(data / "sounds", &error))
@@ -201,14 +208,15 @@ void GameScene::BuildSession(SceneObject& root) {
 }
 
 void GameScene::StartLevel(int level) {
+    SessionState& session = SessionOf(context.engine);
     if (*levelStarting) {
         Log::Warn("GameScene: level {} asked for while level {} is still starting; ignored", level,
-                  GameState::currentLevel);
+                  session.currentLevel);
         return;
     }
     *levelStarting = true;
-    GameState::isAnyButtonPressed = true;
-    GameState::currentLevel = level;
+    session.isAnyButtonPressed = true;
+    session.currentLevel = level;
     context.fader->StartAnimation([session = context.session, starting = levelStarting] {
         *starting = false;
         session->resetBearAndRod();

@@ -10,6 +10,8 @@
 
 namespace reelbay {
 
+class SkeletonLibrary;
+
 // Assembles the game's one scene from code and the designer data in data/: the shared
 // assets, the session, the level map, the play screen, the windows and the services, wired
 // with their designer references. The parts live in SceneParts.h; every later part of the
@@ -33,6 +35,10 @@ public:
     // ignored with a log line, as the map ignores a second tap (two fades would build two seas).
     void StartLevel(int level);
 
+    // Skeletons already read from this data folder's skeletons (many scenes, one reading);
+    // set before Build. It must outlive Build.
+    void UseSkeletons(const SkeletonLibrary& skeletons) { sharedSkeletons = &skeletons; }
+
     // The player's folder, for the parts that keep files there; set before Build.
     void SetPlayerDataDir(std::filesystem::path folder) { context.dataDir = std::move(folder); }
 
@@ -48,6 +54,7 @@ private:
     // The player state restore, shop items, save, camera bounds, the session and the fade.
     void BuildSession(SceneObject& root);
 
+    const SkeletonLibrary* sharedSkeletons = nullptr;
     SceneContext context;
     LevelCatalogue* levels = nullptr; // the scene loads it; the components read it
     // Shared with the fade's callback, which holds no pointer to the scene.

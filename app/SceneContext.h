@@ -72,7 +72,7 @@ struct SceneContext {
     GameState* session = nullptr;
     CharactersShopItems* characters = nullptr;
     Fader* fader = nullptr;
-    // The angler's rod (its statics are the shared catch state) and the hook's sprite.
+    // The angler's rod and the hook's sprite.
     FRod* rod = nullptr;
     SpriteRenderer* hookSprite = nullptr;
 

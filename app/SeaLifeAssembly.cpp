@@ -123,7 +123,7 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
             SkeletonAnimator& animator = AddSkeleton(root, skeleton, "swim");
             AddBox(root, kind);
             auto& creature = root.AddComponent<SecondaryFishes>();
-            creature.secondaryFishType = static_cast<SecondaryFishes::SceneSecondaryFishType>(kind.kind);
+            creature.secondaryFishType = kind.kind;
             creature.cameraWorldspaceCoordinates = bounds;
             creature.audioPlaySoundGameEvent = playSound;
             creature.audioPlayLoopSoundGameEvent = playLoop;

@@ -4,15 +4,13 @@
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLoadError.h"
 #include "game/events/GameObjectLifecycleEventsCallbacks.h"
+#include "services/ServicesState.h"
 #include "services/ads/AdsPlugin.h"
 #include "services/ads/GDPR.h"
-#include "services/ads/ISAdsProvider.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/FirebaseController.h"
 #include "services/analytics/TenjinAnalytics.h"
 #include "services/sdk/AdNetworkSdk.h"
-#include "services/sdk/AttributionSdk.h"
-#include "services/sdk/EventAnalyticsSdk.h"
 #include "services/sdk/MediationSdk.h"
 #include "services/sdk/ServiceSettings.h"
 
@@ -41,11 +39,13 @@ bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string&
     const ServiceSettings settings = ServiceSettings::Load(context.dataDir);
     // What the SDK stand-ins would send stays in the player's folder (nowhere without one).
     const bool keepRecords = !context.dataDir.empty();
-    EventAnalyticsSdk::Configure(keepRecords ? context.dataDir / "analytics-events.jsonl"
-                                             : std::filesystem::path{},
-                                 settings.analyticsDependenciesAvailable);
-    AttributionSdk::Configure(keepRecords ? context.dataDir / "attribution.jsonl" : std::filesystem::path{});
-    ISAdsProvider::applicationKey = settings.mediationAppKey;
+    ServicesState& services = ServicesOf(engine);
+    services.eventAnalyticsSdk.Configure(keepRecords ? context.dataDir / "analytics-events.jsonl"
+                                                     : std::filesystem::path{},
+                                         settings.analyticsDependenciesAvailable);
+    services.attributionSdks.Configure(keepRecords ? context.dataDir / "attribution.jsonl"
+                                                   : std::filesystem::path{});
+    services.applicationKey = settings.mediationAppKey;
 
     std::unique_ptr<UiLayout> consentLayout;
     try {

@@ -4,39 +4,43 @@
 #include "app/TapTargets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "game/state/PlayerCoins.h"
 
 namespace reelbay {
 
 nlohmann::ordered_json StateReport(uint64_t frame, Engine& engine, const GameScene& scene) {
+    SessionState& session = SessionOf(engine);
+    AnglerState& angler = AnglerOf(engine);
     nlohmann::ordered_json state;
     state["frame"] = frame;
-    state["uiState"] = ToString(GameState::uiState);
-    state["currentLevel"] = GameState::currentLevel;
-    state["maxLevel"] = GameState::maxLevel;
-    state["gameTime"] = GameState::gameTime;
-    state["maxGameTime"] = GameState::maxGameTime;
-    state["isRunningTime"] = GameState::isRunningTime;
-    state["isPaused"] = GameState::isPaused;
-    state["fishesCurrent"] = GameState::fishesCurrent;
-    state["fishesMax"] = GameState::fishesMax;
-    state["activeFishes"] = GameState::activeFishes;
+    state["uiState"] = ToString(session.uiState);
+    state["currentLevel"] = session.currentLevel;
+    state["maxLevel"] = session.maxLevel;
+    state["gameTime"] = session.gameTime;
+    state["maxGameTime"] = session.maxGameTime;
+    state["isRunningTime"] = session.isRunningTime;
+    state["isPaused"] = session.isPaused;
+    state["fishesCurrent"] = session.fishesCurrent;
+    state["fishesMax"] = session.fishesMax;
+    state["activeFishes"] = session.activeFishes;
     state["coins"] = scene.Coins().Coins();
     state["timeScale"] = engine.GetTime().TimeScale();
-    state["bearState"] = ToString(Bear::bearState);
-    state["rodState"] = ToString(FRod::rodState);
-    state["fishType"] = FRod::fishType;
-    state["hasFish"] = FRod::hasFish;
-    state["isHook"] = FRod::isHook;
-    state["angle"] = FRod::angle;
-    state["hookPosition"] = {FRod::hookPosition.x, FRod::hookPosition.y};
-    state["anchorPosition"] = {FRod::anchorPosition.x, FRod::anchorPosition.y};
-    state["bearPosition"] = {Bear::bearPosition.x, Bear::bearPosition.y, Bear::bearPosition.z};
-    if (GameState::gameState && GameState::gameState->gameRope)
-        state["ropeLength"] = GameState::gameState->gameRope->LocalScale().y;
+    state["bearState"] = ToString(angler.bearState);
+    state["rodState"] = ToString(angler.rodState);
+    state["fishType"] = angler.fishType;
+    state["hasFish"] = angler.hasFish;
+    state["isHook"] = angler.isHook;
+    state["angle"] = angler.angle;
+    state["hookPosition"] = {angler.hookPosition.x, angler.hookPosition.y};
+    state["anchorPosition"] = {angler.anchorPosition.x, angler.anchorPosition.y};
+    state["bearPosition"] = {angler.bearPosition.x, angler.bearPosition.y, angler.bearPosition.z};
+    if (session.gameState && session.gameState->gameRope)
+        state["ropeLength"] = session.gameState->gameRope->LocalScale().y;
     state["taps"] = TapTargets(engine);
     return state;
 }

@@ -10,6 +10,7 @@
 #include "game/audio/SoundSynth.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/session/SessionState.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/sdl/SdlMixer.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 using namespace reelbay;
 
@@ -85,8 +87,11 @@ int main(int argc, char** argv) {
         Log::SetConsoleQuiet(true);
         std::cout << "level  fish  limit_s  wins/runs  win_rate  median_s_to_win\n";
         std::string error;
+        const int threads = options.threads > 0
+                                ? options.threads
+                                : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
         bool ok = RunBalance(
-            1, levels.HighestLevel(), options.seeds, dataRoot,
+            1, levels.HighestLevel(), options.seeds, threads, dataRoot,
             [](const LevelBalance& b) {
                 std::printf("%5d  %4d  %7.0f  %4d/%-4d  %7.0f%%  %15.1f\n", b.level, b.fishesMax,
                             static_cast<double>(b.maxGameTime), b.wins, b.runs, 100.0 * b.wins / b.runs,
@@ -187,8 +192,9 @@ int main(int argc, char** argv) {
         bot = std::make_unique<AutoplayBot>(engine, *scene.Context().rod);
     bool timeLeftSet = false;
     runner.SetBeforeFrame([&] {
-        if (options.timeLeft && !timeLeftSet && GameState::uiState == UIStates::Game) {
-            GameState::gameTime = std::max(0.0f, GameState::maxGameTime - *options.timeLeft);
+        SessionState& session = SessionOf(engine);
+        if (options.timeLeft && !timeLeftSet && session.uiState == UIStates::Game) {
+            session.gameTime = std::max(0.0f, session.maxGameTime - *options.timeLeft);
             timeLeftSet = true;
         }
         if (bot)

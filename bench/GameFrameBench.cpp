@@ -1,7 +1,8 @@
 // A busy frame of the real game: level 50 in play, drawn by SDL's software renderer at
-// 720 x 1280, and the same frame's logic alone.
+// 720 x 1280, and the same frame's logic alone; and the balance report's bot runs.
+#include "app/BalanceReport.h"
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
@@ -21,7 +22,6 @@ struct Level50 {
     bool ok = false;
 
     Level50() {
-        ResetAllStatics();
         std::string error;
         ok = scene.Build(error);
         if (!ok) {
@@ -70,7 +70,6 @@ BENCHMARK(BM_Level50FrameDrawn)->Unit(benchmark::kMillisecond);
 // From nothing to the first drawn frame of the map: data, scene, first step, art, text.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        ResetAllStatics();
         auto engine = std::make_unique<Engine>(1);
         GameScene scene(*engine, GameScene::DefaultDataRoot());
         std::string error;
@@ -85,6 +84,22 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The balance report's work: level 40 played by the bot over 16 seeds, on 1 and on 8 threads
+// (the whole report is 50 levels x 20 seeds: `reelbay --headless --balance --threads N`).
+void BM_BalanceLevel40(benchmark::State& state) {
+    Log::SetConsoleQuiet(true);
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::string error;
+        if (!RunBalance(
+                40, 40, 16, threads, GameScene::DefaultDataRoot(), [](const LevelBalance&) {}, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_BalanceLevel40)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 } // namespace
 } // namespace reelbay

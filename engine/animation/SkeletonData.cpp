@@ -295,6 +295,13 @@ const SkeletonData::Attachment* SkeletonData::Skin::Find(int slot, std::string_v
     return it == map.end() ? nullptr : &it->second;
 }
 
+void SkeletonData::CopyFrom(const SkeletonData& other) {
+    bones = other.bones;
+    slots = other.slots;
+    skins = other.skins;
+    animations = other.animations;
+}
+
 bool SkeletonData::LoadFromFile(const std::filesystem::path& path, std::string* error) {
     try {
         return LoadFromJson(JsonField::ReadFile(path), path.string(), error);

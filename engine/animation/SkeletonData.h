@@ -118,6 +118,9 @@ public:
     // The same from text; `source` names the file in messages.
     bool LoadFromJson(std::string_view text, std::string_view source, std::string* error = nullptr);
 
+    // Takes the skeleton, skins and animations of `other` (a copy; the asset name stays).
+    void CopyFrom(const SkeletonData& other);
+
     const std::vector<Bone>& Bones() const { return bones; }
     const std::vector<Slot>& Slots() const { return slots; }
     const std::vector<Skin>& Skins() const { return skins; }

@@ -6,6 +6,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Input.h"
 #include "engine/core/Physics.h"
 #include "engine/core/SceneObject.h"
@@ -77,6 +78,10 @@ public:
     // objects go with their components, then the assets, so a component may point into an
     // asset (designer data, skeletons) for as long as it exists.
     DataAssetRegistry& Assets() { return assets; }
+    // The game's shared values, one of each type per engine (see EngineContext.h):
+    // `engine.Context().Emplace<T>(...)`, then `Get<T>()` or `Find<T>()`.
+    EngineContext& Context() { return context; }
+    const EngineContext& Context() const { return context; }
 
     // The player's store and the sound output. An engine starts with an in-memory store and
     // the null mixer; the app hands in the real ones, which must outlive the engine.
@@ -101,6 +106,8 @@ private:
     void RemoveDestroyed();
     void DestroyTree(SceneObject& object);
 
+    // First, so it outlives the objects whose components point into it.
+    EngineContext context;
     Time time;
     Input input;
     Camera camera;

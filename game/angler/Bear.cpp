@@ -6,10 +6,12 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEvent.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/SeaState.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
 #include "game/shop/Character.h"
@@ -21,35 +23,25 @@
 namespace reelbay {
 
 namespace {
-using Kind = SecondaryFishes::SceneSecondaryFishType;
-
-bool Is(int fishType, Kind kind) {
-    return fishType == static_cast<int>(kind);
-}
+using Kind = SceneSecondaryFishType;
 } // namespace
 
-void Bear::ResetStatics() {
-    bearAnimation = nullptr;
-    bearState = bearStates::Waiting;
-    animation.reset();
-    bearDirection = {};
-    bearPosition = {};
-}
-
 void Bear::OnEnable() {
-    bearAnimation = Object().GetComponent<SkeletonAnimator>();
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.bearAnimation = Object().GetComponent<SkeletonAnimator>();
     setHorizontalRandDir(boatDirection);
     UpdateBearSkin();
 }
 
 void Bear::UpdateBearSkin() {
-    if (!bearAnimation)
+    AnglerState& angler = AnglerOf(GetEngine());
+    if (!angler.bearAnimation)
         return;
-    bearAnimation->AnimationState().ClearTracks();
+    angler.bearAnimation->AnimationState().ClearTracks();
     const Character* character = SelectedCharacter();
     const Skin* skin = character ? character->SelectedSkin() : nullptr;
-    bearAnimation->SetSkeletonData(skin ? skin->SkeletonDataAsset() : nullptr);
-    bearAnimation->Initialize(true);
+    angler.bearAnimation->SetSkeletonData(skin ? skin->SkeletonDataAsset() : nullptr);
+    angler.bearAnimation->Initialize(true);
 }
 
 const Character* Bear::SelectedCharacter() const {
@@ -57,7 +49,9 @@ const Character* Bear::SelectedCharacter() const {
 }
 
 void Bear::Set(std::string_view name, bool loop) {
-    animation = bearAnimation ? bearAnimation->AnimationState().SetAnimation(0, name, loop) : nullptr;
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.animation =
+        angler.bearAnimation ? angler.bearAnimation->AnimationState().SetAnimation(0, name, loop) : nullptr;
 }
 
 void Bear::Raise(AudioPlaySoundGameEvent* channel, const SoundClipPtr& clip) {
@@ -68,6 +62,7 @@ void Bear::Raise(AudioPlaySoundGameEvent* channel, const SoundClipPtr& clip) {
 // ---- Every frame ------------------------------------------------------------------------
 
 void Bear::Update() {
+    AnglerState& angler = AnglerOf(GetEngine());
     Dispatch();
 
     const Character* character = SelectedCharacter();
@@ -80,11 +75,12 @@ void Bear::Update() {
         checkBordersHorizontal(character->MinHorBorder(), character->MaxHorBorder());
         changeHorizontalDir(toChangeHor);
     }
-    bearPosition = Object().Position();
+    angler.bearPosition = Object().Position();
 }
 
 void Bear::Dispatch() {
-    switch (bearState) {
+    AnglerState& angler = AnglerOf(GetEngine());
+    switch (angler.bearState) {
     case bearStates::Waiting:
     case bearStates::HookDown:
     case bearStates::HookUp:
@@ -130,13 +126,17 @@ void Bear::Dispatch() {
 }
 
 void Bear::idle() {
-    animation = bearAnimation ? bearAnimation->AnimationState().AddAnimation(0, "idle", true, 0.0f) : nullptr;
-    FRod::rodState = FRodStates::Waiting;
-    FRod::hasFish = false;
-    bearState = bearStates::Waiting;
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.animation = angler.bearAnimation
+                           ? angler.bearAnimation->AnimationState().AddAnimation(0, "idle", true, 0.0f)
+                           : nullptr;
+    angler.rodState = FRodStates::Waiting;
+    angler.hasFish = false;
+    angler.bearState = bearStates::Waiting;
 }
 
 void Bear::swim() {
+    AnglerState& angler = AnglerOf(GetEngine());
     const Character* character = SelectedCharacter();
     if (!character)
         return;
@@ -147,7 +147,7 @@ void Bear::swim() {
     const Vec3 from = self.Position();
     // Unlike the drift, being dragged is per second.
     const float step = GetTime().DeltaTime() * character->BoatSpeed() * character->SpeedMultiplierWhale();
-    Vec3 to = from + bearDirection * step;
+    Vec3 to = from + angler.bearDirection * step;
     // The boat stops at its border however hard the creature pulls; a boat that the drift has
     // just carried past it is not pulled further out.
     to.x = std::clamp(to.x, std::min(from.x, left), std::max(from.x, right));
@@ -181,14 +181,15 @@ void Bear::setHorizontalRandDir(Vec2& direction) {
     direction = {static_cast<float>(pick), 0};
 }
 
-bool Bear::comparePositions() {
-    if (!SecondaryFishes::IsDragging(FRod::fishType))
+bool Bear::comparePositions(const Engine& engine) {
+    const AnglerState& angler = AnglerOf(engine);
+    if (!SecondaryFishes::IsDragging(angler.fishType))
         return true;
-    const float rotationY = SecondaryFishes::fishRotation.y;
-    const Vec3 fish = SecondaryFishes::fishPosition;
-    if (rotationY == 180.0f && bearPosition.x < fish.x)
+    const float rotationY = SeaOf(engine).fishRotation.y;
+    const Vec3 fish = SeaOf(engine).fishPosition;
+    if (rotationY == 180.0f && angler.bearPosition.x < fish.x)
         return false;
-    if (rotationY == 0.0f && fish.x < FRod::anchorPosition.x)
+    if (rotationY == 0.0f && fish.x < angler.anchorPosition.x)
         return false;
     return true;
 }
@@ -196,13 +197,14 @@ bool Bear::comparePositions() {
 // ---- Catch sequences --------------------------------------------------------------------
 
 TimedSequence Bear::throwHook() {
-    bearState = bearStates::Waiting;
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.bearState = bearStates::Waiting;
     Set("toFish", false);
-    co_await Wait::ForAnimation(animation);
+    co_await Wait::ForAnimation(angler.animation);
     Set("idle", true);
-    bearState = bearStates::HookDown;
+    angler.bearState = bearStates::HookDown;
     // The rod throws in its after-update of this same frame.
-    FRod::rodState = FRodStates::Thrown;
+    angler.rodState = FRodStates::Thrown;
 }
 
 TimedSequence Bear::smallFishPull() {
@@ -218,18 +220,20 @@ TimedSequence Bear::bigFishPull() {
 }
 
 TimedSequence Bear::fishPull(std::string pullAnimation) {
-    bearState = bearStates::Waiting;
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.bearState = bearStates::Waiting;
     Set(pullAnimation, true);
-    co_await Wait::While([] { return FRod::rodState == FRodStates::HookUp; });
-    bearState = bearStates::ThrowToBucket;
-    FRod::rodState = FRodStates::Stop;
+    co_await Wait::While([&angler] { return angler.rodState == FRodStates::HookUp; });
+    angler.bearState = bearStates::ThrowToBucket;
+    angler.rodState = FRodStates::Stop;
 }
 
 TimedSequence Bear::secondaryFishPull() {
-    bearState = bearStates::Waiting;
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.bearState = bearStates::Waiting;
     Set("pull_1", true);
-    co_await Wait::While([] { return FRod::rodState == FRodStates::HookUp; });
-    FRod::rodState = FRodStates::Stop;
+    co_await Wait::While([&angler] { return angler.rodState == FRodStates::HookUp; });
+    angler.rodState = FRodStates::Stop;
 
     const Character* character = SelectedCharacter();
     const SoundClipPtr jellyfish = character ? character->JellyfishAudio() : nullptr;
@@ -246,14 +250,14 @@ TimedSequence Bear::secondaryFishPull() {
         {Kind::Octopus, jellyfish, "octopus"},
     };
     for (const Pulled& p : pulled) {
-        if (!Is(FRod::fishType, p.kind))
+        if (!IsOnHook(angler.fishType, p.kind))
             continue;
         Raise(audioPlaySoundGameEvent, p.sound);
         // The creature shows in the bear's hands, in front of the hook.
         if (hook)
             hook->SetSortingOrder(1);
         Set(p.animationName, false);
-        co_await Wait::ForAnimation(animation);
+        co_await Wait::ForAnimation(angler.animation);
         break;
     }
     if (hook)
@@ -262,51 +266,55 @@ TimedSequence Bear::secondaryFishPull() {
 }
 
 TimedSequence Bear::throwToBucket() {
-    bearState = bearStates::Waiting;
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.bearState = bearStates::Waiting;
     // The caught fish follows this animation into the bucket and counts on the way.
     Set("catch", false);
-    co_await Wait::ForAnimation(animation);
+    co_await Wait::ForAnimation(angler.animation);
     Set("idle", true);
-    bearState = bearStates::Idle;
-    FRod::rodState = FRodStates::Waiting;
-    FRod::hasFish = false;
+    angler.bearState = bearStates::Idle;
+    angler.rodState = FRodStates::Waiting;
+    angler.hasFish = false;
 }
 
 TimedSequence Bear::setHook() {
-    if (bearAnimation && bearAnimation->AnimationState().CurrentAnimationName() == "crab")
+    AnglerState& angler = AnglerOf(GetEngine());
+    if (angler.bearAnimation && angler.bearAnimation->AnimationState().CurrentAnimationName() == "crab")
         co_return;
     Set("crab", false);
-    bearState = bearStates::Waiting;
-    co_await Wait::ForAnimation(animation);
-    FRod::isHook = true;
+    angler.bearState = bearStates::Waiting;
+    co_await Wait::ForAnimation(angler.animation);
+    angler.isHook = true;
     idle();
 }
 
 TimedSequence Bear::getShocked() {
-    FRod::rodState = FRodStates::Stop;
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.rodState = FRodStates::Stop;
     if (audioStopLoopGameEvent)
         audioStopLoopGameEvent->Raise();
-    bearState = bearStates::Waiting;
+    angler.bearState = bearStates::Waiting;
     Set("skat", false);
     Raise(audioPlaySoundGameEvent, skat);
     co_await Wait::Seconds(1.0f);
-    bearState = bearStates::HookUp;
-    FRod::rodState = FRodStates::HookUp;
+    angler.bearState = bearStates::HookUp;
+    angler.rodState = FRodStates::HookUp;
     // The line runs back in to the sound of it running out.
     Raise(audioPlayLoopSoundGameEvent, downLong);
-    co_await Wait::ForAnimation(animation);
+    co_await Wait::ForAnimation(angler.animation);
     // A long throw is still reeling in when "skat" ends: the bear rests only with the line in,
     // so the next throw starts from the rod tip with the hook upright.
-    co_await Wait::While([] { return FRod::rodState == FRodStates::HookUp; });
+    co_await Wait::While([&angler] { return angler.rodState == FRodStates::HookUp; });
     Set("idle", true);
     idle();
 }
 
 TimedSequence Bear::followFish() {
+    AnglerState& angler = AnglerOf(GetEngine());
     // The state stays FollowFish; the flag keeps this from starting again meanwhile.
     isFollowing = true;
-    co_await Wait::Until([] { return comparePositions(); });
-    bearState = bearStates::Swim;
+    co_await Wait::Until([&engine = GetEngine()] { return comparePositions(engine); });
+    angler.bearState = bearStates::Swim;
     Set("whale", true);
     const Character* character = SelectedCharacter();
     Raise(audioPlaySoundGameEvent, character ? character->SharkAudio() : nullptr);
@@ -315,15 +323,18 @@ TimedSequence Bear::followFish() {
 }
 
 TimedSequence Bear::happyBear() {
-    bearState = bearStates::Waiting;
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.bearState = bearStates::Waiting;
     co_await Wait::Seconds(0.75f);
-    if (bearAnimation)
-        bearAnimation->SetToSetupPose();
+    if (angler.bearAnimation)
+        angler.bearAnimation->SetToSetupPose();
     Set("happy", false);
     const Character* character = SelectedCharacter();
     Raise(audioPlaySoundGameEvent, character ? character->SelectAudio() : nullptr);
-    co_await Wait::ForAnimation(animation);
-    animation = bearAnimation ? bearAnimation->AnimationState().AddAnimation(0, "idle", true, 0.0f) : nullptr;
+    co_await Wait::ForAnimation(angler.animation);
+    angler.animation = angler.bearAnimation
+                           ? angler.bearAnimation->AnimationState().AddAnimation(0, "idle", true, 0.0f)
+                           : nullptr;
     if (controller)
         if (auto* session = controller->GetComponent<GameState>())
             session->setUI();

@@ -23,7 +23,8 @@ class SceneObject;
 class SkeletonAnimator;
 class SpriteRenderer;
 
-// The angler: a skeletal-animated bear in a boat, driven by the state machine in bearState.
+// The angler: a skeletal-animated bear in a boat, driven by the state machine in bearState
+// (AnglerState, shared with the rod and the creatures).
 // Every frame it acts on the state (or starts the matching catch sequence, which sets the
 // state back to Waiting first so it starts once), then lets the boat drift.
 class Bear : public Component {
@@ -46,15 +47,6 @@ public:
     bool toChangeHor = false;
     bool isFollowing = false;
 
-    static inline SkeletonAnimator* bearAnimation = nullptr;
-    static inline bearStates bearState = bearStates::Waiting;
-    // The entry the bear set last on its track 0; the sequences wait for it.
-    static inline std::shared_ptr<AnimationTrackEntry> animation;
-    static inline Vec3 bearDirection{};
-    static inline Vec3 bearPosition{};
-
-    static void ResetStatics();
-
     // Shows the selected character's selected skin, restarting the skeleton.
     void UpdateBearSkin();
 
@@ -62,7 +54,7 @@ public:
     void changeHorizontalDir(bool toChangeHorizontal);
     void setHorizontalRandDir(Vec2& direction);
     // False while a dragging creature still swims toward the boat's side of the line.
-    static bool comparePositions();
+    static bool comparePositions(const Engine& engine);
 
 protected:
     void OnEnable() override;

@@ -4,7 +4,7 @@
 
 namespace reelbay {
 
-// The bear's state machine. Other components move it by writing Bear::bearState; the bear
+// The bear's state machine. Other components move it by writing AnglerState::bearState; the bear
 // reads it every frame and acts or starts the matching catch sequence.
 enum class bearStates : int32_t {
     Waiting = 0,

@@ -9,33 +9,23 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEvent.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/SeaState.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 #include <cmath>
 
 namespace reelbay {
 
 namespace {
-using Kind = SecondaryFishes::SceneSecondaryFishType;
+using Kind = SceneSecondaryFishType;
 } // namespace
-
-void FRod::ResetStatics() {
-    angle = 0.0f;
-    anchorPosition = {};
-    hookPosition = {};
-    throwBonePosition = {};
-    tapPosition = {};
-    hasFish = false;
-    fishType = 0;
-    isHook = true;
-    uiStarPosition = {};
-    rodState = FRodStates::Waiting;
-}
 
 double FRod::toDegrees(double angrad) {
     return angrad * 180.0 / 3.1415927410125732;
@@ -46,7 +36,9 @@ void FRod::Start() {
 }
 
 void FRod::LateUpdate() {
-    switch (rodState) {
+    SessionState& session = SessionOf(GetEngine());
+    AnglerState& angler = AnglerOf(GetEngine());
+    switch (angler.rodState) {
     case FRodStates::Waiting:
     case FRodStates::Stop:
         setHookPosition();
@@ -57,7 +49,7 @@ void FRod::LateUpdate() {
     case FRodStates::HookDown:
         hookDown();
         // A whale on the line must not take the hook a second time.
-        SetCollider(fishType != static_cast<int>(Kind::Whale));
+        SetCollider(!IsOnHook(angler.fishType, Kind::Whale));
         break;
     case FRodStates::ThrowToBucket:
         break;
@@ -71,22 +63,22 @@ void FRod::LateUpdate() {
     }
 
     const Input& input = GetInput();
-    if (input.PointerPressedThisFrame() && checkBorders() && rodState == FRodStates::Waiting &&
-        Bear::bearAnimation && Bear::bearAnimation->AnimationState().CurrentAnimationName() == "idle" &&
-        !GameState::isPaused && GameState::uiState == UIStates::Game) {
+    if (input.PointerPressedThisFrame() && checkBorders() && angler.rodState == FRodStates::Waiting &&
+        angler.bearAnimation && angler.bearAnimation->AnimationState().CurrentAnimationName() == "idle" &&
+        !session.isPaused && session.uiState == UIStates::Game) {
         const Vec2 p = input.PointerPosition();
-        tapPosition = {p.x, p.y, 0};
-        Bear::bearState = bearStates::ThrowHook;
+        angler.tapPosition = {p.x, p.y, 0};
+        angler.bearState = bearStates::ThrowHook;
     }
 
     if (spriteRenderer) {
-        if (isHook) {
+        if (angler.isHook) {
             spriteRenderer->color.a = 1.0f;
         } else {
             SetCollider(false);
             spriteRenderer->color.a = 0.0f;
         }
-    } else if (!isHook) {
+    } else if (!angler.isHook) {
         SetCollider(false);
     }
 
@@ -101,46 +93,52 @@ bool FRod::checkBorders() const {
 }
 
 void FRod::thrown() {
+    AnglerState& angler = AnglerOf(GetEngine());
     if (StarPosition)
-        uiStarPosition = StarPosition->Position();
+        angler.uiStarPosition = StarPosition->Position();
     if (spriteRenderer)
         spriteRenderer->SetSortingOrder(2);
     getTapDistance();
-    const Vec3 target = GetCamera().ScreenToWorld(tapPosition);
-    RotateAboutZ(*rope, -angle);
-    angle = getAngleToFish(target.x, target.y);
-    RotateAboutZ(*hook, angle);
-    RotateAboutZ(*rope, angle);
+    const Vec3 target = GetCamera().ScreenToWorld(angler.tapPosition);
+    RotateAboutZ(*rope, -angler.angle);
+    angler.angle = getAngleToFish(target.x, target.y);
+    RotateAboutZ(*hook, angler.angle);
+    RotateAboutZ(*rope, angler.angle);
     setHookPosition();
-    rodState = FRodStates::HookDown;
+    angler.rodState = FRodStates::HookDown;
     if (audioPlayLoopSoundGameEvent)
         audioPlayLoopSoundGameEvent->Raise(downLong);
 }
 
 void FRod::getTapDistance() {
-    const Vec3 target = GetCamera().ScreenToWorld(tapPosition);
-    distance = (Vec2{target.x, target.y} - anchorPosition).Length() * kRopeUnitsPerWorldUnit;
+    AnglerState& angler = AnglerOf(GetEngine());
+    const Vec3 target = GetCamera().ScreenToWorld(angler.tapPosition);
+    distance = (Vec2{target.x, target.y} - angler.anchorPosition).Length() * kRopeUnitsPerWorldUnit;
 }
 
 void FRod::getFishDistance() {
-    const Vec3 fish = SecondaryFishes::fishPosition;
-    distance = (Vec2{fish.x, fish.y} - anchorPosition).Length() * kRopeUnitsPerWorldUnit;
+    AnglerState& angler = AnglerOf(GetEngine());
+    SeaState& sea = SeaOf(GetEngine());
+    const Vec3 fish = sea.fishPosition;
+    distance = (Vec2{fish.x, fish.y} - angler.anchorPosition).Length() * kRopeUnitsPerWorldUnit;
 }
 
 float FRod::getAngleToFish(float pX, float pY) const {
-    const double radians = std::atan2(anchorPosition.y - pY, anchorPosition.x - pX);
+    AnglerState& angler = AnglerOf(GetEngine());
+    const double radians = std::atan2(angler.anchorPosition.y - pY, angler.anchorPosition.x - pX);
     return static_cast<float>(toDegrees(radians)) - 90.0f;
 }
 
 void FRod::hookDown() {
+    AnglerState& angler = AnglerOf(GetEngine());
     if (RopeLength() <= distance) {
         scaleRope(distance, fishingSpeed, 1.0f);
         setHookPosition();
         return;
     }
     // Past the target length: nothing took the hook on the way down.
-    rodState = FRodStates::HookUp;
-    Bear::bearState = bearStates::HookUp;
+    angler.rodState = FRodStates::HookUp;
+    angler.bearState = bearStates::HookUp;
     if (audioPlayLoopSoundGameEvent)
         audioPlayLoopSoundGameEvent->Raise(upLong);
 }
@@ -152,6 +150,7 @@ void FRod::scaleRope(float /*dist*/, float speed, float scale) {
 }
 
 void FRod::hookUp() {
+    AnglerState& angler = AnglerOf(GetEngine());
     if (RopeLength() > 0.0f) {
         scaleRope(distance, fishingSpeed, -1.0f);
         setHookPosition();
@@ -160,50 +159,55 @@ void FRod::hookUp() {
     // The rope is in.
     if (audioStopLoopGameEvent)
         audioStopLoopGameEvent->Raise();
-    RotateAboutZ(*hook, -angle);
-    RotateAboutZ(*rope, -angle);
-    angle = 0.0f;
+    RotateAboutZ(*hook, -angler.angle);
+    RotateAboutZ(*rope, -angler.angle);
+    angler.angle = 0.0f;
     rope->SetLocalScale({1, 0, 0});
-    rodState = FRodStates::Waiting;
+    angler.rodState = FRodStates::Waiting;
     // Without its hook the bear fits a new one before it can throw again.
-    Bear::bearState = isHook ? bearStates::Waiting : bearStates::SetHook;
+    angler.bearState = angler.isHook ? bearStates::Waiting : bearStates::SetHook;
 }
 
 void FRod::followFish() {
+    AnglerState& angler = AnglerOf(GetEngine());
+    SeaState& sea = SeaOf(GetEngine());
     SetCollider(false);
-    const bool dragging = SecondaryFishes::IsDragging(fishType);
-    RotateAboutZ(*hook, -angle);
-    RotateAboutZ(*rope, -angle);
+    const bool dragging = SecondaryFishes::IsDragging(angler.fishType);
+    RotateAboutZ(*hook, -angler.angle);
+    RotateAboutZ(*rope, -angler.angle);
     if (dragging)
-        angle = getAngleToFish(SecondaryFishes::fishPosition.x, SecondaryFishes::fishPosition.y);
-    RotateAboutZ(*hook, angle);
-    RotateAboutZ(*rope, angle);
+        angler.angle = getAngleToFish(sea.fishPosition.x, sea.fishPosition.y);
+    RotateAboutZ(*hook, angler.angle);
+    RotateAboutZ(*rope, angler.angle);
     setHookPosition();
     if (dragging)
         getFishDistance();
     // The rope length chases the creature's distance.
     scaleRope(distance, fishingSpeed, RopeLength() <= distance ? 1.0f : -1.0f);
     if (dragging)
-        hook->SetPosition(SecondaryFishes::fishPosition);
+        hook->SetPosition(sea.fishPosition);
 }
 
 void FRod::setHookPosition() {
+    AnglerState& angler = AnglerOf(GetEngine());
     getAnchor();
-    rope->SetPosition({anchorPosition.x, anchorPosition.y, 2});
+    rope->SetPosition({angler.anchorPosition.x, angler.anchorPosition.y, 2});
     if (RopeLength() > 0.0f)
         hook->SetPosition(endNode->Position());
     else
-        hook->SetPosition({anchorPosition.x, anchorPosition.y, 0});
+        hook->SetPosition({angler.anchorPosition.x, angler.anchorPosition.y, 0});
     const Vec3 p = hook->Position();
-    hookPosition = {p.x, p.y};
+    angler.hookPosition = {p.x, p.y};
 }
 
 void FRod::getAnchor() {
-    anchorPosition = BoneInWorld("anchor") + HookOffset();
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.anchorPosition = BoneInWorld("anchor") + HookOffset();
 }
 
 void FRod::getThrowBone() {
-    throwBonePosition = BoneInWorld("fish_bone");
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.throwBonePosition = BoneInWorld("fish_bone");
 }
 
 Vec2 FRod::BoneInWorld(std::string_view bone) const {

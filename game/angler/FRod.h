@@ -21,7 +21,7 @@ class SkeletonAnimator;
 class SpriteRenderer;
 
 // The fishing rod: turns a tap into a throw, lowers the hook on its rope and reels it in.
-// Its process-wide state is shared with the bear and with every creature that can touch
+// Its state (AnglerState) is shared with the bear and with every creature that can touch
 // the hook. It runs after every update, so it sees the states the bear, the creatures and
 // the sequences left this frame.
 //
@@ -52,19 +52,6 @@ public:
 
     // The target rope length of the current throw, in rope units.
     float distance = 0.0f;
-
-    static inline float angle = 0.0f;
-    static inline Vec2 anchorPosition{};
-    static inline Vec2 hookPosition{};
-    static inline Vec2 throwBonePosition{};
-    static inline Vec3 tapPosition{};
-    static inline bool hasFish = false;
-    static inline int fishType = 0;
-    static inline bool isHook = true;
-    static inline Vec3 uiStarPosition{};
-    static inline FRodStates rodState = FRodStates::Waiting;
-
-    static void ResetStatics();
 
     // Radians to degrees, with pi as the nearest single-precision value.
     static double toDegrees(double angrad);

@@ -19,11 +19,6 @@ public:
     SceneObject* node = nullptr;          // the rope's end node
     SceneObject* rigidBodyHook = nullptr; // the hook's body
 
-    static inline Vec2 anchor{};
-    static inline Vec2 hookPos{};
-
-    static void ResetStatics();
-
     void translation();
 
 protected:

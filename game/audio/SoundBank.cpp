@@ -67,8 +67,7 @@ SoundClipPtr SoundBank::Get(std::string_view name) const {
     auto it = clips.find(name);
     if (it != clips.end())
         return it->second;
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(std::string(name)).second)
+    if (reportedMissing.insert(std::string(name)).second)
         Log::Warn("SoundBank: no clip named '{}'", name);
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ public:
 
 private:
     std::map<std::string, SoundClipPtr, std::less<>> clips;
+    // Names asked for without a clip; each is logged once.
+    mutable std::set<std::string, std::less<>> reportedMissing;
 };
 
 } // namespace reelbay

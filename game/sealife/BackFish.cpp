@@ -3,10 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 namespace reelbay {
 
 void BackFish::InstantiateFishesPool() {
+    SessionState& session = SessionOf(GetEngine());
     Engine& engine = GetEngine();
     if (SceneObject* previous = engine.Find(kFishesPoolName))
         previous->Destroy();
@@ -15,7 +17,7 @@ void BackFish::InstantiateFishesPool() {
         return;
     }
     SceneObject& pool = engine.Instantiate(*fishPool, {0.0f, 0.0f, 0.0f}, Quaternion::Identity());
-    SceneObject* playRoot = GameState::gameState ? GameState::gameState->GameObj : nullptr;
+    SceneObject* playRoot = session.gameState ? session.gameState->GameObj : nullptr;
     if (playRoot)
         pool.SetParent(playRoot);
     else

@@ -4,11 +4,13 @@
 #include "engine/core/Engine.h"
 #include "game/sealife/BackFish.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 namespace reelbay {
 
 void BackgroundGameController::OnEnable() {
-    Log::Info("{}", GameState::currentLevel - 1);
+    SessionState& session = SessionOf(GetEngine());
+    Log::Info("{}", session.currentLevel - 1);
     ChooseIndex();
 
     if (lastBack) {
@@ -38,12 +40,13 @@ void BackgroundGameController::OnEnable() {
 }
 
 void BackgroundGameController::ChooseIndex() {
+    SessionState& session = SessionOf(GetEngine());
     if (backSpawn == BackSpawnEnum::SetIndexBack) {
         lastIndexBack = currentIndexBack;
         return;
     }
-    if (GameState::currentLevel < kFixedLevels + 1) {
-        currentIndexBack = GameState::currentLevel - 1;
+    if (session.currentLevel < kFixedLevels + 1) {
+        currentIndexBack = session.currentLevel - 1;
         return;
     }
     // No draw when the index already differs from the last random one: the level then shows

@@ -7,11 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 #include <algorithm>
 #include <string>
@@ -20,9 +22,9 @@ namespace reelbay {
 
 namespace {
 
-const std::string& CurrentBearAnimation() {
+const std::string& CurrentBearAnimation(const AnglerState& angler) {
     static const std::string none;
-    return Bear::bearAnimation ? Bear::bearAnimation->AnimationState().CurrentAnimationName() : none;
+    return angler.bearAnimation ? angler.bearAnimation->AnimationState().CurrentAnimationName() : none;
 }
 
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
@@ -53,7 +55,7 @@ void Fish::LateUpdate() {
 
 void Fish::setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
                   float VerticalMaxRange) {
-    const float factor = LevelFactor(GameState::currentLevel, speedPerLevelMultiplier);
+    const float factor = LevelFactor(SessionOf(GetEngine()).currentLevel, speedPerLevelMultiplier);
     speedHor = GetRandom().Range(HorizontalMinRange, HorizontalMaxRange) * factor;
     speedVert = GetRandom().Range(VerticalMinRange, VerticalMaxRange) * factor;
     setHorizontalRandDir(dirHor);
@@ -67,10 +69,11 @@ void Fish::setHorizontalRandDir(Vec2& direction) {
 }
 
 void Fish::move() {
+    AnglerState& angler = AnglerOf(GetEngine());
     if (isCatched) {
-        const std::string& bearAnimation = CurrentBearAnimation();
+        const std::string& bearAnimation = CurrentBearAnimation(angler);
         if (bearAnimation.find("pull_") != std::string::npos) {
-            Object().SetPosition({FRod::hookPosition.x + dX, FRod::hookPosition.y + dY, 0.0f});
+            Object().SetPosition({angler.hookPosition.x + dX, angler.hookPosition.y + dY, 0.0f});
             return;
         }
         if (bearAnimation == "catch" && !isChangedScaleRotation) {
@@ -90,35 +93,39 @@ void Fish::move() {
 }
 
 void Fish::checkBordersHorizontal(float min, float max) {
+    SessionState& session = SessionOf(GetEngine());
     const float x = Object().Position().x;
     const float w = HalfWidth();
     if (x >= w * max * 1.25f || x <= w * min * 1.25f) {
         Object().SetActive(false);
-        GameState::activeFishes -= 1;
+        session.activeFishes -= 1;
     }
 }
 
 void Fish::OnTriggerEnter(Collider& other) {
+    AnglerState& angler = AnglerOf(GetEngine());
     if (!other.Object().CompareTag("Hook"))
         return;
     // The hook holds one creature at a time: the first to touch it wins.
-    if (FRod::hasFish)
+    if (angler.hasFish)
         return;
     isCatched = true;
-    FRod::rodState = FRodStates::HookUp;
+    angler.rodState = FRodStates::HookUp;
     if (audioPlayLoopSoundGameEvent)
         audioPlayLoopSoundGameEvent->Raise(upLong);
-    FRod::hasFish = true;
-    FRod::fishType = static_cast<int>(fishType);
+    angler.hasFish = true;
+    angler.fishType = static_cast<int>(fishType);
     const Vec3 p = Object().Position();
-    dX = p.x - FRod::hookPosition.x;
-    dY = p.y - FRod::hookPosition.y;
-    Bear::bearState = bearStates::SmallFishPull;
+    dX = p.x - angler.hookPosition.x;
+    dY = p.y - angler.hookPosition.y;
+    angler.bearState = bearStates::SmallFishPull;
     if (animation)
         animation->AnimationState().SetAnimation(0, "catch", true);
 }
 
 TimedSequence Fish::changeScaleRotation() {
+    SessionState& session = SessionOf(GetEngine());
+    AnglerState& angler = AnglerOf(GetEngine());
     isChangedScaleRotation = true;
     bool halfWayDone = false;
     SceneObject& self = Object();
@@ -142,14 +149,14 @@ TimedSequence Fish::changeScaleRotation() {
         const float t = std::clamp(elapsed / kThrowSeconds, 0.0f, 1.0f);
         self.SetLocalScale(Lerp(startScale, endScale, t));
         self.SetLocalRotation(Quaternion::Nlerp(startRotation, endRotation, t));
-        self.SetPosition({FRod::throwBonePosition.x + dX, FRod::throwBonePosition.y + dY, z});
+        self.SetPosition({angler.throwBonePosition.x + dX, angler.throwBonePosition.y + dY, z});
         elapsed += GetTime().DeltaTime();
         co_await Wait::NextFrame();
     }
     if (audioPlaySoundGameEvent)
         audioPlaySoundGameEvent->Raise(bucket);
     // This is the moment the fish counts toward the level's goal.
-    GameState::fishesCurrent += 1;
+    session.fishesCurrent += 1;
     if (animation) {
         animation->SetSortingLayer("Timed");
         animation->SetSortingOrder(0);
@@ -158,11 +165,12 @@ TimedSequence Fish::changeScaleRotation() {
 }
 
 TimedSequence Fish::throwStar() {
+    AnglerState& angler = AnglerOf(GetEngine());
     if (!star)
         co_return;
     star->SetActive(true);
     const Vec3 from = Object().Position();
-    const Vec3 to = FRod::uiStarPosition;
+    const Vec3 to = angler.uiStarPosition;
     const Vec3 startScale = star->LocalScale();
     const Vec3 endScale{0.75f * startScale.x, 0.75f * startScale.y, startScale.z};
     const Quaternion startRotation = Object().Rotation();
@@ -181,6 +189,7 @@ TimedSequence Fish::throwStar() {
 }
 
 TimedSequence Fish::turnOff() {
+    SessionState& session = SessionOf(GetEngine());
     float elapsed = 0.0f;
     while (elapsed <= kTurnOffSeconds) {
         elapsed += GetTime().DeltaTime();
@@ -188,7 +197,7 @@ TimedSequence Fish::turnOff() {
     }
     if (auto* collider = Object().GetComponent<Collider>())
         collider->SetEnabled(false);
-    GameState::activeFishes -= 1;
+    session.activeFishes -= 1;
     Object().SetActive(false);
 }
 

@@ -6,10 +6,12 @@
 #include "engine/core/Collider.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 namespace reelbay {
 
@@ -25,7 +27,8 @@ void SandFishes::Update() {
 
 void SandFishes::setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
                         float VerticalMaxRange) {
-    const float factor = 1.0f + static_cast<float>(GameState::currentLevel) / speedPerLevelMultiplier;
+    const float factor =
+        1.0f + static_cast<float>(SessionOf(GetEngine()).currentLevel) / speedPerLevelMultiplier;
     speedHor = GetRandom().Range(HorizontalMinRange, HorizontalMaxRange) * factor;
     speedVert = GetRandom().Range(VerticalMinRange, VerticalMaxRange) * factor;
     setHorizontalRandDir(dirHor);
@@ -74,6 +77,7 @@ void SandFishes::checkBordersVertical(float min, float max) {
 }
 
 void SandFishes::OnTriggerEnter(Collider& other) {
+    AnglerState& angler = AnglerOf(GetEngine());
     // Whatever the hook holds and whatever the rod is doing, the crab snips it off.
     if (!other.Object().CompareTag("Hook"))
         return;
@@ -83,7 +87,7 @@ void SandFishes::OnTriggerEnter(Collider& other) {
     }
     if (audioPlaySoundGameEvent)
         audioPlaySoundGameEvent->Raise(crabGame);
-    FRod::isHook = false;
+    angler.isHook = false;
 }
 
 } // namespace reelbay

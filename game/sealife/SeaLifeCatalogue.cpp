@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -11,20 +12,6 @@
 namespace reelbay {
 
 namespace {
-
-constexpr std::array<std::pair<const char*, int>, 11> kKinds{{
-    {"Shoe", 101},
-    {"Shark", 102},
-    {"Skat", 103},
-    {"Jellyfish", 104},
-    {"Whale", 105},
-    {"Skat2", 106},
-    {"Octopus", 107},
-    {"Diver", 108},
-    {"Turtle", 109},
-    {"Can1", 110},
-    {"Can2", 111},
-}};
 
 // [min, max] with min <= max.
 std::pair<float, float> Range(const JsonField& node, std::string_view key, bool nonNegative) {
@@ -69,13 +56,6 @@ bool Listed(const std::vector<Named>& list, const std::string& name) {
 }
 
 } // namespace
-
-int SeaLifeCatalogue::CreatureKindValue(std::string_view name) {
-    for (const auto& [kindName, value] : kKinds)
-        if (name == kindName)
-            return value;
-    return 0;
-}
 
 bool SeaLifeCatalogue::LoadFolder(const std::filesystem::path& folder, std::string* error) {
     std::array<std::string, 3> texts;
@@ -128,9 +108,10 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
             CreatureKind creature;
             ReadSwimmer(node, creature, false);
             const JsonField kind = node.Member("kind");
-            creature.kind = kind.IsString() ? CreatureKindValue(kind.String()) : 0;
-            if (creature.kind == 0)
+            const auto named = kind.IsString() ? SceneSecondaryFishTypeNamed(kind.String()) : std::nullopt;
+            if (!named)
                 kind.Expected("a creature kind (Shoe, Shark, ... Can2)");
+            creature.kind = *named;
             unique(node, creature.name);
             newCreatures.push_back(std::move(creature));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/sealife/SceneSecondaryFishType.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -50,7 +52,7 @@ public:
         int fishType = 1;
     };
     struct CreatureKind : Swimmer {
-        int kind = 101; // SecondaryFishes::SceneSecondaryFishType value
+        SceneSecondaryFishType kind = SceneSecondaryFishType::Shoe;
     };
     struct Decoration {
         std::string name;
@@ -87,9 +89,6 @@ public:
     const CreatureKind* FindCreature(std::string_view name) const;
     const Decoration* FindDecoration(std::string_view name) const;
     const Pool* FindPool(std::string_view name) const;
-
-    // The kind's value by name ("Shark" -> 102); 0 when unknown.
-    static int CreatureKindValue(std::string_view name);
 
 private:
     std::vector<FishKind> fishes;

@@ -8,11 +8,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/SeaState.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 #include <string>
 
@@ -22,9 +25,9 @@ namespace {
 
 using Kind = SecondaryFishes::SceneSecondaryFishType;
 
-const std::string& CurrentBearAnimation() {
+const std::string& CurrentBearAnimation(const AnglerState& angler) {
     static const std::string none;
-    return Bear::bearAnimation ? Bear::bearAnimation->AnimationState().CurrentAnimationName() : none;
+    return angler.bearAnimation ? angler.bearAnimation->AnimationState().CurrentAnimationName() : none;
 }
 
 // The bear shows a fished-up creature in its own animation; the one on the hook goes.
@@ -33,11 +36,6 @@ bool BearShowsJunk(const std::string& name) {
 }
 
 } // namespace
-
-void SecondaryFishes::ResetStatics() {
-    fishPosition = {};
-    fishRotation = {};
-}
 
 bool SecondaryFishes::IsDragging(SceneSecondaryFishType kind) {
     return kind == Kind::Shark || kind == Kind::Whale || kind == Kind::Turtle;
@@ -63,7 +61,8 @@ void SecondaryFishes::Update() {
 
 void SecondaryFishes::setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
                              float VerticalMaxRange) {
-    const float factor = 1.0f + static_cast<float>(GameState::currentLevel) / speedPerLevelMultiplier;
+    const float factor =
+        1.0f + static_cast<float>(SessionOf(GetEngine()).currentLevel) / speedPerLevelMultiplier;
     speedHor = GetRandom().Range(HorizontalMinRange, HorizontalMaxRange) * factor;
     speedVert = GetRandom().Range(VerticalMinRange, VerticalMaxRange) * factor;
     setVerticalRandDir(dirVert);
@@ -76,6 +75,7 @@ void SecondaryFishes::setHorizontalRandDir(Vec2& direction) {
 }
 
 void SecondaryFishes::move() {
+    AnglerState& angler = AnglerOf(GetEngine());
     if (!isCatched) {
         checkBordersVertical(minVertBorder, maxVertBorder);
         checkBordersHorizontal(minHorBorder, maxHorBorder);
@@ -91,7 +91,7 @@ void SecondaryFishes::move() {
         if (!isPulled)
             StartSequence(pullBear());
     } else if (secondaryFishType != Kind::Diver) {
-        Object().SetPosition({FRod::hookPosition.x + dX, FRod::hookPosition.y + dY, 0.0f});
+        Object().SetPosition({angler.hookPosition.x + dX, angler.hookPosition.y + dY, 0.0f});
     }
 
     if (goIfTheBearShowsIt())
@@ -109,10 +109,12 @@ void SecondaryFishes::LateUpdate() {
 }
 
 bool SecondaryFishes::goIfTheBearShowsIt() {
-    if (!BearShowsJunk(CurrentBearAnimation()))
+    SessionState& session = SessionOf(GetEngine());
+    AnglerState& angler = AnglerOf(GetEngine());
+    if (!BearShowsJunk(CurrentBearAnimation(angler)))
         return false;
-    FRod::hasFish = false;
-    GameState::activeFishes -= 1;
+    angler.hasFish = false;
+    session.activeFishes -= 1;
     Object().SetActive(false);
     return true;
 }
@@ -129,14 +131,15 @@ void SecondaryFishes::checkBordersHorizontal(float min, float max) {
 }
 
 void SecondaryFishes::OnTriggerEnter(Collider& other) {
-    if (!other.Object().CompareTag("Hook") || FRod::hasFish)
+    AnglerState& angler = AnglerOf(GetEngine());
+    if (!other.Object().CompareTag("Hook") || angler.hasFish)
         return;
     isCatched = true;
-    FRod::hasFish = true;
-    FRod::fishType = static_cast<int>(secondaryFishType);
+    angler.hasFish = true;
+    angler.fishType = static_cast<int>(secondaryFishType);
     const Vec3 p = Object().Position();
-    dX = p.x - FRod::hookPosition.x;
-    dY = p.y - FRod::hookPosition.y;
+    dX = p.x - angler.hookPosition.x;
+    dY = p.y - angler.hookPosition.y;
     // Published from the contact on, so nothing reads where an earlier one let go.
     if (IsDragging(secondaryFishType))
         getFishPositionDirection();
@@ -147,27 +150,27 @@ void SecondaryFishes::OnTriggerEnter(Collider& other) {
     case Kind::Octopus:
     case Kind::Can1:
     case Kind::Can2:
-        FRod::rodState = FRodStates::HookUp;
-        Bear::bearState = bearStates::SecondaryFishPull;
+        angler.rodState = FRodStates::HookUp;
+        angler.bearState = bearStates::SecondaryFishPull;
         if (animation)
             animation->AnimationState().SetAnimation(0, "catch", true);
         break;
     case Kind::Shark:
     case Kind::Whale:
     case Kind::Turtle:
-        FRod::rodState = FRodStates::Stop;
-        Bear::bearState = bearStates::FollowFish;
+        angler.rodState = FRodStates::Stop;
+        angler.bearState = bearStates::FollowFish;
         if (animation)
             animation->AnimationState().SetAnimation(0, "catch", true);
         break;
     case Kind::Skat:
     case Kind::Skat2:
-        FRod::rodState = FRodStates::Stop;
-        Bear::bearState = bearStates::GetShocked;
+        angler.rodState = FRodStates::Stop;
+        angler.bearState = bearStates::GetShocked;
         break;
     case Kind::Diver:
-        FRod::rodState = FRodStates::HookUp;
-        Bear::bearState = bearStates::Waiting;
+        angler.rodState = FRodStates::HookUp;
+        angler.bearState = bearStates::Waiting;
         if (auto* collider = Object().GetComponent<Collider>())
             collider->SetEnabled(false);
         StartSequence(getHit());
@@ -176,19 +179,23 @@ void SecondaryFishes::OnTriggerEnter(Collider& other) {
 }
 
 void SecondaryFishes::increaseSpeed() {
+    AnglerState& angler = AnglerOf(GetEngine());
     speedUp = true;
-    FRod::hasFish = true;
+    angler.hasFish = true;
     speedVert *= kDragSpeedFactor;
     speedHor *= kDragSpeedFactor;
-    FRod::rodState = FRodStates::FollowWhale;
+    angler.rodState = FRodStates::FollowWhale;
 }
 
 void SecondaryFishes::getFishPositionDirection() {
-    fishPosition = Object().Position();
-    fishRotation = Object().EulerAngles();
+    SeaState& sea = SeaOf(GetEngine());
+    sea.fishPosition = Object().Position();
+    sea.fishRotation = Object().EulerAngles();
 }
 
 TimedSequence SecondaryFishes::pullBear() {
+    AnglerState& angler = AnglerOf(GetEngine());
+    SeaState& sea = SeaOf(GetEngine());
     isPulled = true;
     float timer = 0.0f;
     const float limit = kDragLimit * HalfWidth();
@@ -201,13 +208,13 @@ TimedSequence SecondaryFishes::pullBear() {
             translation(dirHor, Vec2{}, speedHor, speedVert);
         // The line ends where the creature is now, not where Update saw it.
         getFishPositionDirection();
-        if (fishRotation.y == 0.0f)
-            Bear::bearDirection = {1.0f, 0.0f, 0.0f};
-        else if (fishRotation.y == 180.0f)
-            Bear::bearDirection = {-1.0f, 0.0f, 0.0f};
+        if (sea.fishRotation.y == 0.0f)
+            angler.bearDirection = {1.0f, 0.0f, 0.0f};
+        else if (sea.fishRotation.y == 180.0f)
+            angler.bearDirection = {-1.0f, 0.0f, 0.0f};
         // A creature held at the edge of the sea has no more pull in it: resting there counts
         // like being ahead, so a drag never hangs on a creature that turned back at the edge.
-        if (Bear::comparePositions() || !inSea)
+        if (Bear::comparePositions(GetEngine()) || !inSea)
             timer += GetTime().DeltaTime();
         co_await Wait::NextFrame();
     }
@@ -215,27 +222,29 @@ TimedSequence SecondaryFishes::pullBear() {
 }
 
 TimedSequence SecondaryFishes::decreaseSpeed() {
+    AnglerState& angler = AnglerOf(GetEngine());
     speedUp = false;
     isPulled = false;
-    FRod::hasFish = false;
+    angler.hasFish = false;
     isCatched = false;
-    FRod::fishType = 0;
-    Bear::bearDirection = {0.0f, 0.0f, 0.0f};
+    angler.fishType = 0;
+    angler.bearDirection = {0.0f, 0.0f, 0.0f};
     speedVert /= kDragSpeedFactor;
     speedHor /= kDragSpeedFactor;
-    FRod::rodState = FRodStates::HookUp;
+    angler.rodState = FRodStates::HookUp;
     if (audioPlayLoopSoundGameEvent)
         audioPlayLoopSoundGameEvent->Raise(downLong);
-    co_await Wait::Until([] { return Bear::bearState == bearStates::Waiting; });
-    if (Bear::bearAnimation)
-        Bear::bearAnimation->AnimationState().SetAnimation(0, "shark", false);
+    co_await Wait::Until([&angler] { return angler.bearState == bearStates::Waiting; });
+    if (angler.bearAnimation)
+        angler.bearAnimation->AnimationState().SetAnimation(0, "shark", false);
     if (animation)
         animation->AnimationState().SetAnimation(0, "swim", true);
-    Bear::bearState = bearStates::Idle;
+    angler.bearState = bearStates::Idle;
     co_await Wait::NextFrame();
 }
 
 TimedSequence SecondaryFishes::getHit() {
+    AnglerState& angler = AnglerOf(GetEngine());
     std::shared_ptr<AnimationTrackEntry> cut;
     if (animation)
         cut = animation->AnimationState().SetAnimation(0, "cut", false);
@@ -243,7 +252,7 @@ TimedSequence SecondaryFishes::getHit() {
         audioPlaySoundGameEvent->Raise(diver);
     speedVert = 0.0f;
     speedHor = 0.0f;
-    FRod::hasFish = false;
+    angler.hasFish = false;
     co_await Wait::ForAnimation(cut);
     if (animation)
         animation->AnimationState().SetAnimation(0, "swim", true);

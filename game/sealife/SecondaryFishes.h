@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "game/sealife/SceneSecondaryFishType.h"
 #include "game/sealife/Swimmer.h"
 
 #include <cstdint>
@@ -20,19 +21,7 @@ class SecondaryFishes : public Swimmer {
 public:
     SecondaryFishes() : Swimmer(Motion{2.0f, 3.0f, -0.8f, -0.2f, -1.1f, 1.1f, 0.1f, 0.2f, 0.3f, 0.6f}) {}
 
-    enum class SceneSecondaryFishType : int32_t {
-        Shoe = 101,
-        Shark = 102,
-        Skat = 103,
-        Jellyfish = 104,
-        Whale = 105,
-        Skat2 = 106,
-        Octopus = 107,
-        Diver = 108,
-        Turtle = 109,
-        Can1 = 110,
-        Can2 = 111,
-    };
+    using SceneSecondaryFishType = reelbay::SceneSecondaryFishType;
 
     static constexpr float kDragSpeedFactor = 2.5f;
     static constexpr float kDragSeconds = 1.0f;
@@ -58,14 +47,8 @@ public:
     float dX = 0.0f;
     float dY = 0.0f;
 
-    // Published every frame by the shark, whale or turtle that holds the hook.
-    static inline Vec3 fishPosition{};
-    static inline Vec3 fishRotation{};
-
-    static void ResetStatics();
-
     static bool IsDragging(SceneSecondaryFishType kind);
-    // Whether `fishType` (a kind on the hook, FRod::fishType) is a shark, a whale or a turtle.
+    // Whether `fishType` (a kind on the hook, AnglerState::fishType) is a shark, a whale or a turtle.
     static bool IsDragging(int fishType);
 
     void setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,

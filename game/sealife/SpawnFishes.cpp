@@ -5,8 +5,10 @@
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/SeaState.h"
 #include "game/sealife/SpawnSecondary.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 #include <string>
 
@@ -14,22 +16,20 @@ namespace reelbay {
 
 static_assert(SpawnFishes::kExecutionOrder > SpawnSecondary::kExecutionOrder);
 
-void SpawnFishes::ResetStatics() {
-    rightQueue.clear();
-    leftQueue.clear();
-}
-
 int SpawnFishes::getRandomPosition() {
-    return GetRandom().Range(0, static_cast<int>(SpawnSecondary::Positions.size()));
+    SeaState& sea = SeaOf(GetEngine());
+    return GetRandom().Range(0, static_cast<int>(sea.Positions.size()));
 }
 
 float SpawnFishes::ReleaseInterval() const {
-    return respawnPeriod * (1.0f - 0.01f * static_cast<float>(GameState::currentLevel));
+    SessionState& session = SessionOf(GetEngine());
+    return respawnPeriod * (1.0f - 0.01f * static_cast<float>(session.currentLevel));
 }
 
 void SpawnFishes::Start() {
-    rightQueue.clear();
-    leftQueue.clear();
+    SeaState& sea = SeaOf(GetEngine());
+    sea.rightQueue.clear();
+    sea.leftQueue.clear();
     if (!cameraWorldspaceCoordinates)
         Log::Error("SpawnFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
     createFishes();
@@ -49,6 +49,8 @@ SceneObject* SpawnFishes::TakeFront(std::deque<SceneObject*>& queue) {
 }
 
 void SpawnFishes::createFishes() {
+    SessionState& session = SessionOf(GetEngine());
+    SeaState& sea = SeaOf(GetEngine());
     if (Fishes.empty()) {
         Log::Error("SpawnFishes: \"{}\" has no fish templates; the level has no fish", Object().Name());
         quantity = 0;
@@ -71,21 +73,22 @@ void SpawnFishes::createFishes() {
         if (auto* mesh = fish.GetComponentInChildren<SkeletonAnimator>(true))
             mesh->SetSortingOrder(i);
         fish.SetActive(false);
-        (fromRight ? rightQueue : leftQueue).push_back(&fish);
+        (fromRight ? sea.rightQueue : sea.leftQueue).push_back(&fish);
     }
     for (int round = 0; round < 2; ++round) {
-        const int placed = PlaceOnSpawnPoint(rightQueue) + PlaceOnSpawnPoint(leftQueue);
+        const int placed = PlaceOnSpawnPoint(sea.rightQueue) + PlaceOnSpawnPoint(sea.leftQueue);
         spawnedCounter += placed;
-        GameState::activeFishes += placed;
+        session.activeFishes += placed;
     }
     lastSpawned = -1;
 }
 
 int SpawnFishes::PlaceOnSpawnPoint(std::deque<SceneObject*>& queue) {
+    SeaState& sea = SeaOf(GetEngine());
     SceneObject* fish = TakeFront(queue);
     if (!fish)
         return 0;
-    auto& points = SpawnSecondary::Positions;
+    auto& points = sea.Positions;
     if (!points.empty()) {
         const int k = getRandomPosition();
         fish->SetPosition(points[static_cast<size_t>(k)]);
@@ -98,14 +101,15 @@ int SpawnFishes::PlaceOnSpawnPoint(std::deque<SceneObject*>& queue) {
 }
 
 void SpawnFishes::spawnNext() {
-    if (isRespawning && GameState::uiState == UIStates::Game &&
-        GameState::activeFishes <= kMaxActiveForRelease) {
-        SceneObject* fish = TakeFront(lastSpawned == -1 ? rightQueue : leftQueue);
+    SessionState& session = SessionOf(GetEngine());
+    SeaState& sea = SeaOf(GetEngine());
+    if (isRespawning && session.uiState == UIStates::Game && session.activeFishes <= kMaxActiveForRelease) {
+        SceneObject* fish = TakeFront(lastSpawned == -1 ? sea.rightQueue : sea.leftQueue);
         lastSpawned = lastSpawned == -1 ? 1 : -1;
         if (fish)
             fish->SetActive(true);
         spawnedCounter += 1;
-        GameState::activeFishes += 1;
+        session.activeFishes += 1;
         isRespawning = false;
     }
     if (isRespawning)

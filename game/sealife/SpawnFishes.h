@@ -31,11 +31,6 @@ public:
     float respawnTimer = 0.0f;
     int lastSpawned = -1;
 
-    static inline std::deque<SceneObject*> rightQueue;
-    static inline std::deque<SceneObject*> leftQueue;
-
-    static void ResetStatics();
-
     int getRandomPosition();
     void createFishes();
     void spawnNext();

@@ -4,16 +4,15 @@
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/SeaState.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 namespace reelbay {
 
-void SpawnSecondary::ResetStatics() {
-    Positions.clear();
-}
-
 int SpawnSecondary::getRandomPosition() {
-    return GetRandom().Range(0, static_cast<int>(Positions.size()));
+    SeaState& sea = SeaOf(GetEngine());
+    return GetRandom().Range(0, static_cast<int>(sea.Positions.size()));
 }
 
 int SpawnSecondary::getRandomFish(int a, int b, int c) {
@@ -27,6 +26,7 @@ int SpawnSecondary::getRandomFish(int a, int b, int c, int d) {
 }
 
 void SpawnSecondary::Start() {
+    SeaState& sea = SeaOf(GetEngine());
     const Vec3 rightTop = cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop() : Vec3{};
     if (!cameraWorldspaceCoordinates)
         Log::Error("SpawnSecondary: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
@@ -35,12 +35,13 @@ void SpawnSecondary::Start() {
     xStep = 2.0f * xBorder / 9.0f;
     yStep = 2.0f * yBorder / 9.0f;
     for (int i = 0; i < kPointCount; ++i)
-        Positions.push_back(
+        sea.Positions.push_back(
             {xBorder - xStep * static_cast<float>(i), yBorder - yStep * static_cast<float>(i), 0.0f});
     createSecondary();
 }
 
 void SpawnSecondary::createSecondary() {
+    SessionState& session = SessionOf(GetEngine());
     Engine& engine = GetEngine();
     for (const Template* slot : Secondary) {
         if (!slot) {
@@ -66,28 +67,29 @@ void SpawnSecondary::createSecondary() {
     Place(b, false, false);
     Place(c, true, false);
     Place(d, false, false);
-    GameState::activeFishes += 4;
+    session.activeFishes += 4;
 
-    if (GameState::currentLevel % 2 == 0) {
+    if (session.currentLevel % 2 == 0) {
         Place(7, false, true);
-        GameState::activeFishes += 1;
+        session.activeFishes += 1;
     }
 }
 
 void SpawnSecondary::Place(int slot, bool turnLeft, bool keepRotation) {
+    SeaState& sea = SeaOf(GetEngine());
     SceneObject* creature = SecondaryList[static_cast<size_t>(slot)];
     if (!creature) {
         Log::Error("SpawnSecondary: \"{}\" slot {} has no creature template", Object().Name(), slot);
         return;
     }
-    if (Positions.empty()) {
+    if (sea.Positions.empty()) {
         Log::Error("SpawnSecondary: no spawn point left for slot {}", slot);
         return;
     }
     creature->SetActive(true);
     const int k = getRandomPosition();
-    creature->SetPosition(Positions[static_cast<size_t>(k)]);
-    Positions.erase(Positions.begin() + k);
+    creature->SetPosition(sea.Positions[static_cast<size_t>(k)]);
+    sea.Positions.erase(sea.Positions.begin() + k);
     if (!keepRotation) {
         if (turnLeft)
             creature->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});

@@ -30,11 +30,6 @@ public:
     float xStep = 0.0f;
     float yStep = 0.0f;
 
-    // Spawn points not yet taken; every level appends its ten, nothing ever clears them.
-    static inline std::vector<Vec3> Positions;
-
-    static void ResetStatics();
-
     int getRandomPosition();
     int getRandomFish(int a, int b, int c);
     int getRandomFish(int a, int b, int c, int d);

@@ -3,6 +3,7 @@
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/audio/AudioController.h"
@@ -12,6 +13,7 @@
 #include "game/session/SessionAnalytics.h"
 #include "game/session/SessionMap.h"
 #include "game/session/SessionScreens.h"
+#include "game/session/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/state/PlayerCoins.h"
@@ -53,33 +55,20 @@ const char* ToString(UIStates state) {
     return "?";
 }
 
-void GameState::ResetStatics() {
-    gameState = nullptr;
-    uiState = UIStates::MainMenu;
-    currentLevel = 0;
-    maxLevel = 0;
-    gameTime = 0.0f;
-    maxGameTime = 0.0f;
-    isRunningTime = false;
-    fishesCurrent = 0;
-    fishesMax = 0;
-    activeFishes = 0;
-    isPaused = false;
-    isAnyButtonPressed = false;
-}
-
 void GameState::Awake() {
-    if (!gameState)
-        gameState = this;
-    else if (gameState != this)
+    SessionState& session = SessionOf(GetEngine());
+    if (!session.gameState)
+        session.gameState = this;
+    else if (session.gameState != this)
         Object().Destroy();
     // Even a duplicate about to go re-reads the progress.
     setLevelNumber();
 }
 
 void GameState::OnDestroy() {
-    if (gameState == this)
-        gameState = nullptr;
+    SessionState& session = SessionOf(GetEngine());
+    if (session.gameState == this)
+        session.gameState = nullptr;
 }
 
 void GameState::Start() {
@@ -94,11 +83,12 @@ void GameState::SetScrollerBlocked(bool blocked) {
 }
 
 void GameState::SetWindow() {
+    SessionState& session = SessionOf(GetEngine());
     selectLevelObj->SetActive(false);
     GameObj->SetActive(false);
-    if (uiState == UIStates::Game) {
+    if (session.uiState == UIStates::Game) {
         GameObj->SetActive(true);
-    } else if (uiState == UIStates::SelectLevel) {
+    } else if (session.uiState == UIStates::SelectLevel) {
         selectLevelObj->SetActive(true);
         // The map bear runs its set-up for becoming active again.
         selectLevelBear->SetActive(false);
@@ -107,36 +97,38 @@ void GameState::SetWindow() {
 }
 
 void GameState::SetBackground() {
+    SessionState& session = SessionOf(GetEngine());
     backSelectLevel->SetActive(false);
     backGame->SetActive(false);
-    if (uiState == UIStates::Game)
+    if (session.uiState == UIStates::Game)
         backGame->SetActive(true);
-    else if (uiState == UIStates::SelectLevel)
+    else if (session.uiState == UIStates::SelectLevel)
         backSelectLevel->SetActive(true);
 }
 
 void GameState::setUI() {
-    switch (uiState) {
+    SessionState& session = SessionOf(GetEngine());
+    switch (session.uiState) {
     case UIStates::SelectLevel:
         SetScrollerBlocked(false);
         screens->ShowMainMenu();
         break;
     case UIStates::Game:
-        isPaused = false;
-        isRunningTime = true;
+        session.isPaused = false;
+        session.isRunningTime = true;
         SetScrollerBlocked(true);
         screens->ShowGameWindow();
         break;
     case UIStates::Lose:
-        isPaused = true;
-        screens->ShowResult(false, currentLevel >= levels->HighestLevel(), 0);
-        isRunningTime = false;
+        session.isPaused = true;
+        screens->ShowResult(false, session.currentLevel >= levels->HighestLevel(), 0);
+        session.isRunningTime = false;
         break;
     case UIStates::Win:
-        isPaused = true;
+        session.isPaused = true;
         // currentLevel has already moved on, so whether a next level exists is the win's to say.
         screens->ShowResult(true, isLastLevelWon, currentGoldForLevel);
-        isRunningTime = false;
+        session.isRunningTime = false;
         LogEventLevelUp();
         AddCurrentLevelGold();
         // The win's one flush, after everything the win changes: the levels, the level-up
@@ -146,12 +138,13 @@ void GameState::setUI() {
     default:
         break;
     }
-    isAnyButtonPressed = false;
+    session.isAnyButtonPressed = false;
 }
 
 void GameState::LoadNewMainMenu() {
+    SessionState& session = SessionOf(GetEngine());
     UpdateSelectLevelBear();
-    uiState = UIStates::SelectLevel;
+    session.uiState = UIStates::SelectLevel;
     SetScrollerBlocked(false);
     setLevelNumber();
     SetWindow();
@@ -159,21 +152,23 @@ void GameState::LoadNewMainMenu() {
     setUI();
     playMusic1GameEvent->Raise();
     audioSetMusic1VolumeGameEvent->Raise(1.0f, false, true);
-    isAnyButtonPressed = false;
+    session.isAnyButtonPressed = false;
 }
 
 void GameState::LoadMainMenu() {
-    uiState = UIStates::MainMenu;
+    SessionState& session = SessionOf(GetEngine());
+    session.uiState = UIStates::MainMenu;
     SetWindow();
     SetBackground();
     setUI();
     playMusic1GameEvent->Raise();
-    isAnyButtonPressed = false;
+    session.isAnyButtonPressed = false;
     SetScrollerBlocked(false);
 }
 
 void GameState::LoadSelectLevel() {
-    uiState = UIStates::SelectLevel;
+    SessionState& session = SessionOf(GetEngine());
+    session.uiState = UIStates::SelectLevel;
     setLevelNumber();
     levelMap->RefreshStars();
     SetWindow();
@@ -181,53 +176,60 @@ void GameState::LoadSelectLevel() {
     setUI();
     playMusic1GameEvent->Raise();
     audioSetMusic1VolumeGameEvent->Raise(1.0f, false, true);
-    isAnyButtonPressed = false;
+    session.isAnyButtonPressed = false;
     SetScrollerBlocked(false);
 }
 
 void GameState::LoadShopMenu() {
+    SessionState& session = SessionOf(GetEngine());
     screens->ShowShop();
-    isAnyButtonPressed = false;
+    session.isAnyButtonPressed = false;
 }
 
 void GameState::LoadLevel() {
-    uiState = UIStates::Game;
+    SessionState& session = SessionOf(GetEngine());
+    session.uiState = UIStates::Game;
     SetWindow();
     SetBackground();
     setUI();
     SetLevelParameters();
-    gameTime = 0.0f;
+    session.gameTime = 0.0f;
     playMusic2GameEvent->Raise();
-    isAnyButtonPressed = false;
+    session.isAnyButtonPressed = false;
 }
 
 void GameState::SetSelectLevelUIState() {
-    uiState = UIStates::SelectLevel;
+    SessionState& session = SessionOf(GetEngine());
+    session.uiState = UIStates::SelectLevel;
     SetScrollerBlocked(false);
 }
 
 void GameState::SetSelectShopUIState() {
-    uiState = UIStates::Shop;
+    SessionState& session = SessionOf(GetEngine());
+    session.uiState = UIStates::Shop;
     SetScrollerBlocked(true);
 }
 
 void GameState::SetSelectShopStarUIState() {
-    uiState = UIStates::ShopStar;
+    SessionState& session = SessionOf(GetEngine());
+    session.uiState = UIStates::ShopStar;
     SetScrollerBlocked(true);
 }
 
 void GameState::PauseGame() {
-    uiState = UIStates::Pause;
-    isRunningTime = false;
-    isPaused = true;
+    SessionState& session = SessionOf(GetEngine());
+    session.uiState = UIStates::Pause;
+    session.isRunningTime = false;
+    session.isPaused = true;
     audioSetVolumeLoopGameEvent->Raise(0.0f);
     StartTimeScaleRamp(SlowlyDecreaseTimeScale());
 }
 
 void GameState::ResumeGame() {
-    uiState = UIStates::Game;
-    isRunningTime = true;
-    isPaused = false;
+    SessionState& session = SessionOf(GetEngine());
+    session.uiState = UIStates::Game;
+    session.isRunningTime = true;
+    session.isPaused = false;
     audioSetVolumeLoopGameEvent->Raise(AudioController::kLoopVolume);
     StartTimeScaleRamp(SlowlyIncreaseTimeScale());
 }
@@ -243,21 +245,22 @@ void GameState::ReturnToMapWhenCovered() {
 void GameState::BackToSelectLevelFromGamePause() {
     audioStopLoopGameEvent->Raise();
     audioSetVolumeLoopGameEvent->Raise(AudioController::kLoopVolume);
-    isPaused = false;
+    SessionOf(GetEngine()).isPaused = false;
     // The fade runs on scaled time, so the time scale must come back from 0.
     StartTimeScaleRamp(SlowlyIncreaseTimeScale());
     screens->Fade([this] {
         audioStopLoopGameEvent->Raise();
-        uiState = UIStates::SelectLevel;
+        SessionOf(GetEngine()).uiState = UIStates::SelectLevel;
         resetBearAndRod();
         LoadSelectLevel();
     });
 }
 
 void GameState::BackToSelectLevelFromGameResultLose() {
+    SessionState& session = SessionOf(GetEngine());
     audioSetMusic2VolumeGameEvent->Raise(1.0f);
-    uiState = UIStates::SelectLevel;
-    if (currentLevel == maxLevel)
+    session.uiState = UIStates::SelectLevel;
+    if (session.currentLevel == session.maxLevel)
         levelMap->PlaceBearAtMaxLevel();
     ReturnToMapWhenCovered();
 }
@@ -273,7 +276,7 @@ void GameState::StartLevelWhenCovered(int level) {
     screens->Fade([this, level] {
         audioStopLoopGameEvent->Raise();
         resetBearAndRod();
-        currentLevel = level;
+        SessionOf(GetEngine()).currentLevel = level;
         LoadLevel();
         // The level music played on under the result, dimmed; the new level hears it in full.
         audioSetMusic2VolumeGameEvent->Raise(AudioController::kMusic2Volume);
@@ -281,20 +284,22 @@ void GameState::StartLevelWhenCovered(int level) {
 }
 
 void GameState::StartNextLevelFromGameResultWin() {
+    SessionState& session = SessionOf(GetEngine());
     audioSetMusic2VolumeGameEvent->Raise(0.25f);
-    uiState = UIStates::SelectLevel;
+    session.uiState = UIStates::SelectLevel;
     if (isNewLevelOpened) {
         levelMap->SailBearToNewLevel();
         ReturnToMapWhenCovered();
     } else {
-        StartLevelWhenCovered(currentLevel);
+        StartLevelWhenCovered(session.currentLevel);
     }
 }
 
 void GameState::RetryLevelFromGameResultLose() {
+    SessionState& session = SessionOf(GetEngine());
     audioSetMusic2VolumeGameEvent->Raise(0.25f);
     // The map would reload the stored level, which a first loss never wrote: keep this one.
-    StartLevelWhenCovered(currentLevel);
+    StartLevelWhenCovered(session.currentLevel);
 }
 
 void GameState::WatchRewardedAdFromGameResultWin() {
@@ -342,78 +347,85 @@ TimedSequence GameState::RampTimeScale(bool increase) {
 // ---- Level play -------------------------------------------------------------------------
 
 void GameState::setLevelNumber() {
+    SessionState& session = SessionOf(GetEngine());
     KeyValueStore& store = GetEngine().Store();
     const int storedCurrent = store.GetInt(kCurrentLevelKey, 0);
     const int storedMax = store.GetInt(kMaxLevelKey, 1);
     // A hand-edited or damaged store can hold any number; play only levels that exist. The
     // current level may be 0 (none chosen yet) but never past the highest one unlocked.
     const int highestLevel = levels->HighestLevel();
-    maxLevel = std::clamp(storedMax, 1, highestLevel);
-    currentLevel = std::clamp(storedCurrent, 0, maxLevel);
-    if (maxLevel != storedMax || currentLevel != storedCurrent)
+    session.maxLevel = std::clamp(storedMax, 1, highestLevel);
+    session.currentLevel = std::clamp(storedCurrent, 0, session.maxLevel);
+    if (session.maxLevel != storedMax || session.currentLevel != storedCurrent)
         Log::Warn("GameState: stored levels {} (current) and {} (highest) are outside 0..{}; using {} and {}",
-                  storedCurrent, storedMax, highestLevel, currentLevel, maxLevel);
+                  storedCurrent, storedMax, highestLevel, session.currentLevel, session.maxLevel);
 }
 
 void GameState::SetLevelParameters() {
+    SessionState& session = SessionOf(GetEngine());
     gameBear->Object().SetActive(true);
-    fishesCurrent = 0;
-    const LevelCatalogue::Band& band = levels->BandOf(currentLevel);
-    fishesMax = band.fishesMax;
-    maxGameTime = band.maxGameTime;
+    session.fishesCurrent = 0;
+    const LevelCatalogue::Band& band = levels->BandOf(session.currentLevel);
+    session.fishesMax = band.fishesMax;
+    session.maxGameTime = band.maxGameTime;
     currentGoldForLevel = band.goldForLevel;
-    activeFishes = 0;
+    session.activeFishes = 0;
 }
 
 void GameState::Update() {
-    if (uiState == UIStates::Game && fishesCurrent >= fishesMax) {
-        fishesCurrent = 0;
-        uiState = UIStates::Win;
-        Bear::bearState = bearStates::Happy;
-        isLastLevelWon = currentLevel >= levels->HighestLevel();
+    SessionState& session = SessionOf(GetEngine());
+    AnglerState& angler = AnglerOf(GetEngine());
+    if (session.uiState == UIStates::Game && session.fishesCurrent >= session.fishesMax) {
+        session.fishesCurrent = 0;
+        session.uiState = UIStates::Win;
+        angler.bearState = bearStates::Happy;
+        isLastLevelWon = session.currentLevel >= levels->HighestLevel();
         if (!isLastLevelWon)
-            ++currentLevel;
-        isNewLevelOpened = maxLevel < currentLevel;
+            ++session.currentLevel;
+        isNewLevelOpened = session.maxLevel < session.currentLevel;
         if (isNewLevelOpened)
-            maxLevel = currentLevel;
+            session.maxLevel = session.currentLevel;
         KeyValueStore& store = GetEngine().Store();
-        store.SetInt(kCurrentLevelKey, currentLevel);
-        store.SetInt(kMaxLevelKey, maxLevel);
+        store.SetInt(kCurrentLevelKey, session.currentLevel);
+        store.SetInt(kMaxLevelKey, session.maxLevel);
     }
-    if (uiState == UIStates::Game && isRunningTime) {
-        gameTime += GetTime().DeltaTime();
-        if (gameTime >= maxGameTime) {
-            uiState = UIStates::Lose;
-            isRunningTime = false;
+    if (session.uiState == UIStates::Game && session.isRunningTime) {
+        session.gameTime += GetTime().DeltaTime();
+        if (session.gameTime >= session.maxGameTime) {
+            session.uiState = UIStates::Lose;
+            session.isRunningTime = false;
             StartSequence(FinishLevel());
         }
     }
 }
 
 TimedSequence GameState::FinishLevel() {
+    AnglerState& angler = AnglerOf(GetEngine());
     // A catch in progress is played to its end first.
-    co_await Wait::Until(
-        [] { return Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting; });
+    co_await Wait::Until([&angler] {
+        return angler.bearState == bearStates::Waiting && angler.rodState == FRodStates::Waiting;
+    });
     setUI();
 }
 
 void GameState::resetBearAndRod() {
-    FRod::isHook = true;
-    FRod::fishType = 0;
-    Bear::bearState = bearStates::Waiting;
-    FRod::rodState = FRodStates::Waiting;
-    if (Bear::bearAnimation) {
-        Bear::bearAnimation->SetToSetupPose();
-        Bear::bearAnimation->AnimationState().SetAnimation(0, "idle", true);
+    AnglerState& angler = AnglerOf(GetEngine());
+    angler.isHook = true;
+    angler.fishType = 0;
+    angler.bearState = bearStates::Waiting;
+    angler.rodState = FRodStates::Waiting;
+    if (angler.bearAnimation) {
+        angler.bearAnimation->SetToSetupPose();
+        angler.bearAnimation->AnimationState().SetAnimation(0, "idle", true);
     }
     gameRope->SetLocalScale({1, 0, 0});
     auto rotateAboutZ = [](SceneObject& o, float degrees) {
         o.SetLocalRotation(o.LocalRotation() * Quaternion::AngleAxis(degrees, {0, 0, 1}));
     };
-    rotateAboutZ(*gameRope, -FRod::angle);
-    rotateAboutZ(*gameHook, -FRod::angle);
-    FRod::angle = 0.0f;
-    FRod::hasFish = false;
+    rotateAboutZ(*gameRope, -angler.angle);
+    rotateAboutZ(*gameHook, -angler.angle);
+    angler.angle = 0.0f;
+    angler.hasFish = false;
 }
 
 int GameState::GetCurrentGold() const {
@@ -429,6 +441,7 @@ void GameState::RemoveGold(int goldValue) {
 }
 
 void GameState::LogEventLevelUp() {
+    SessionState& session = SessionOf(GetEngine());
     static constexpr std::array<const char*, 15> uniqueNames = {
         "level_up_unique_one",  "level_up_unique_two", "level_up_unique_three", "level_up_unique_four",
         "level_up_unique_five", "level_up_unique_6",   "level_up_unique_7",     "level_up_unique_8",
@@ -436,17 +449,17 @@ void GameState::LogEventLevelUp() {
         "level_up_unique_13",   "level_up_unique_14",  "level_up_unique_15"};
     const std::string character = charactersShopItems->SelectedCharacter()->AnalyticsParameterCharacterName();
     if (analytics)
-        analytics->LogLevelUp(currentLevel, character);
+        analytics->LogLevelUp(session.currentLevel, character);
     if (++selected_count == 5 && analytics)
-        analytics->LogLevelEvent("level_up_five", currentLevel, character);
-    SaveObject& record = Save::Instance()->saveObject;
+        analytics->LogLevelEvent("level_up_five", session.currentLevel, character);
+    SaveObject& record = Save::Instance(GetEngine())->saveObject;
     // Only the first fifteen wins are unique; a count below 0 never indexes the names.
     if (record.levelUpUniqueCount < 0 || record.levelUpUniqueCount > 14)
         return;
     if (analytics)
-        analytics->LogLevelEvent(uniqueNames[static_cast<size_t>(record.levelUpUniqueCount)], currentLevel,
+        analytics->LogLevelEvent(uniqueNames[static_cast<size_t>(record.levelUpUniqueCount)], session.currentLevel,
                                  character);
-    record.LevelUpUnique();
+    record.LevelUpUnique(GetEngine());
 }
 
 namespace {

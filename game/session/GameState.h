@@ -21,7 +21,7 @@ class SessionScreens;
 
 // The one long-lived controller of the game: which screen is live, the level being played
 // with its fish goal, timer and reward, pause with its time-scale ramps, win and loss, the
-// player's progress. Its statics are read and written by most of the play screen.
+// player's progress. Its values (SessionState) are read and written by most of the play screen.
 class GameState : public Component {
 public:
     static constexpr const char* kCurrentLevelKey = "GameDataCurrentLevel";
@@ -61,22 +61,6 @@ public:
     // What the last win left behind, for the result panel and the next-level button.
     bool isLastLevelWon = false;   // it was the final level: there is no next one
     bool isNewLevelOpened = false; // it raised maxLevel: the map bear sails on to the new star
-
-    // Process-wide values.
-    static inline GameState* gameState = nullptr;
-    static inline UIStates uiState = UIStates::MainMenu;
-    static inline int currentLevel = 0;
-    static inline int maxLevel = 0;
-    static inline float gameTime = 0.0f;
-    static inline float maxGameTime = 0.0f;
-    static inline bool isRunningTime = false;
-    static inline int fishesCurrent = 0;
-    static inline int fishesMax = 0;
-    static inline int activeFishes = 0;
-    static inline bool isPaused = false;
-    static inline bool isAnyButtonPressed = false;
-
-    static void ResetStatics();
 
     // Screens.
     void LoadNewMainMenu();

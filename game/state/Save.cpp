@@ -3,18 +3,25 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/store/JsonRecord.h"
+#include "game/session/SessionState.h"
 
 namespace reelbay {
 
+Save* Save::Instance(const Engine& engine) {
+    return SessionOf(engine).save;
+}
+
 void Save::Awake() {
-    if (instance == nullptr)
-        instance = this;
+    SessionState& session = SessionOf(GetEngine());
+    if (session.save == nullptr)
+        session.save = this;
     Load();
 }
 
 void Save::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    SessionState& session = SessionOf(GetEngine());
+    if (session.save == this)
+        session.save = nullptr;
 }
 
 void Save::Load() {

@@ -7,14 +7,14 @@
 
 namespace reelbay {
 
-// Owns the save record and keeps it under the store key "Save". The first Save created is
-// the one in use; every Save loads the record when it is created.
+// Owns the save record and keeps it under the store key "Save". The first Save created in a
+// game is the one in use there; every Save loads the record when it is created.
 class Save : public Component {
 public:
     static constexpr const char* kStoreKey = "Save";
 
-    static Save* Instance() { return instance; }
-    static void ResetStatics() { instance = nullptr; }
+    // The Save in use in the game running on `engine`, or null.
+    static Save* Instance(const Engine& engine);
 
     SaveObject saveObject;
 
@@ -27,8 +27,6 @@ protected:
 
 private:
     void Load();
-
-    static inline Save* instance = nullptr;
 };
 
 } // namespace reelbay

@@ -5,9 +5,9 @@
 
 namespace reelbay {
 
-void SaveObject::LevelUpUnique() {
+void SaveObject::LevelUpUnique(const Engine& engine) {
     levelUpUniqueCount += 1;
-    if (Save* save = Save::Instance())
+    if (Save* save = Save::Instance(engine))
         save->RewriteSave();
     else
         Log::Error("SaveObject: no Save in the scene, levelUpUniqueCount {} is not stored",

@@ -1,6 +1,7 @@
 #include "services/ads/AdsPlugin.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "services/ads/AdsProviderFactory.h"
 
 #include <stdexcept>
@@ -8,13 +9,14 @@
 namespace reelbay {
 
 void AdsPlugin::Awake() {
-    if (!instance)
-        instance = this;
+    ServicesState& services = ServicesOf(GetEngine());
+    if (!services.adsPlugin)
+        services.adsPlugin = this;
 }
 
 void AdsPlugin::Start() {
     try {
-        adsProvider = AdsProviderFactory(AdsProviderName::IS).CreateAdsProvider();
+        adsProvider = AdsProviderFactory(AdsProviderName::IS).CreateAdsProvider(GetEngine());
     } catch (const std::exception& e) {
         Log::Error("AdsPlugin: {}", e.what());
         adsProvider.reset();
@@ -24,15 +26,15 @@ void AdsPlugin::Start() {
 }
 
 void AdsPlugin::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    Unregister();
 }
 
 bool AdsPlugin::Initialized() const {
     return adsProvider && adsProvider->Initialized();
 }
 
-bool AdsPlugin::IsInterstitialAdReady() {
+bool AdsPlugin::IsInterstitialAdReady(const Engine& engine) {
+    const AdsPlugin* instance = Instance(engine);
     return instance && instance->Initialized() && instance->adsProvider->IsInterstitialAdReady();
 }
 
@@ -40,6 +42,12 @@ TimedSequence AdsPlugin::StartProvider() {
     // The SDKs start one frame after the scene, as on the device.
     co_await Wait::EndOfFrame();
     adsProvider->Initialize();
+}
+
+void AdsPlugin::Unregister() {
+    ServicesState* services = GetEngine().Context().Find<ServicesState>();
+    if (services && services->adsPlugin == this)
+        services->adsPlugin = nullptr;
 }
 
 } // namespace reelbay

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/session/AdReadiness.h"
+#include "services/ServicesState.h"
 #include "services/ads/IAdsProvider.h"
 
 #include <memory>
@@ -15,14 +16,18 @@ public:
     // The provider; null when creating it failed.
     std::unique_ptr<IAdsProvider> adsProvider;
 
-    static AdsPlugin* Instance() { return instance; }
-    static void ResetStatics() { instance = nullptr; }
+    // The first AdsPlugin created in the game running on `engine`; null without one.
+    static AdsPlugin* Instance(const Engine& engine) {
+        const ServicesState* services = engine.Context().Find<ServicesState>();
+        return services ? services->adsPlugin : nullptr;
+    }
 
     // The provider exists and has started.
     bool Initialized() const;
-    // Whether the registered service has a full-screen ad loaded; false without a service.
-    static bool IsInterstitialAdReady();
-    bool IsAdReady() const override { return IsInterstitialAdReady(); }
+    // Whether the registered service of the game on `engine` has a full-screen ad loaded;
+    // false without a service.
+    static bool IsInterstitialAdReady(const Engine& engine);
+    bool IsAdReady() const override { return IsInterstitialAdReady(GetEngine()); }
 
 protected:
     void Awake() override;
@@ -30,9 +35,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Stops being the registered one, if it is.
+    void Unregister();
     TimedSequence StartProvider();
-
-    static inline AdsPlugin* instance = nullptr;
 };
 
 } // namespace reelbay

@@ -6,7 +6,7 @@
 namespace reelbay {
 
 void GDPR::Start() {
-    AdNetworkSdk* sdk = AdNetworkSdk::Instance();
+    AdNetworkSdk* sdk = AdNetworkSdk::Instance(GetEngine());
     if (!sdk) {
         Log::Error("GDPR: no AdNetworkSdk in the scene; no consent dialogue");
         return;
@@ -22,13 +22,13 @@ void GDPR::OnConsentInfoUpdated(const std::optional<ConsentError>& error) {
         Log::Error("GDPR: consent information update failed: {} {}", error->code, error->message);
         return;
     }
-    if (AdNetworkSdk::Instance()->IsConsentFormAvailable())
+    if (AdNetworkSdk::Instance(GetEngine())->IsConsentFormAvailable())
         LoadForm();
 }
 
 void GDPR::LoadForm() {
-    AdNetworkSdk::Instance()->LoadConsentForm(
-        [this](std::shared_ptr<ConsentForm> form, std::optional<ConsentError> error) {
+    AdNetworkSdk::Instance(GetEngine())
+        ->LoadConsentForm([this](std::shared_ptr<ConsentForm> form, std::optional<ConsentError> error) {
             OnFormLoaded(std::move(form), error);
         });
 }
@@ -39,7 +39,7 @@ void GDPR::OnFormLoaded(std::shared_ptr<ConsentForm> form, const std::optional<C
         return;
     }
     _consentForm = std::move(form);
-    if (AdNetworkSdk::Instance()->GetConsentStatus() == ConsentStatus::Required)
+    if (AdNetworkSdk::Instance(GetEngine())->GetConsentStatus() == ConsentStatus::Required)
         _consentForm->Show(
             [this](std::optional<ConsentError> dismissError) { OnFormDismissed(dismissError); });
 }

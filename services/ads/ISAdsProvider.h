@@ -8,15 +8,15 @@
 
 namespace reelbay {
 
+class Engine;
+
 // The provider over the ad mediation SDK, which also starts the ad network SDK. Once the
 // mediation SDK has started, it keeps one full-screen ad loaded and retries failed loads.
 class ISAdsProvider : public IAdsProvider {
 public:
-    // The mediation SDK's application key: a setting the assembly reads at run time.
-    static inline std::string applicationKey;
-    static void ResetStatics() { applicationKey.clear(); }
-
-    ISAdsProvider() = default;
+    // Starts the SDKs of the game running on `engine`, with its application key
+    // (ServicesState::applicationKey).
+    explicit ISAdsProvider(Engine& game) : engine(game) {}
     ~ISAdsProvider() override;
     ISAdsProvider(const ISAdsProvider&) = delete;
     ISAdsProvider& operator=(const ISAdsProvider&) = delete;
@@ -26,17 +26,18 @@ public:
     bool IsInterstitialAdReady() const override;
 
     // Asks the mediation SDK for a full-screen ad unless one is ready, and reports it.
-    static void LoadInterstitial();
+    static void LoadInterstitial(Engine& engine);
 
     // Set once the mediation SDK has been asked to start, or when the ad network SDK has.
     std::atomic<bool> init{false};
 
 private:
     void OnInitializationCompleted();
-    static void OnInterstitialLoadFailed(int code, const std::string& description);
+    static void OnInterstitialLoadFailed(Engine& engine, int code, const std::string& description);
     // Runs on the analytics controller, which lives as long as the game: it outlives any provider.
-    static TimedSequence LoadWhenServicesReady();
+    static TimedSequence LoadWhenServicesReady(Engine& engine);
 
+    Engine& engine;
     int initializationListener = 0;
     int loadFailedListener = 0;
     int adNetworkListener = 0;

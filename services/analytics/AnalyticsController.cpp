@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -12,16 +13,16 @@ std::string ToText(const AnalyticsValue& value) {
 }
 
 void AnalyticsController::Awake() {
-    if (!instance)
-        instance = this;
+    ServicesState& services = ServicesOf(GetEngine());
+    if (!services.analyticsController)
+        services.analyticsController = this;
     for (AnalyticsEvents* backend : analyticsEvents)
         backend->Initialize();
     StartSequence(SessionLength());
 }
 
 void AnalyticsController::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    Unregister();
 }
 
 void AnalyticsController::LogEvent(const std::string& eventName) {
@@ -63,6 +64,12 @@ TimedSequence AnalyticsController::SessionLength() {
         co_await Wait::While([this, &m] { return GetTime().RealTimeSinceStart() / 60.0f < m.minutes; });
         LogEvent(m.eventName);
     }
+}
+
+void AnalyticsController::Unregister() {
+    ServicesState* services = GetEngine().Context().Find<ServicesState>();
+    if (services && services->analyticsController == this)
+        services->analyticsController = nullptr;
 }
 
 } // namespace reelbay

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/session/SessionAnalytics.h"
+#include "services/ServicesState.h"
 #include "services/analytics/AnalyticsParameters.h"
 #include "services/sdk/EventAnalyticsSdk.h"
 
@@ -23,8 +24,11 @@ public:
 
     std::vector<AnalyticsEvents*> analyticsEvents;
 
-    static AnalyticsController* Instance() { return instance; }
-    static void ResetStatics() { instance = nullptr; }
+    // The first AnalyticsController created in the game running on `engine`; null without one.
+    static AnalyticsController* Instance(const Engine& engine) {
+        const ServicesState* services = engine.Context().Find<ServicesState>();
+        return services ? services->analyticsController : nullptr;
+    }
 
     void LogEvent(const std::string& eventName) override;
     void LogEvent(const std::string& eventName, const AnalyticsParameters& parameters);
@@ -37,10 +41,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Stops being the registered one, if it is.
+    void Unregister();
     void Forward(const std::string& eventName, const AnalyticsParameters* parameters);
     TimedSequence SessionLength();
-
-    static inline AnalyticsController* instance = nullptr;
 };
 
 } // namespace reelbay

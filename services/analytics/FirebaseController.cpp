@@ -1,13 +1,14 @@
 #include "services/analytics/FirebaseController.h"
 
 #include "engine/base/Log.h"
-#include "services/ads/InitializationCheck.h"
+#include "services/ServicesState.h"
 
 namespace reelbay {
 
 void FirebaseController::Start() {
-    dependencyCheck = EventAnalyticsSdk::CheckAndFixDependenciesAsync(
-        [this](DependencyStatus status) { OnDependencyCheck(status); });
+    ServicesState& services = ServicesOf(GetEngine());
+    dependencyCheck = services.eventAnalyticsSdk.CheckAndFixDependenciesAsync(
+        [this, &services](DependencyStatus status) { OnDependencyCheck(services, status); });
 }
 
 void FirebaseController::OnDestroy() {
@@ -19,15 +20,16 @@ void FirebaseController::WaitForDependencyCheck() {
         dependencyCheck.join();
 }
 
-// On the worker thread: touches only the SDK (thread-safe) and the atomic flags.
-void FirebaseController::OnDependencyCheck(DependencyStatus status) {
+// On the worker thread: touches only the SDK (thread-safe) and the atomic flags. The services
+// outlive the thread, which is joined when this component goes.
+void FirebaseController::OnDependencyCheck(ServicesState& services, DependencyStatus status) {
     if (status != DependencyStatus::Available) {
         Log::Error("FirebaseController: could not resolve the analytics dependencies: {}",
                    DependencyStatusName(status));
         return;
     }
-    EventAnalyticsSdk::DefaultInstance();
-    InitializationCheck::FirebaseInit = true;
+    services.eventAnalyticsSdk.DefaultInstance();
+    services.initializationCheck.FirebaseInit = true;
     init = true;
 }
 
@@ -37,9 +39,9 @@ void FirebaseController::LogEvent(const std::string& eventName, const AnalyticsP
         sdkParameters.reserve(parameters->size());
         for (const auto& [name, value] : *parameters)
             sdkParameters.push_back({name, ToText(value)});
-        EventAnalyticsSdk::LogEvent(eventName, sdkParameters);
+        ServicesOf(GetEngine()).eventAnalyticsSdk.LogEvent(eventName, sdkParameters);
     } else {
-        EventAnalyticsSdk::LogEvent(eventName);
+        ServicesOf(GetEngine()).eventAnalyticsSdk.LogEvent(eventName);
     }
     Log::Info("Analytics event: {}", eventName);
 }

@@ -8,6 +8,8 @@
 
 namespace reelbay {
 
+struct ServicesState;
+
 // The event-analytics backend. It accepts events once the SDK's dependency check has
 // succeeded; that check completes on a worker thread, which only sets the readiness flags.
 class FirebaseController : public AnalyticsEvents {
@@ -26,7 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnDependencyCheck(DependencyStatus status);
+    void OnDependencyCheck(ServicesState& services, DependencyStatus status);
 
     // Last, so it is joined before the flags it writes go away.
     std::jthread dependencyCheck;

@@ -1,6 +1,6 @@
 #include "services/analytics/TenjinAnalytics.h"
 
-#include "services/sdk/AttributionSdk.h"
+#include "services/ServicesState.h"
 
 namespace reelbay {
 
@@ -11,7 +11,7 @@ void TenjinAnalytics::Initialize() {
 
 void TenjinAnalytics::TenjinConnect() {
     // Without a key the SDK has said so in the log; the game goes on without attribution.
-    AttributionSdk* sdk = AttributionSdk::Instance(apiKey);
+    AttributionSdk* sdk = ServicesOf(GetEngine()).attributionSdks.Instance(apiKey);
     if (!sdk)
         return;
     sdk->SetAppStoreType(AppStoreType::GooglePlay);

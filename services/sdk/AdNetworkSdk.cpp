@@ -12,13 +12,13 @@ constexpr UiCallbackKey kDeclineKey{&kDeclineKey, 1};
 } // namespace
 
 void AdNetworkSdk::Awake() {
-    if (!instance)
-        instance = this;
+    ServicesState& services = ServicesOf(GetEngine());
+    if (!services.adNetworkSdk)
+        services.adNetworkSdk = this;
 }
 
 void AdNetworkSdk::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    Unregister();
 }
 
 void AdNetworkSdk::Update() {
@@ -121,6 +121,12 @@ void AdNetworkSdk::Answer(bool agreed) {
 void AdNetworkSdk::SetWindowVisible(bool visible) {
     consentWindow->RootVisualElement().SetDisplay(visible ? UiDisplay::Flex : UiDisplay::None);
     consentWindow->Object().SetActive(visible);
+}
+
+void AdNetworkSdk::Unregister() {
+    ServicesState* services = GetEngine().Context().Find<ServicesState>();
+    if (services && services->adNetworkSdk == this)
+        services->adNetworkSdk = nullptr;
 }
 
 } // namespace reelbay

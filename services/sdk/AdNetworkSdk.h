@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "services/ServicesState.h"
 #include "services/sdk/ConsentForm.h"
 #include "services/sdk/ConsentTypes.h"
 #include "services/sdk/SdkListeners.h"
@@ -31,13 +32,13 @@ public:
     std::string consentStoreKey = "AdsConsentGiven";
 
     // Also on teardown, when the scene goes without OnDestroy: providers ask for the SDK as they go.
-    ~AdNetworkSdk() override {
-        if (instance == this)
-            instance = nullptr;
-    }
+    ~AdNetworkSdk() override { Unregister(); }
 
-    static AdNetworkSdk* Instance() { return instance; }
-    static void ResetStatics() { instance = nullptr; }
+    // The first AdNetworkSdk created in the game running on `engine`; null without one.
+    static AdNetworkSdk* Instance(const Engine& engine) {
+        const ServicesState* services = engine.Context().Find<ServicesState>();
+        return services ? services->adNetworkSdk : nullptr;
+    }
 
     // Starts the SDK; every caller's `onComplete` runs once it has started. The id lets a caller
     // that goes away first stop waiting.
@@ -62,6 +63,8 @@ protected:
     void Update() override;
 
 private:
+    // Stops being the registered one, if it is.
+    void Unregister();
     friend class ConsentForm;
     std::optional<ConsentError> ShowForm(ConsentForm& form, ConsentForm::Dismissed onDismissed);
     void Answer(bool agreed);
@@ -75,8 +78,6 @@ private:
     ConsentForm* showing = nullptr;
     ConsentForm::Dismissed showingDismissed;
     std::vector<std::function<void()>> pending;
-
-    static inline AdNetworkSdk* instance = nullptr;
 };
 
 } // namespace reelbay

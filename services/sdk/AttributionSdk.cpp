@@ -3,23 +3,9 @@
 #include "engine/base/Log.h"
 #include "services/sdk/LocalRecordFile.h"
 
-#include <map>
-#include <memory>
-
 namespace reelbay {
 
 namespace {
-
-struct State {
-    std::unique_ptr<LocalRecordFile> record = std::make_unique<LocalRecordFile>();
-    std::map<std::string, std::unique_ptr<AttributionSdk>> instances;
-    bool keyProblemLogged = false;
-};
-
-State& Sdk() {
-    static State state;
-    return state;
-}
 
 const char* StoreName(AppStoreType type) {
     switch (type) {
@@ -35,8 +21,12 @@ const char* StoreName(AppStoreType type) {
 
 } // namespace
 
-void AttributionSdk::Configure(std::filesystem::path recordFile) {
-    Sdk().record = std::make_unique<LocalRecordFile>(std::move(recordFile));
+AttributionSdks::AttributionSdks() : record(std::make_unique<LocalRecordFile>()) {}
+
+AttributionSdks::~AttributionSdks() = default;
+
+void AttributionSdks::Configure(std::filesystem::path recordFile) {
+    record = std::make_unique<LocalRecordFile>(std::move(recordFile));
 }
 
 bool AttributionSdk::IsValidApiKey(const std::string& apiKey) {
@@ -48,12 +38,11 @@ bool AttributionSdk::IsValidApiKey(const std::string& apiKey) {
     return true;
 }
 
-AttributionSdk* AttributionSdk::Instance(const std::string& apiKey) {
-    State& sdk = Sdk();
-    if (!IsValidApiKey(apiKey)) {
+AttributionSdk* AttributionSdks::Instance(const std::string& apiKey) {
+    if (!AttributionSdk::IsValidApiKey(apiKey)) {
         // The key is a secret: say what is wrong with it, never what it is.
-        if (!sdk.keyProblemLogged) {
-            sdk.keyProblemLogged = true;
+        if (!keyProblemLogged) {
+            keyProblemLogged = true;
             if (apiKey.empty())
                 Log::Warn("AttributionSdk: no API key set (attributionApiKey in services.json or "
                           "REELBAY_ATTRIBUTION_API_KEY); install attribution stays off");
@@ -63,9 +52,9 @@ AttributionSdk* AttributionSdk::Instance(const std::string& apiKey) {
         }
         return nullptr;
     }
-    auto& instance = sdk.instances[apiKey];
+    auto& instance = instances[apiKey];
     if (!instance)
-        instance = std::make_unique<AttributionSdk>();
+        instance = std::make_unique<AttributionSdk>(*this);
     return instance.get();
 }
 
@@ -74,14 +63,7 @@ void AttributionSdk::Connect() {
     nlohmann::ordered_json fields;
     fields["event"] = "connect";
     fields["appStore"] = StoreName(appStore);
-    Sdk().record->Append(fields);
-}
-
-void AttributionSdk::ResetStatics() {
-    State& sdk = Sdk();
-    sdk.record = std::make_unique<LocalRecordFile>();
-    sdk.instances.clear();
-    sdk.keyProblemLogged = false;
+    sdks->record->Append(fields);
 }
 
 } // namespace reelbay

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace reelbay {
+
+class AttributionSdks;
+class LocalRecordFile;
 
 enum class AppStoreType { Unspecified, GooglePlay, Amazon };
 
@@ -13,23 +18,41 @@ enum class AppStoreType { Unspecified, GooglePlay, Amazon };
 // Main thread only.
 class AttributionSdk {
 public:
-    // Where connects are kept; empty keeps nothing.
-    static void Configure(std::filesystem::path recordFile);
-
-    // The instance for `apiKey` (32 upper-case letters and digits). With no key or a malformed
-    // one there is no instance: one log line says so (once per run) and the game goes on.
-    static AttributionSdk* Instance(const std::string& apiKey);
+    explicit AttributionSdk(AttributionSdks& owner) : sdks(&owner) {}
 
     void SetAppStoreType(AppStoreType type) { appStore = type; }
     void Connect();
     int ConnectCount() const { return connects; }
 
     static bool IsValidApiKey(const std::string& apiKey);
-    static void ResetStatics();
 
 private:
+    AttributionSdks* sdks;
     AppStoreType appStore = AppStoreType::Unspecified;
     int connects = 0;
+};
+
+// The SDK's own shared part: where connects are kept and the instances by key. One per
+// running game (on a phone there is one per process).
+class AttributionSdks {
+public:
+    AttributionSdks();
+    ~AttributionSdks();
+    AttributionSdks(const AttributionSdks&) = delete;
+    AttributionSdks& operator=(const AttributionSdks&) = delete;
+
+    // Where connects are kept; empty keeps nothing.
+    void Configure(std::filesystem::path recordFile);
+
+    // The instance for `apiKey` (32 upper-case letters and digits). With no key or a malformed
+    // one there is no instance: one log line says so (once per run) and the game goes on.
+    AttributionSdk* Instance(const std::string& apiKey);
+
+private:
+    friend class AttributionSdk;
+    std::unique_ptr<LocalRecordFile> record;
+    std::map<std::string, std::unique_ptr<AttributionSdk>> instances;
+    bool keyProblemLogged = false;
 };
 
 } // namespace reelbay

@@ -3,28 +3,7 @@
 #include "engine/base/Log.h"
 #include "services/sdk/LocalRecordFile.h"
 
-#include <atomic>
-#include <memory>
-#include <mutex>
-
 namespace reelbay {
-
-namespace {
-
-struct State {
-    std::mutex mutex;
-    std::unique_ptr<LocalRecordFile> events = std::make_unique<LocalRecordFile>();
-    std::atomic<bool> dependenciesAvailable{true};
-    std::atomic<bool> defaultInstance{false};
-    std::atomic<bool> droppedLogged{false};
-};
-
-State& Sdk() {
-    static State state;
-    return state;
-}
-
-} // namespace
 
 std::string_view DependencyStatusName(DependencyStatus status) {
     switch (status) {
@@ -48,32 +27,34 @@ std::string_view DependencyStatusName(DependencyStatus status) {
     return "UnavailableOther";
 }
 
-void EventAnalyticsSdk::Configure(std::filesystem::path eventsFile, bool dependenciesAvailable) {
-    State& sdk = Sdk();
-    std::lock_guard lock(sdk.mutex);
-    sdk.events = std::make_unique<LocalRecordFile>(std::move(eventsFile));
-    sdk.dependenciesAvailable = dependenciesAvailable;
+EventAnalyticsSdk::EventAnalyticsSdk() : events(std::make_unique<LocalRecordFile>()) {}
+
+EventAnalyticsSdk::~EventAnalyticsSdk() = default;
+
+void EventAnalyticsSdk::Configure(std::filesystem::path eventsFile, bool available) {
+    std::lock_guard lock(mutex);
+    events = std::make_unique<LocalRecordFile>(std::move(eventsFile));
+    dependenciesAvailable = available;
 }
 
 std::jthread EventAnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
-    const bool available = Sdk().dependenciesAvailable;
+    const bool available = dependenciesAvailable;
     return std::jthread([onDone = std::move(onDone), available] {
         onDone(available ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
     });
 }
 
 void EventAnalyticsSdk::DefaultInstance() {
-    Sdk().defaultInstance = true;
+    defaultInstance = true;
 }
 
-bool EventAnalyticsSdk::HasDefaultInstance() {
-    return Sdk().defaultInstance;
+bool EventAnalyticsSdk::HasDefaultInstance() const {
+    return defaultInstance;
 }
 
 void EventAnalyticsSdk::LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) {
-    State& sdk = Sdk();
-    if (!sdk.defaultInstance) {
-        if (!sdk.droppedLogged.exchange(true))
+    if (!defaultInstance) {
+        if (!droppedLogged.exchange(true))
             Log::Warn("EventAnalyticsSdk: event \"{}\" logged before the default instance exists; dropped",
                       name);
         return;
@@ -83,21 +64,13 @@ void EventAnalyticsSdk::LogEvent(const std::string& name, const std::vector<Even
     fields["parameters"] = nlohmann::ordered_json::object();
     for (const EventParameter& p : parameters)
         fields["parameters"][p.name] = p.value;
-    std::lock_guard lock(sdk.mutex);
-    sdk.events->Append(fields);
+    std::lock_guard lock(mutex);
+    events->Append(fields);
 }
 
-const std::filesystem::path& EventAnalyticsSdk::EventsFile() {
-    return Sdk().events->File();
-}
-
-void EventAnalyticsSdk::ResetStatics() {
-    State& sdk = Sdk();
-    std::lock_guard lock(sdk.mutex);
-    sdk.events = std::make_unique<LocalRecordFile>();
-    sdk.dependenciesAvailable = true;
-    sdk.defaultInstance = false;
-    sdk.droppedLogged = false;
+const std::filesystem::path& EventAnalyticsSdk::EventsFile() const {
+    std::lock_guard lock(mutex);
+    return events->File();
 }
 
 } // namespace reelbay

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 namespace reelbay {
+
+class LocalRecordFile;
 
 // The outcome of the event-analytics SDK's dependency check.
 enum class DependencyStatus {
@@ -31,7 +36,7 @@ struct EventParameter {
 // Our local stand-in for the event-analytics SDK. It offers what the game uses of such an SDK
 // and keeps the events in a JSON-lines file instead of sending them anywhere: one object per
 // event with "time", "name" and "parameters" (an object of strings, in the order given).
-// Process-wide, as an SDK is; thread-safe.
+// One per running game (on a phone there is one per process); thread-safe.
 class EventAnalyticsSdk {
 public:
     // The SDK's predefined level-up event and its level and character parameters.
@@ -41,22 +46,33 @@ public:
 
     // Where events are kept (empty: nowhere) and whether the dependency check finds what it
     // needs; call before the game starts the SDK.
-    static void Configure(std::filesystem::path eventsFile, bool dependenciesAvailable);
+    void Configure(std::filesystem::path eventsFile, bool dependenciesAvailable);
 
     // Checks (and would fix) the SDK's dependencies. `onDone` runs on a worker thread with the
     // status; the caller keeps the returned thread and must let it finish (join or destroy it)
     // before anything `onDone` touches goes away.
-    static std::jthread CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone);
+    std::jthread CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone);
 
     // The default application instance, created by the first call; events need it.
-    static void DefaultInstance();
-    static bool HasDefaultInstance();
+    void DefaultInstance();
+    bool HasDefaultInstance() const;
 
     // Keeps the event. Before the default instance exists the event is dropped (one log line).
-    static void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {});
+    void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {});
 
-    static const std::filesystem::path& EventsFile();
-    static void ResetStatics();
+    const std::filesystem::path& EventsFile() const;
+
+    EventAnalyticsSdk();
+    ~EventAnalyticsSdk();
+    EventAnalyticsSdk(const EventAnalyticsSdk&) = delete;
+    EventAnalyticsSdk& operator=(const EventAnalyticsSdk&) = delete;
+
+private:
+    mutable std::mutex mutex;
+    std::unique_ptr<LocalRecordFile> events;
+    std::atomic<bool> dependenciesAvailable{true};
+    std::atomic<bool> defaultInstance{false};
+    std::atomic<bool> droppedLogged{false};
 };
 
 } // namespace reelbay

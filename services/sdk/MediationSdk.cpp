@@ -1,6 +1,7 @@
 #include "services/sdk/MediationSdk.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -8,13 +9,13 @@
 namespace reelbay {
 
 void MediationSdk::Awake() {
-    if (!instance)
-        instance = this;
+    ServicesState& services = ServicesOf(GetEngine());
+    if (!services.mediationSdk)
+        services.mediationSdk = this;
 }
 
 void MediationSdk::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    Unregister();
 }
 
 double MediationSdk::Now() const {
@@ -78,6 +79,12 @@ void MediationSdk::Update() {
         else
             interstitialReady = true;
     }
+}
+
+void MediationSdk::Unregister() {
+    ServicesState* services = GetEngine().Context().Find<ServicesState>();
+    if (services && services->mediationSdk == this)
+        services->mediationSdk = nullptr;
 }
 
 } // namespace reelbay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "services/ServicesState.h"
 #include "services/sdk/SdkListeners.h"
 
 #include <optional>
@@ -29,13 +30,13 @@ public:
     bool loadsFail = false;
 
     // Also on teardown, when the scene goes without OnDestroy: providers ask for the SDK as they go.
-    ~MediationSdk() override {
-        if (instance == this)
-            instance = nullptr;
-    }
+    ~MediationSdk() override { Unregister(); }
 
-    static MediationSdk* Instance() { return instance; }
-    static void ResetStatics() { instance = nullptr; }
+    // The first MediationSdk created in the game running on `engine`; null without one.
+    static MediationSdk* Instance(const Engine& engine) {
+        const ServicesState* services = engine.Context().Find<ServicesState>();
+        return services ? services->mediationSdk : nullptr;
+    }
 
     // `appKey` must be 9 lower-case hexadecimal digits. With no key or a malformed one the SDK
     // says so once in the log and stays uninitialised. A second Init is ignored.
@@ -59,6 +60,8 @@ protected:
     void Update() override;
 
 private:
+    // Stops being the registered one, if it is.
+    void Unregister();
     double Now() const;
 
     bool initialized = false;
@@ -70,8 +73,6 @@ private:
     std::optional<double> initDue;
     std::optional<double> loadDue;
     bool loadFailsNotInitialised = false;
-
-    static inline MediationSdk* instance = nullptr;
 };
 
 } // namespace reelbay

@@ -2,16 +2,17 @@
 // and every frame is checked against what must always hold, whatever the seed moves around.
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 
@@ -57,12 +58,10 @@ Draggers FindDraggers(const Engine& engine) {
 class AnglerInPlay : public ::testing::Test {
 protected:
     void SetUp() override { Log::SetConsoleQuiet(true); }
-    void TearDown() override { ResetAllStatics(); }
 
     // Plays `seconds` of `level` with the bot from seed `seed`, checking every frame of play.
     void Play(int level, uint64_t seed, float seconds) {
         SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
-        ResetAllStatics();
         Engine engine(seed);
         GameScene scene(engine, GameScene::DefaultDataRoot());
         std::string error;
@@ -84,28 +83,31 @@ protected:
         for (int frame = 1; frame <= frames; ++frame) {
             bot.BeforeFrame();
             engine.Step();
-            if (GameState::uiState != UIStates::Game)
+            if (SessionOf(engine).uiState != UIStates::Game)
                 continue; // the fade, or the level is over
             // Built only when a check fails.
-            auto where = [frame] {
-                return "frame " + std::to_string(frame) + ", bear " + ToString(Bear::bearState) + ", rod " +
-                       ToString(FRod::rodState) + ", fishType " + std::to_string(FRod::fishType);
+            auto where = [frame, &engine] {
+                return "frame " + std::to_string(frame) + ", bear " + ToString(AnglerOf(engine).bearState) +
+                       ", rod " + ToString(AnglerOf(engine).rodState) + ", fishType " +
+                       std::to_string(AnglerOf(engine).fishType);
             };
             const float ropeLength = rod.rope->LocalScale().y;
 
-            const bool shock = Bear::bearAnimation->AnimationState().CurrentAnimationName() == "skat";
+            const bool shock =
+                AnglerOf(engine).bearAnimation->AnimationState().CurrentAnimationName() == "skat";
             if (shock && !shocked)
                 seen.longShocks += ropeLength > reeledDuringSkat;
             shocked = shock;
 
-            if (Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting) {
+            if (AnglerOf(engine).bearState == bearStates::Waiting &&
+                AnglerOf(engine).rodState == FRodStates::Waiting) {
                 ASSERT_EQ(ropeLength, 0.0f) << "at rest the line is in; " << where();
-                ASSERT_EQ(FRod::angle, 0.0f) << where();
+                ASSERT_EQ(AnglerOf(engine).angle, 0.0f) << where();
                 ASSERT_NEAR(std::remainder(rod.hook->EulerAngles().z, 360.0f), 0.0f, 1e-3f)
                     << "at rest the hook hangs upright; " << where();
             }
 
-            const bool drag = FRod::rodState == FRodStates::FollowWhale;
+            const bool drag = AnglerOf(engine).rodState == FRodStates::FollowWhale;
             if (drag) {
                 const Draggers draggers = FindDraggers(engine);
                 ASSERT_EQ(draggers.holdingTheHook, 1) << where();
@@ -114,7 +116,7 @@ protected:
                 ASSERT_NEAR(hook.x, creature.x, 1e-4f) << "the line ends at the creature on it; " << where();
                 ASSERT_NEAR(hook.y, creature.y, 1e-4f) << "the line ends at the creature on it; " << where();
                 const float facing = draggers.hooked->Object().EulerAngles().y;
-                ASSERT_EQ(Bear::bearDirection, (Vec3{facing == 180.0f ? -1.0f : 1.0f, 0, 0}))
+                ASSERT_EQ(AnglerOf(engine).bearDirection, (Vec3{facing == 180.0f ? -1.0f : 1.0f, 0, 0}))
                     << "the boat is pulled the way the creature on the hook faces; " << where();
                 if (!dragged) {
                     seen.crowdedDrags += draggers.inSea > 1;
@@ -123,11 +125,11 @@ protected:
             }
             dragged = drag;
 
-            const float x = Bear::bearPosition.x;
+            const float x = AnglerOf(engine).bearPosition.x;
             ASSERT_GE(x, left - drift) << "the boat keeps inside its borders; " << where();
             ASSERT_LE(x, right + drift) << "the boat keeps inside its borders; " << where();
             const bool atBorder = x <= left + drift || x >= right - drift;
-            if (Bear::bearState == bearStates::Swim && atBorder && !reachedBorder) {
+            if (AnglerOf(engine).bearState == bearStates::Swim && atBorder && !reachedBorder) {
                 reachedBorder = true;
                 ++seen.dragsAtBorder;
             }

@@ -5,8 +5,8 @@
 #include "app/InputScript.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "app/GameStatics.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -190,7 +190,6 @@ TEST(HeadlessRunner, LevelAndCallNeedAGameScene) {
 // the map is ignored while the fade runs. Before, each built a sea of its own that never went.
 TEST(HeadlessRunner, ManyLevelStartsInOneFrameBuildOneSea) {
     auto objectsAfter = [](int levelEvents) {
-        ResetAllStatics();
         Log::SetConsoleQuiet(true);
         Engine engine(3);
         GameScene scene(engine, GameScene::DefaultDataRoot());
@@ -203,9 +202,8 @@ TEST(HeadlessRunner, ManyLevelStartsInOneFrameBuildOneSea) {
         HeadlessRunner runner(engine, &scene);
         runner.SetScript(*script);
         EXPECT_TRUE(runner.Run(300, error)) << error;
-        EXPECT_EQ(GameState::currentLevel, 1) << "the first start counts";
+        EXPECT_EQ(SessionOf(engine).currentLevel, 1) << "the first start counts";
         const size_t objects = engine.ObjectCount();
-        ResetAllStatics();
         return objects;
     };
     const size_t one = objectsAfter(1);

@@ -2,7 +2,6 @@
 
 #include "app/BalanceReport.h"
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/session/GameState.h"
@@ -25,7 +24,6 @@ TEST(AutoplayBot, WinsTheFirstLevelsInTime) {
 
 TEST(AutoplayBot, TapsOnlyWhenAThrowIsPossible) {
     Log::SetConsoleQuiet(true);
-    ResetAllStatics();
     {
         Engine engine(3);
         GameScene scene(engine, GameScene::DefaultDataRoot());
@@ -53,5 +51,4 @@ TEST(AutoplayBot, TapsOnlyWhenAThrowIsPossible) {
         }
         EXPECT_GT(bot.Throws(), 0);
     }
-    ResetAllStatics();
 }

@@ -1,7 +1,6 @@
 // Broken designer data stops the game at start with one line naming the file and the field,
 // never with an abort: each case breaks one file of a copy of data/ and builds the real scene.
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 
@@ -87,15 +86,11 @@ class DesignerData : public ::testing::TestWithParam<Breakage> {
 protected:
     void SetUp() override {
         Log::SetConsoleQuiet(true);
-        ResetAllStatics();
         root = fs::temp_directory_path() / ("reelbay-data-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::copy(GameScene::DefaultDataRoot(), root, fs::copy_options::recursive);
     }
-    void TearDown() override {
-        ResetAllStatics();
-        fs::remove_all(root);
-    }
+    void TearDown() override { fs::remove_all(root); }
     fs::path root;
 };
 

@@ -2,7 +2,6 @@
 // frames the headless runner plays.
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
 #include "app/HeadlessRunner.h"
 #include "app/StateReport.h"
 #include "engine/base/Log.h"
@@ -24,7 +23,6 @@ constexpr double kSeconds = 12.0;
 // Level 3 played by the bot, stepped by `play`, reported after it.
 template <typename Play>
 std::string PlayedState(Play play) {
-    ResetAllStatics();
     Engine engine(kSeed);
     GameScene scene(engine, GameScene::DefaultDataRoot());
     std::string error;
@@ -42,7 +40,6 @@ std::string PlayedState(Play play) {
     play(runner, error);
     EXPECT_EQ(error, "");
     std::string state = StateReport(engine.GetTime().FrameCount(), engine, scene).dump();
-    ResetAllStatics();
     return state;
 }
 

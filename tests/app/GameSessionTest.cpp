@@ -7,12 +7,15 @@
 #include "engine/core/SequenceScheduler.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiLabel.h"
-#include "app/GameStatics.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/audio/AudioController.h"
+#include "game/sealife/SceneSecondaryFishType.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/session/MapState.h"
+#include "game/session/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
@@ -67,17 +70,15 @@ struct Session : ::testing::Test {
 
     void SetUp() override {
         Log::SetConsoleQuiet(true);
-        ResetAllStatics();
         Build();
     }
-    void TearDown() override { ResetAllStatics(); }
 
     void Build() {
         scene = std::make_unique<GameScene>(engine, GameScene::DefaultDataRoot());
         std::string error;
         ASSERT_TRUE(scene->Build(error)) << error;
         analytics = &engine.CreateObject("RecordingAnalytics").AddComponent<RecordingAnalytics>();
-        AnalyticsController::Instance()->analyticsEvents.push_back(analytics);
+        AnalyticsController::Instance(engine)->analyticsEvents.push_back(analytics);
         engine.Step();
     }
     void Frames(int n) {
@@ -100,12 +101,12 @@ struct Session : ::testing::Test {
         SceneObject& fader = *engine.Find("Fader");
         for (int i = 0; i < 300 && fader.ActiveSelf(); ++i)
             engine.Step();
-        ASSERT_EQ(GameState::uiState, UIStates::Game);
+        ASSERT_EQ(SessionOf(engine).uiState, UIStates::Game);
     }
     void Win() {
-        GameState::fishesCurrent = GameState::fishesMax;
+        SessionOf(engine).fishesCurrent = SessionOf(engine).fishesMax;
         engine.Step();
-        ASSERT_EQ(GameState::uiState, UIStates::Win);
+        ASSERT_EQ(SessionOf(engine).uiState, UIStates::Win);
         // The bear's celebration ends by showing the result.
         Game().setUI();
     }
@@ -124,14 +125,14 @@ struct Session : ::testing::Test {
     // Reaches the goal and waits, as the player does, for the bear's celebration and the
     // result panel.
     void WinAndShowResult() {
-        GameState::fishesCurrent = GameState::fishesMax;
+        SessionOf(engine).fishesCurrent = SessionOf(engine).fishesMax;
         for (int i = 0; i < 900 && !ResultShown(); ++i)
             engine.Step();
         ASSERT_TRUE(ResultShown());
         ASSERT_TRUE(Result().isPlayerWon);
     }
     void LoseAndShowResult() {
-        GameState::gameTime = GameState::maxGameTime;
+        SessionOf(engine).gameTime = SessionOf(engine).maxGameTime;
         for (int i = 0; i < 900 && !ResultShown(); ++i)
             engine.Step();
         ASSERT_TRUE(ResultShown());
@@ -154,7 +155,7 @@ struct Session : ::testing::Test {
         SceneObject& map = *engine.Find("SelectLevel");
         SceneObject& bear = *engine.Find("SelectLevelBear");
         SceneObject& fader = *engine.Find("Fader");
-        for (int i = 0; i < 900 && (GameState::uiState != UIStates::Game || fader.ActiveSelf()); ++i) {
+        for (int i = 0; i < 900 && (SessionOf(engine).uiState != UIStates::Game || fader.ActiveSelf()); ++i) {
             engine.Step();
             if (map.ActiveSelf()) {
                 journey.sawMap = true;
@@ -166,11 +167,11 @@ struct Session : ::testing::Test {
     // A level that has just started: timer from 0, no fish yet, the HUD up; its music comes
     // back to full volume within the fade's time.
     void ExpectFreshLevel(int level) {
-        EXPECT_EQ(GameState::uiState, UIStates::Game);
-        EXPECT_EQ(GameState::currentLevel, level);
-        EXPECT_EQ(GameState::fishesCurrent, 0);
-        EXPECT_TRUE(GameState::isRunningTime);
-        EXPECT_LT(GameState::gameTime, 1.0f);
+        EXPECT_EQ(SessionOf(engine).uiState, UIStates::Game);
+        EXPECT_EQ(SessionOf(engine).currentLevel, level);
+        EXPECT_EQ(SessionOf(engine).fishesCurrent, 0);
+        EXPECT_TRUE(SessionOf(engine).isRunningTime);
+        EXPECT_LT(SessionOf(engine).gameTime, 1.0f);
         EXPECT_TRUE(Shown(Window().gamePart->container));
         EXPECT_FALSE(Shown(Result().container));
         Frames(90);
@@ -180,17 +181,17 @@ struct Session : ::testing::Test {
     void StoreProgress(int current, int max) {
         engine.Store().SetInt(GameState::kCurrentLevelKey, current);
         engine.Store().SetInt(GameState::kMaxLevelKey, max);
-        GameState::currentLevel = current;
-        GameState::maxLevel = max;
+        SessionOf(engine).currentLevel = current;
+        SessionOf(engine).maxLevel = max;
     }
 };
 
 } // namespace
 
 TEST_F(Session, StartsOnTheMapWithTheMainMenuAndFreshProgress) {
-    EXPECT_EQ(GameState::uiState, UIStates::SelectLevel);
-    EXPECT_EQ(GameState::currentLevel, 0);
-    EXPECT_EQ(GameState::maxLevel, 1);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::SelectLevel);
+    EXPECT_EQ(SessionOf(engine).currentLevel, 0);
+    EXPECT_EQ(SessionOf(engine).maxLevel, 1);
     auto* stack = engine.Assets().Find<UserInterfacesCallStack>("UserInterfacesCallStack");
     ASSERT_EQ(stack->Count(), 1u);
     EXPECT_EQ(stack->Top()->Object().Name(), "MainMenuUI");
@@ -209,86 +210,86 @@ TEST_F(Session, LevelParametersFollowTheBands) {
                  {49, 11, 240, 30}, {50, 12, 240, 30}};
     for (const Band& b : bands) {
         Play(b.level);
-        EXPECT_EQ(GameState::fishesMax, b.fishes) << "level " << b.level;
-        EXPECT_EQ(GameState::maxGameTime, b.seconds) << "level " << b.level;
+        EXPECT_EQ(SessionOf(engine).fishesMax, b.fishes) << "level " << b.level;
+        EXPECT_EQ(SessionOf(engine).maxGameTime, b.seconds) << "level " << b.level;
         EXPECT_EQ(Game().CurrentGoldForLevel(), b.gold) << "level " << b.level;
-        EXPECT_EQ(GameState::fishesCurrent, 0);
-        EXPECT_TRUE(GameState::isRunningTime);
+        EXPECT_EQ(SessionOf(engine).fishesCurrent, 0);
+        EXPECT_TRUE(SessionOf(engine).isRunningTime);
     }
 }
 
 TEST_F(Session, WithoutACatchTheTimerEndsLevelOneInALoss) {
     Play(1);
-    EXPECT_EQ(GameState::fishesMax, 7);
-    EXPECT_EQ(GameState::maxGameTime, 140.0f);
+    EXPECT_EQ(SessionOf(engine).fishesMax, 7);
+    EXPECT_EQ(SessionOf(engine).maxGameTime, 140.0f);
     // The timer started while the fade cleared; count the rest of the 140 s.
-    int remaining = static_cast<int>((GameState::maxGameTime - GameState::gameTime) * 60.0f);
+    int remaining = static_cast<int>((SessionOf(engine).maxGameTime - SessionOf(engine).gameTime) * 60.0f);
     Frames(remaining - 2);
-    EXPECT_EQ(GameState::uiState, UIStates::Game);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Game);
     Frames(3);
-    EXPECT_EQ(GameState::uiState, UIStates::Lose);
-    EXPECT_FALSE(GameState::isRunningTime);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Lose);
+    EXPECT_FALSE(SessionOf(engine).isRunningTime);
     Frames(1); // the finish sequence sees bear and rod at rest
     auto* gameUI = engine.Find("GameUI")->GetComponent<GameUI>();
     EXPECT_FALSE(gameUI->resultPart->isPlayerWon);
-    EXPECT_TRUE(GameState::isPaused);
+    EXPECT_TRUE(SessionOf(engine).isPaused);
     EXPECT_FALSE(engine.Store().HasKey(GameState::kCurrentLevelKey)) << "a loss writes no progress";
 
-    GameState::fishesCurrent = GameState::fishesMax;
+    SessionOf(engine).fishesCurrent = SessionOf(engine).fishesMax;
     Frames(1);
-    EXPECT_EQ(GameState::uiState, UIStates::Lose) << "no win after a loss";
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Lose) << "no win after a loss";
 }
 
 TEST_F(Session, TheLosePanelWaitsForBearAndRodToRest) {
     Play(1);
-    Bear::bearState = bearStates::HookDown; // the bear is busy with a catch
-    GameState::gameTime = GameState::maxGameTime;
+    AnglerOf(engine).bearState = bearStates::HookDown; // the bear is busy with a catch
+    SessionOf(engine).gameTime = SessionOf(engine).maxGameTime;
     Frames(30);
-    EXPECT_EQ(GameState::uiState, UIStates::Lose);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Lose);
     auto* gameUI = engine.Find("GameUI")->GetComponent<GameUI>();
-    EXPECT_FALSE(GameState::isPaused) << "not shown while the bear is busy";
-    Bear::bearState = bearStates::Waiting;
+    EXPECT_FALSE(SessionOf(engine).isPaused) << "not shown while the bear is busy";
+    AnglerOf(engine).bearState = bearStates::Waiting;
     Frames(1);
-    EXPECT_TRUE(GameState::isPaused);
+    EXPECT_TRUE(SessionOf(engine).isPaused);
     EXPECT_FALSE(gameUI->resultPart->isPlayerWon);
 }
 
 TEST_F(Session, AWinIsCheckedBeforeTheTimerAndStoresTheProgress) {
     Play(1);
-    GameState::gameTime = GameState::maxGameTime;
-    GameState::fishesCurrent = GameState::fishesMax;
+    SessionOf(engine).gameTime = SessionOf(engine).maxGameTime;
+    SessionOf(engine).fishesCurrent = SessionOf(engine).fishesMax;
     Frames(1);
-    EXPECT_EQ(GameState::uiState, UIStates::Win);
-    EXPECT_EQ(GameState::currentLevel, 2);
-    EXPECT_EQ(GameState::maxLevel, 2);
-    EXPECT_EQ(GameState::fishesCurrent, 0);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Win);
+    EXPECT_EQ(SessionOf(engine).currentLevel, 2);
+    EXPECT_EQ(SessionOf(engine).maxLevel, 2);
+    EXPECT_EQ(SessionOf(engine).fishesCurrent, 0);
     EXPECT_EQ(engine.Store().GetInt(GameState::kCurrentLevelKey), 2);
     EXPECT_EQ(engine.Store().GetInt(GameState::kMaxLevelKey), 2);
     Frames(60); // the bear celebrates after a short pause
-    EXPECT_EQ(Bear::bearAnimation->AnimationState().CurrentAnimationName(), "happy");
+    EXPECT_EQ(AnglerOf(engine).bearAnimation->AnimationState().CurrentAnimationName(), "happy");
 }
 
 TEST_F(Session, NoWinDuringThePausePanel) {
     Play(3);
     Game().PauseGame();
-    GameState::fishesCurrent = GameState::fishesMax;
+    SessionOf(engine).fishesCurrent = SessionOf(engine).fishesMax;
     Frames(5);
-    EXPECT_EQ(GameState::uiState, UIStates::Pause);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Pause);
 }
 
 TEST_F(Session, LevelsStopAtFiftyAndOlderWinsKeepTheMaximum) {
     engine.Store().SetInt(GameState::kMaxLevelKey, 50);
     Play(50);
     Win();
-    EXPECT_EQ(GameState::currentLevel, 50);
-    EXPECT_EQ(GameState::maxLevel, 50);
+    EXPECT_EQ(SessionOf(engine).currentLevel, 50);
+    EXPECT_EQ(SessionOf(engine).maxLevel, 50);
     EXPECT_EQ(engine.Store().GetInt(GameState::kCurrentLevelKey), 50);
     EXPECT_TRUE(engine.Find("GameUI")->GetComponent<GameUI>()->resultPart->isMaxLevelReached);
 
     Play(7);
     Win();
-    EXPECT_EQ(GameState::currentLevel, 8);
-    EXPECT_EQ(GameState::maxLevel, 50);
+    EXPECT_EQ(SessionOf(engine).currentLevel, 8);
+    EXPECT_EQ(SessionOf(engine).maxLevel, 50);
 }
 
 TEST_F(Session, WinPaysTheRewardAndTheAdButtonTwiceMore) {
@@ -325,9 +326,9 @@ TEST_F(Session, LevelUpsAreReportedWithLevelAndCharacter) {
     EXPECT_EQ(ToText(p[0].second), "2");
     EXPECT_EQ(p[1].first, AnalyticsController::kCharacterParameterName);
     EXPECT_FALSE(ToText(p[1].second).empty());
-    EXPECT_EQ(Save::Instance()->saveObject.levelUpUniqueCount, 5);
+    EXPECT_EQ(Save::Instance(engine)->saveObject.levelUpUniqueCount, 5);
 
-    Save::Instance()->saveObject.levelUpUniqueCount = 15;
+    Save::Instance(engine)->saveObject.levelUpUniqueCount = 15;
     analytics->events.clear();
     Play(1);
     Win();
@@ -342,12 +343,12 @@ TEST_F(Session, PauseAndResumeRampTheTimeScaleOnRealTime) {
     EXPECT_NEAR(engine.GetTime().TimeScale(), 0.5f, 0.02f);
     Frames(31);
     EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
-    float before = GameState::gameTime;
+    float before = SessionOf(engine).gameTime;
     Frames(60);
-    EXPECT_EQ(GameState::gameTime, before) << "the timer stands still during the pause";
+    EXPECT_EQ(SessionOf(engine).gameTime, before) << "the timer stands still during the pause";
 
     Game().ResumeGame();
-    EXPECT_EQ(GameState::uiState, UIStates::Game);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Game);
     Frames(61);
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
 }
@@ -383,8 +384,8 @@ TEST_F(Session, MenuButtonsOfTheResultLeaveForTheMapThroughTheFade) {
     Play(1);
     WinAndShowResult(); // currentLevel 2 == maxLevel 2
     Press(Result().winMenuButton);
-    EXPECT_EQ(GameState::uiState, UIStates::SelectLevel) << "at once";
-    EXPECT_TRUE(SelectLevelBear::updateBear);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::SelectLevel) << "at once";
+    EXPECT_TRUE(MapOf(engine).updateBear);
     EXPECT_FALSE(engine.Find("SelectLevel")->ActiveSelf()) << "the map comes when the fade covers the screen";
     UntilMap();
     EXPECT_TRUE(engine.Find("SelectLevel")->ActiveSelf());
@@ -393,11 +394,11 @@ TEST_F(Session, MenuButtonsOfTheResultLeaveForTheMapThroughTheFade) {
     Play(1);
     LoseAndShowResult();
     Press(Result().loseMenuButton);
-    EXPECT_EQ(GameState::uiState, UIStates::SelectLevel);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::SelectLevel);
     UntilMap();
     EXPECT_FALSE(engine.Find("Game")->ActiveSelf());
     Frames(120);
-    EXPECT_EQ(GameState::uiState, UIStates::SelectLevel) << "no level starts by itself";
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::SelectLevel) << "no level starts by itself";
 }
 
 TEST_F(Session, RetryStartsTheLostLevelAgainStraightFromTheFade) {
@@ -411,11 +412,11 @@ TEST_F(Session, RetryStartsTheLostLevelAgainStraightFromTheFade) {
         Play(c.level);
         LoseAndShowResult();
         Press(Result().loseRetryButton);
-        EXPECT_EQ(GameState::uiState, UIStates::Lose) << "until the fade covers the screen";
+        EXPECT_EQ(SessionOf(engine).uiState, UIStates::Lose) << "until the fade covers the screen";
         Journey journey = UntilALevelPlays();
         EXPECT_FALSE(journey.sawMap) << "level " << c.level;
         ExpectFreshLevel(c.level);
-        EXPECT_EQ(GameState::maxLevel, c.storedMax);
+        EXPECT_EQ(SessionOf(engine).maxLevel, c.storedMax);
     }
     EXPECT_EQ(engine.Store().GetInt(GameState::kMaxLevelKey), 50) << "a retry writes no progress";
 }
@@ -433,12 +434,12 @@ TEST_F(Session, NextLevelSailsTheMapBearOnlyToALevelTheWinOpened) {
         Press(Result().winNextLevelButton);
         Journey journey = UntilALevelPlays();
         ExpectFreshLevel(c.played + 1);
-        EXPECT_EQ(GameState::maxLevel, std::max(c.maxLevel, c.played + 1));
+        EXPECT_EQ(SessionOf(engine).maxLevel, std::max(c.maxLevel, c.played + 1));
         EXPECT_EQ(journey.sawMap, c.sails);
         if (!c.sails)
             continue;
         // From the star just won to the new one, then the level starts by itself.
-        const auto& stars = SelectLevelStars::starPositions;
+        const auto& stars = MapOf(engine).starPositions;
         const Vec3 from = stars[static_cast<size_t>(c.played - 1)];
         const Vec3 to = stars[static_cast<size_t>(c.played)];
         const float length = (to - from).Length();
@@ -447,7 +448,7 @@ TEST_F(Session, NextLevelSailsTheMapBearOnlyToALevelTheWinOpened) {
             sailing += (p - from).Length() > 0.01f && (p - to).Length() > 0.01f;
         EXPECT_GE(sailing, 50) << "about a second under way";
         EXPECT_LT((journey.mapBear.back() - to).Length(), 0.05f * length);
-        EXPECT_FALSE(SelectLevelBear::isMoving);
+        EXPECT_FALSE(MapOf(engine).isMoving);
     }
 }
 
@@ -471,13 +472,13 @@ struct SessionWithAds : Session {
         setenv("REELBAY_MEDIATION_APP_KEY", "0a1b2c3d4", 1);
         Session::SetUp();
         unsetenv("REELBAY_MEDIATION_APP_KEY");
-        for (int i = 0; i < 600 && !AdsPlugin::IsInterstitialAdReady(); ++i)
+        for (int i = 0; i < 600 && !AdsPlugin::IsInterstitialAdReady(engine); ++i)
             engine.Step();
     }
 };
 
 TEST_F(SessionWithAds, BackFromTheShopAfterTheBonusTheWinPanelShowsAgainWithoutASecondBonus) {
-    ASSERT_TRUE(AdsPlugin::IsInterstitialAdReady());
+    ASSERT_TRUE(AdsPlugin::IsInterstitialAdReady(engine));
     Play(1);
     WinAndShowResult();
     EXPECT_EQ(scene->Coins().Coins(), 10);
@@ -494,7 +495,7 @@ TEST_F(SessionWithAds, BackFromTheShopAfterTheBonusTheWinPanelShowsAgainWithoutA
     EXPECT_TRUE(Shown(Result().container));
     EXPECT_TRUE(Shown(Result().winFrame));
     EXPECT_FALSE(Shown(Window().gamePart->container));
-    EXPECT_TRUE(AdsPlugin::IsInterstitialAdReady());
+    EXPECT_TRUE(AdsPlugin::IsInterstitialAdReady(engine));
     EXPECT_FALSE(Shown(Result().WinWatchAdButton()->Background())) << "the bonus is paid once";
     EXPECT_EQ(Result().winCoinsLabel->Text(), "30");
     EXPECT_EQ(scene->Coins().Coins(), 30);
@@ -548,23 +549,23 @@ TEST_F(Session, LoadMainMenuLeavesEveryRootInactive) {
 TEST_F(Session, ResetBearAndRodUndoesTheThrow) {
     SceneObject& rope = *engine.Find("Rope");
     SceneObject& hook = *engine.Find("Hook");
-    FRod::angle = 30.0f;
+    AnglerOf(engine).angle = 30.0f;
     rope.SetLocalEulerAngles({0, 0, 30});
     hook.SetLocalEulerAngles({0, 0, 30});
     rope.SetLocalScale({1, 4, 1});
-    FRod::isHook = false;
-    FRod::fishType = 101;
-    FRod::hasFish = true;
-    FRod::rodState = FRodStates::HookUp;
+    AnglerOf(engine).isHook = false;
+    AnglerOf(engine).fishType = static_cast<int>(SceneSecondaryFishType::Shoe);
+    AnglerOf(engine).hasFish = true;
+    AnglerOf(engine).rodState = FRodStates::HookUp;
     Game().resetBearAndRod();
     EXPECT_EQ(rope.LocalScale(), (Vec3{1, 0, 0}));
     EXPECT_NEAR(rope.LocalEulerAngles().z, 0.0f, 1e-3f);
     EXPECT_NEAR(hook.LocalEulerAngles().z, 0.0f, 1e-3f);
-    EXPECT_EQ(FRod::angle, 0.0f);
-    EXPECT_TRUE(FRod::isHook);
-    EXPECT_FALSE(FRod::hasFish);
-    EXPECT_EQ(FRod::fishType, 0);
-    EXPECT_EQ(FRod::rodState, FRodStates::Waiting);
+    EXPECT_EQ(AnglerOf(engine).angle, 0.0f);
+    EXPECT_TRUE(AnglerOf(engine).isHook);
+    EXPECT_FALSE(AnglerOf(engine).hasFish);
+    EXPECT_EQ(AnglerOf(engine).fishType, 0);
+    EXPECT_EQ(AnglerOf(engine).rodState, FRodStates::Waiting);
 }
 
 TEST_F(Session, StoredLevelsOutsideTheGameAreClampedAndSaidSo) {
@@ -581,8 +582,8 @@ TEST_F(Session, StoredLevelsOutsideTheGameAreClampedAndSaidSo) {
         Log::Capture log;
         AddSecondController(); // rereads the store, then goes
         Frames(1);
-        EXPECT_EQ(GameState::currentLevel, c.expectedCurrent);
-        EXPECT_EQ(GameState::maxLevel, c.expectedMax);
+        EXPECT_EQ(SessionOf(engine).currentLevel, c.expectedCurrent);
+        EXPECT_EQ(SessionOf(engine).maxLevel, c.expectedMax);
         const bool clamped = c.current != c.expectedCurrent || c.max != c.expectedMax;
         EXPECT_EQ(log.Contains("outside 0..50"), clamped);
     }
@@ -592,10 +593,10 @@ TEST_F(Session, ASecondControllerRemovesItselfButRereadsTheProgress) {
     engine.Store().SetInt(GameState::kCurrentLevelKey, 6);
     engine.Store().SetInt(GameState::kMaxLevelKey, 9);
     GameState& extra = AddSecondController();
-    EXPECT_EQ(GameState::gameState, &Game());
+    EXPECT_EQ(SessionOf(engine).gameState, &Game());
     EXPECT_TRUE(extra.Object().IsDestroyed());
-    EXPECT_EQ(GameState::currentLevel, 6);
-    EXPECT_EQ(GameState::maxLevel, 9);
+    EXPECT_EQ(SessionOf(engine).currentLevel, 6);
+    EXPECT_EQ(SessionOf(engine).maxLevel, 9);
     Frames(1);
     EXPECT_EQ(engine.Find("ExtraController"), nullptr);
 }
@@ -604,7 +605,6 @@ TEST_F(Session, ASecondControllerRemovesItselfButRereadsTheProgress) {
 // player earns or spends is on disk at once, not at the quit.
 TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
     Log::SetConsoleQuiet(true);
-    ResetAllStatics();
     auto dir = std::filesystem::temp_directory_path() / ("reelbay-flush-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
@@ -621,7 +621,7 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
         scene.StartLevel(1);
         for (int i = 0; i < 120; ++i)
             engine.Step();
-        GameState::fishesCurrent = GameState::fishesMax;
+        SessionOf(engine).fishesCurrent = SessionOf(engine).fishesMax;
         for (int i = 0; i < 600 && scene.Coins().Coins() == 0; ++i)
             engine.Step(); // the bear celebrates, then the win panel pays
         ASSERT_EQ(scene.Coins().Coins(), 10);
@@ -655,7 +655,6 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
         EXPECT_EQ(disk.GetInt(coinsKey), afterGift - skin->price) << "the purchase";
         EXPECT_EQ(disk.GetString(skin->shopItemStoreKey), "NotSelected") << "with the item it paid for";
     }
-    ResetAllStatics();
     std::filesystem::remove_all(dir);
 }
 
@@ -664,7 +663,6 @@ TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {
     auto dir = std::filesystem::temp_directory_path() / ("reelbay-session-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     for (int run = 0; run < 2; ++run) {
-        ResetAllStatics();
         KeyValueStore store(dir / "store.json");
         Engine engine;
         engine.UseStore(store);
@@ -676,18 +674,17 @@ TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {
             scene.StartLevel(1);
             for (int i = 0; i < 120; ++i)
                 engine.Step();
-            GameState::fishesCurrent = GameState::fishesMax;
+            SessionOf(engine).fishesCurrent = SessionOf(engine).fishesMax;
             engine.Step();
             scene.Session().setUI();
             EXPECT_EQ(scene.Coins().Coins(), 10);
             store.Flush();
         } else {
-            EXPECT_EQ(GameState::currentLevel, 2);
-            EXPECT_EQ(GameState::maxLevel, 2);
+            EXPECT_EQ(SessionOf(engine).currentLevel, 2);
+            EXPECT_EQ(SessionOf(engine).maxLevel, 2);
             EXPECT_EQ(scene.Coins().Coins(), 10);
-            EXPECT_EQ(Save::Instance()->saveObject.levelUpUniqueCount, 1);
+            EXPECT_EQ(Save::Instance(engine)->saveObject.levelUpUniqueCount, 1);
         }
     }
-    ResetAllStatics();
     std::filesystem::remove_all(dir);
 }

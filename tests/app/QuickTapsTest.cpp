@@ -1,11 +1,11 @@
 // Taps as a finger or a mouse click gives them: the move, the press and the release all
 // arrive before one frame. They must work on every screen, whatever came before.
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
 #include "app/TapTargets.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,7 +21,6 @@ struct QuickTaps : ::testing::Test {
 
     void SetUp() override {
         Log::SetConsoleQuiet(true);
-        ResetAllStatics();
         // Levels 1 and 2 are won: their stars take taps, the map bear stands at 3.
         engine.Store().SetInt(GameState::kMaxLevelKey, 3);
         engine.Store().SetInt(GameState::kCurrentLevelKey, 3);
@@ -29,7 +28,6 @@ struct QuickTaps : ::testing::Test {
         std::string error;
         ASSERT_TRUE(scene->Build(error)) << error;
     }
-    void TearDown() override { ResetAllStatics(); }
 
     // Steps until `done`, at most ten seconds; false when it never held.
     template <typename Done>
@@ -63,7 +61,7 @@ struct QuickTaps : ::testing::Test {
         engine.Step();
     }
     bool Shows(UIStates state) {
-        return StepUntil([state] { return GameState::uiState == state; });
+        return StepUntil([this, state] { return SessionOf(engine).uiState == state; });
     }
     // Plays on from the map: the bear's level, back by `leave`, a star, back again, the bear.
     template <typename Leave>
@@ -80,8 +78,8 @@ struct QuickTaps : ::testing::Test {
         LevelStarts(3);
     }
     void LevelStarts(int level) {
-        EXPECT_TRUE(StepUntil([level] {
-            return GameState::uiState == UIStates::Game && GameState::currentLevel == level;
+        EXPECT_TRUE(StepUntil([this, level] {
+            return SessionOf(engine).uiState == UIStates::Game && SessionOf(engine).currentLevel == level;
         })) << "level "
             << level << " did not start";
     }
@@ -97,7 +95,7 @@ TEST_F(QuickTaps, TheMapTakesThemAfterPauseAndHome) {
 
 TEST_F(QuickTaps, TheMapTakesThemAfterALossAndHome) {
     MapTakesTapsAfter([this] {
-        GameState::gameTime = GameState::maxGameTime - 0.5f;
+        SessionOf(engine).gameTime = SessionOf(engine).maxGameTime - 0.5f;
         ASSERT_TRUE(Shows(UIStates::Lose));
         Tap("LoseMenuButtonFace");
     });

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/store/KeyValueStore.h"
-#include "app/GameStatics.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
@@ -33,7 +32,6 @@ nlohmann::json ReadJson(const fs::path& file) {
 
 TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
     Log::SetConsoleQuiet(true);
-    ResetAllStatics();
     const fs::path fixture = fs::path(__FILE__).parent_path() / "fixtures" / "store.json";
     const fs::path dir = fs::temp_directory_path() / ("reelbay-save-fixture-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -78,7 +76,6 @@ TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
     const nlohmann::json after = ReadJson(dir / "store.json");
     for (const auto& [key, value] : before.items())
         EXPECT_EQ(after.value(key, nlohmann::json()), value) << key;
-    ResetAllStatics();
     fs::remove_all(dir);
 }
 

@@ -2,7 +2,6 @@
 #include "platform/sdl/FrameRenderer.h"
 
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
@@ -21,12 +20,10 @@ using probe::LooksLikeSea;
 class FrameRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAllStatics();
         std::string error;
         frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
         ASSERT_TRUE(frame) << error;
     }
-    void TearDown() override { ResetAllStatics(); }
 
     std::unique_ptr<OffscreenFrame> frame;
 };

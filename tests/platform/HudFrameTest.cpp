@@ -2,17 +2,19 @@
 // SDL's software renderer, probed where the layout and the scene say each thing is.
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/ui/UiLabel.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/session/MapState.h"
+#include "game/session/SessionState.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "tests/platform/FrameProbe.h"
@@ -52,12 +54,10 @@ class HudFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsoleQuiet(true);
-        ResetAllStatics();
         std::string error;
         frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
         ASSERT_TRUE(frame) << error;
     }
-    void TearDown() override { ResetAllStatics(); }
 
     // The whole game, with `maxLevel` reached, one frame in.
     void Build(int maxLevel = 1, uint64_t seed = 1) {
@@ -74,16 +74,18 @@ protected:
     void Play(int level) {
         scene->StartLevel(level);
         for (int i = 0;
-             i < 300 && (engine->Find("Fader")->ActiveSelf() || GameState::uiState != UIStates::Game); ++i)
+             i < 300 && (engine->Find("Fader")->ActiveSelf() || SessionOf(*engine).uiState != UIStates::Game);
+             ++i)
             engine->Step();
-        ASSERT_EQ(GameState::uiState, UIStates::Game);
+        ASSERT_EQ(SessionOf(*engine).uiState, UIStates::Game);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             engine->Step();
     }
     void UntilTimeLeft(float seconds) {
-        while (GameState::maxGameTime - GameState::gameTime > seconds && GameState::uiState == UIStates::Game)
+        while (SessionOf(*engine).maxGameTime - SessionOf(*engine).gameTime > seconds &&
+               SessionOf(*engine).uiState == UIStates::Game)
             engine->Step();
     }
     void Render() { frame->Render(*engine); }
@@ -125,7 +127,7 @@ TEST_F(HudFrameTest, TheTimeBarEmptiesAsTheLevelRunsOut) {
 TEST_F(HudFrameTest, LevelSecondsAndFishCountAreWrittenBesideTheirBars) {
     Build(12);
     Play(12);
-    GameState::fishesCurrent = 3;
+    SessionOf(*engine).fishesCurrent = 3;
     UntilTimeLeft(100.0f);
     Frames(1);
     Render();
@@ -171,7 +173,7 @@ TEST_F(HudFrameTest, EachCatchPopsTheFishCount) {
     Frames(2);
     EXPECT_EQ(hud->fishCountLabel->Text(), "0 / 7");
     EXPECT_FALSE(hud->fishCountLabel->ClassListContains("pop")) << "a new level is no catch";
-    GameState::fishesCurrent = 1;
+    SessionOf(*engine).fishesCurrent = 1;
     Frames(1);
     EXPECT_EQ(hud->fishCountLabel->Text(), "1 / 7");
     EXPECT_TRUE(hud->fishCountLabel->ClassListContains("pop"));
@@ -186,7 +188,6 @@ TEST_F(HudFrameTest, EachCatchPopsTheFishCount) {
 // later: the top of the bear's swing is low enough for a huge fish's tail).
 TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
     for (auto [level, seed] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{20, 3}, std::pair{40, 1}}) {
-        ResetAllStatics();
         Build(level, static_cast<uint64_t>(seed));
         Play(level);
         AutoplayBot bot(*engine, *scene->Context().rod);
@@ -195,8 +196,8 @@ TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
         // Swimming fish draw behind the angler; a caught one comes forward to its layer.
         const int caughtLayer = engine->SortingLayerIndex("Default");
         int caught = 0;
-        for (int f = 0; f < 3600 && GameState::uiState == UIStates::Game; ++f) {
-            caught = std::max(caught, GameState::fishesCurrent);
+        for (int f = 0; f < 3600 && SessionOf(*engine).uiState == UIStates::Game; ++f) {
+            caught = std::max(caught, SessionOf(*engine).fishesCurrent);
             bot.BeforeFrame();
             engine->Step();
             list.Clear();
@@ -323,9 +324,9 @@ TEST_F(HudFrameTest, TheMapOpensWithTheBearAndItsStarInViewAtEveryLevel) {
     SelectLevelStars& stars = *engine->Find("Stars")->GetComponent<SelectLevelStars>();
     for (int level = 1; level <= scene->Context().levels->HighestLevel(); ++level) {
         // The map is set up again as on every return to it.
-        GameState::maxLevel = level;
-        GameState::currentLevel = level;
-        SelectLevelBear::updateBear = true;
+        SessionOf(*engine).maxLevel = level;
+        SessionOf(*engine).currentLevel = level;
+        MapOf(*engine).updateBear = true;
         mapBear.SetActive(false);
         mapBear.SetActive(true);
         Frames(3);
@@ -345,7 +346,6 @@ TEST_F(HudFrameTest, TheMapOpensWithTheBearAndItsStarInViewAtEveryLevel) {
 // A can fished up shows once in every frame: on the hook, then in the bear's hands.
 TEST_F(HudFrameTest, ACaughtCanIsDrawnOnceInEveryFrame) {
     for (uint64_t seed : {1u, 2u, 5u}) {
-        ResetAllStatics();
         Build(1, seed);
         Play(1);
         std::vector<SecondaryFishes*> creatures;
@@ -361,12 +361,13 @@ TEST_F(HudFrameTest, ACaughtCanIsDrawnOnceInEveryFrame) {
         engine->GetInput().QueuePointerDown({water.x, water.y});
         engine->Step();
         engine->GetInput().QueuePointerUp({water.x, water.y});
-        SkeletonAnimator& bear = *Bear::bearAnimation;
+        SkeletonAnimator& bear = *AnglerOf(*engine).bearAnimation;
         int shownByBear = 0;
         for (int f = 0; f < 600; ++f) {
             // Keep the can in the hook's way until it bites.
-            if (!FRod::hasFish && can->Object().ActiveSelf())
-                can->Object().SetPosition({FRod::hookPosition.x, FRod::hookPosition.y - 0.1f, 0.0f});
+            if (!AnglerOf(*engine).hasFish && can->Object().ActiveSelf())
+                can->Object().SetPosition(
+                    {AnglerOf(*engine).hookPosition.x, AnglerOf(*engine).hookPosition.y - 0.1f, 0.0f});
             engine->Step();
             // What the frame draws of the can: its own renderers while they draw, and the
             // bear's picture of it.
@@ -395,7 +396,7 @@ TEST_F(HudFrameTest, ACaughtCanIsDrawnOnceInEveryFrame) {
 TEST_F(HudFrameTest, TheResultPanelShowsOneBearWholeAboveTheCard) {
     Build();
     Play(1);
-    GameState::fishesCurrent = GameState::fishesMax;
+    SessionOf(*engine).fishesCurrent = SessionOf(*engine).fishesMax;
     ResultPartUIComponent& result = *engine->Find("GameUI")->GetComponent<ResultPartUIComponent>();
     for (int i = 0; i < 900 && !(result.container->IsDisplayed() && !result.winFrame->IsTransitioning()); ++i)
         engine->Step();

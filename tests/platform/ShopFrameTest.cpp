@@ -1,7 +1,6 @@
 // The shop, the coin window and the menu's sound button as the player sees them: real frames
 // drawn by SDL's software renderer, probed where the layout puts each element.
 #include "app/GameScene.h"
-#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
@@ -41,7 +40,6 @@ class ShopFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsoleQuiet(true);
-        ResetAllStatics();
         std::string error;
         frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
         ASSERT_TRUE(frame) << error;
@@ -54,7 +52,6 @@ protected:
                 layout = &doc->Layout();
         ASSERT_NE(layout, nullptr);
     }
-    void TearDown() override { ResetAllStatics(); }
 
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)

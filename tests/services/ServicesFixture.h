@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "game/GameStates.h"
+#include "services/ServicesState.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,11 +14,10 @@
 
 namespace reelbay {
 
-// A fresh engine, fresh statics and a scratch player folder for every test.
+// A fresh engine with fresh game and service state, and a scratch player folder, for every test.
 class ServicesFixture : public ::testing::Test {
 protected:
     ServicesFixture() {
-        ResetAllStatics();
         Log::SetConsoleQuiet(true);
         folder = std::filesystem::temp_directory_path() /
                  ("reelbay-services-" +
@@ -27,7 +27,6 @@ protected:
     }
     ~ServicesFixture() override {
         engine.reset();
-        ResetAllStatics();
         std::filesystem::remove_all(folder);
     }
 
@@ -45,7 +44,14 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    static std::unique_ptr<Engine> FreshEngine() {
+        auto fresh = std::make_unique<Engine>();
+        EmplaceGameStates(*fresh);
+        fresh->Context().Emplace<ServicesState>();
+        return fresh;
+    }
+
+    std::unique_ptr<Engine> engine = FreshEngine();
     std::filesystem::path folder;
 };
 

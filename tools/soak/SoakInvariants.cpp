@@ -3,11 +3,13 @@
 #include "app/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/Swimmer.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/state/PlayerCoins.h"
@@ -25,8 +27,8 @@ std::string Format(const char* format, auto... values) {
     return text;
 }
 
-bool InLevel() {
-    const UIStates s = GameState::uiState;
+bool InLevel(const Engine& engine) {
+    const UIStates s = SessionOf(engine).uiState;
     return s == UIStates::Game || s == UIStates::Pause || s == UIStates::Win || s == UIStates::Lose;
 }
 
@@ -49,30 +51,32 @@ bool SoakInvariants::Fail(const char* name, std::string what, std::string& error
 bool SoakInvariants::CheckFrame(std::string& error) {
     Engine& engine = scene.Context().engine;
     const float dt = engine.GetTime().DeltaTime();
+    const SessionState& session = SessionOf(engine);
+    const AnglerState& angler = AnglerOf(engine);
 
     if (Enabled(kCoins) && scene.Coins().Coins() < 0)
         return Fail(kCoins, Format("the player has %d coins", scene.Coins().Coins()), error);
 
-    if (!InLevel()) {
+    if (!InLevel(engine)) {
         awayFromRest = 0.0f;
         return true;
     }
 
     if (Enabled(kFishCount) &&
-        (GameState::fishesCurrent < 0 || GameState::fishesCurrent > GameState::fishesMax))
+        (session.fishesCurrent < 0 || session.fishesCurrent > session.fishesMax))
         return Fail(kFishCount,
-                    Format("%d fish in the bucket of a level whose goal is %d", GameState::fishesCurrent,
-                           GameState::fishesMax),
+                    Format("%d fish in the bucket of a level whose goal is %d", session.fishesCurrent,
+                           session.fishesMax),
                     error);
 
     // The timer counts up by one frame's time and stops on the frame it reaches the limit.
     const float timeSlack = static_cast<float>(Time::kDefaultFrameTime) * 1.01f;
     if (Enabled(kTimeLimit) &&
-        (GameState::gameTime < 0.0f || GameState::gameTime > GameState::maxGameTime + timeSlack))
+        (session.gameTime < 0.0f || session.gameTime > session.maxGameTime + timeSlack))
         return Fail(kTimeLimit,
                     Format("the level's clock reads %.3f s of a %.0f s limit",
-                           static_cast<double>(GameState::gameTime),
-                           static_cast<double>(GameState::maxGameTime)),
+                           static_cast<double>(session.gameTime),
+                           static_cast<double>(session.maxGameTime)),
                     error);
 
     if (const Character* character = scene.Characters().SelectedCharacter()) {
@@ -81,7 +85,7 @@ bool SoakInvariants::CheckFrame(std::string& error) {
         const float w = scene.Context().cameraBounds->RightTop().x;
         const float slack = 2.0f * character->BoatSpeed() + 1e-4f;
         const float low = w * character->MinHorBorder(), high = w * character->MaxHorBorder();
-        const float x = Bear::bearPosition.x;
+        const float x = angler.bearPosition.x;
         longestOvershoot = std::max({longestOvershoot, low - x, x - high});
         if (Enabled(kBoatBorders) && (x < low - slack || x > high + slack))
             return Fail(
@@ -89,13 +93,13 @@ bool SoakInvariants::CheckFrame(std::string& error) {
                 Format("the boat is at x %.3f, outside its borders %.3f to %.3f (bear %s, rod %s, on the "
                        "hook %d)",
                        static_cast<double>(x), static_cast<double>(low), static_cast<double>(high),
-                       ToString(Bear::bearState), ToString(FRod::rodState), FRod::fishType),
+                       ToString(angler.bearState), ToString(angler.rodState), angler.fishType),
                 error);
     }
 
-    const bool atRest = Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting;
+    const bool atRest = angler.bearState == bearStates::Waiting && angler.rodState == FRodStates::Waiting;
     // The win hands the bear to its happy sequence, which ends on the win panel.
-    if (atRest || GameState::uiState == UIStates::Win) {
+    if (atRest || session.uiState == UIStates::Win) {
         awayFromRest = 0.0f;
         return true;
     }
@@ -106,8 +110,8 @@ bool SoakInvariants::CheckFrame(std::string& error) {
             kRestAfterCatch,
             Format("the bear (%s) and the rod (%s) have not been back at rest for %.1f s of game time "
                    "(on the hook %d, hook %s)",
-                   ToString(Bear::bearState), ToString(FRod::rodState), static_cast<double>(awayFromRest),
-                   FRod::fishType, FRod::isHook ? "on" : "lost"),
+                   ToString(angler.bearState), ToString(angler.rodState), static_cast<double>(awayFromRest),
+                   angler.fishType, angler.isHook ? "on" : "lost"),
             error);
     return true;
 }

@@ -11,8 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/session/LevelCatalogue.h"
-#include "app/GameStatics.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "game/state/PlayerCoins.h"
 #include "tools/soak/SoakInvariants.h"
 #include "ui/framework/Fader.h"
@@ -73,7 +73,7 @@ public:
 
     // Before each frame: play the level, or press the next button once its screen is up.
     void BeforeFrame() {
-        const UIStates state = GameState::uiState;
+        const UIStates state = SessionOf(engine).uiState;
         const bool fading = scene.Context().fader->Object().ActiveSelf();
         switch (phase) {
         case Phase::Map:
@@ -89,7 +89,7 @@ public:
         case Phase::Playing:
             bot.BeforeFrame();
             // The result panel is up once the session pauses on a result.
-            if ((state == UIStates::Win || state == UIStates::Lose) && GameState::isPaused &&
+            if ((state == UIStates::Win || state == UIStates::Lose) && SessionOf(engine).isPaused &&
                 ++framesOnScreen >= kFramesOnScreen) {
                 won = state == UIStates::Win;
                 ++(won ? wins : losses);
@@ -171,7 +171,6 @@ int main(int argc, char** argv) {
     Log::InitConsole();
     Log::SetConsoleQuiet(!options.verbose);
 
-    ResetAllStatics();
     Engine engine(options.seed);
     GameScene scene(engine, GameScene::DefaultDataRoot());
     std::string error;

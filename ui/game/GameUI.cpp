@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/UiElement.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameResultButtonUIComponent.h"
@@ -60,17 +61,18 @@ void GameUI::OnHideAfterDelay(UserInterface*) {
 }
 
 void GameUI::Update() {
-    const float fishes =
-        static_cast<float>(GameState::fishesCurrent) / static_cast<float>(GameState::fishesMax);
+    SessionState& session = SessionOf(GetEngine());
+    const float fishes = static_cast<float>(session.fishesCurrent) / static_cast<float>(session.fishesMax);
     gamePart->SetProgressBarValue(fishes);
-    gamePart->SetTimeBarValue(1.0f - GameState::gameTime / GameState::maxGameTime);
-    gamePart->SetLevel(GameState::currentLevel);
-    gamePart->SetTimeLeft(GameState::maxGameTime - GameState::gameTime);
-    gamePart->SetFishCount(GameState::fishesCurrent, GameState::fishesMax);
+    gamePart->SetTimeBarValue(1.0f - session.gameTime / session.maxGameTime);
+    gamePart->SetLevel(session.currentLevel);
+    gamePart->SetTimeLeft(session.maxGameTime - session.gameTime);
+    gamePart->SetFishCount(session.fishesCurrent, session.fishesMax);
     HandleEscape();
 }
 
 void GameUI::HandleEscape() {
+    SessionState& session = SessionOf(GetEngine());
     if (!GetInput().KeyPressedThisFrame(Key::Escape) || isButtonsBlocked)
         return;
     // Only the window in front, showing the HUD or the pause panel, answers the key, and it
@@ -78,9 +80,9 @@ void GameUI::HandleEscape() {
     if (activeUserInterfacesCallStack->Top() != this || !container || !container->IsDisplayed())
         return;
     MainMenuButtonUIComponent* button = nullptr;
-    if (lastActivatedPart == PartName::Game && GameState::uiState == UIStates::Game)
+    if (lastActivatedPart == PartName::Game && session.uiState == UIStates::Game)
         button = gamePart->pauseButton;
-    else if (lastActivatedPart == PartName::Pause && GameState::uiState == UIStates::Pause)
+    else if (lastActivatedPart == PartName::Pause && session.uiState == UIStates::Pause)
         button = pausePart->resumeButton;
     if (button && button->Background() && button->Background()->IsDisplayed())
         button->Background()->Click();

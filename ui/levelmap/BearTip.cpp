@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/session/MapState.h"
 #include "ui/levelmap/SelectLevelBear.h"
 
 #include <algorithm>
@@ -34,7 +35,8 @@ void BearTip::OnDisable() {
 }
 
 void BearTip::Update() {
-    if (!hasTip && !SelectLevelBear::isMoving)
+    MapState& mapState = MapOf(GetEngine());
+    if (!hasTip && !mapState.isMoving)
         StartSequence(ShowTips());
 }
 

@@ -1,8 +1,7 @@
 #include "ui/levelmap/LevelMap.h"
 
-#include "ui/levelmap/SelectLevelBear.h"
+#include "game/session/MapState.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
-#include "ui/levelmap/SelectLevelStars.h"
 
 namespace reelbay {
 
@@ -11,15 +10,15 @@ void LevelMap::SetScrollingBlocked(bool blocked) {
 }
 
 void LevelMap::RefreshStars() {
-    SelectLevelStars::isLevelUpdated = true;
+    MapOf(GetEngine()).isLevelUpdated = true;
 }
 
 void LevelMap::PlaceBearAtMaxLevel() {
-    SelectLevelBear::updateBear = true;
+    MapOf(GetEngine()).updateBear = true;
 }
 
 void LevelMap::SailBearToNewLevel() {
-    SelectLevelBear::isMoving = true;
+    MapOf(GetEngine()).isMoving = true;
 }
 
 } // namespace reelbay

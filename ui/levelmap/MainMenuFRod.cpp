@@ -2,6 +2,7 @@
 
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/SceneObject.h"
+#include "game/sealife/SeaState.h"
 #include "game/session/GameState.h"
 
 namespace reelbay {
@@ -11,6 +12,7 @@ void MainMenuFRod::Update() {
 }
 
 void MainMenuFRod::setHookPosition() {
+    SeaState& sea = SeaOf(GetEngine());
     if (!skeletonAnimation)
         return;
     // The bone is scaled and moved by the object's own scale and position, not rotated.
@@ -22,9 +24,9 @@ void MainMenuFRod::setHookPosition() {
     const int boat = controller ? controller->SelectedBoatIndex() : 0;
     if (boat >= 0 && boat < static_cast<int>(hooksOffset.size()))
         offset = hooksOffset[static_cast<size_t>(boat)];
-    anchorPosition = {bone.x * scale.x + position.x + offset.x, bone.y * scale.y + position.y + offset.y};
+    sea.anchorPosition = {bone.x * scale.x + position.x + offset.x, bone.y * scale.y + position.y + offset.y};
     if (rope)
-        rope->SetPosition({anchorPosition.x, anchorPosition.y, -1.0f});
+        rope->SetPosition({sea.anchorPosition.x, sea.anchorPosition.y, -1.0f});
     if (hook && endNode)
         hook->SetPosition(endNode->Position());
 }

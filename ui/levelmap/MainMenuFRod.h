@@ -25,11 +25,6 @@ public:
     GameState* controller = nullptr;
     std::vector<Vec2> hooksOffset; // from the anchor bone to the rod tip, one per boat
 
-    // World position of the rod tip.
-    static inline Vec2 anchorPosition;
-
-    static void ResetStatics() { anchorPosition = {}; }
-
     void setHookPosition();
 
 protected:

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/session/GameState.h"
+#include "game/session/MapState.h"
+#include "game/session/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "ui/framework/Fader.h"
@@ -53,15 +55,17 @@ void SelectLevelBear::Start() {
 }
 
 void SelectLevelBear::Update() {
-    const int maxLevel = GameState::maxLevel;
+    SessionState& session = SessionOf(GetEngine());
+    MapState& mapState = MapOf(GetEngine());
+    const int maxLevel = session.maxLevel;
     if (setBear) {
-        SelectLevelStars::isLevelUpdated = true;
+        mapState.isLevelUpdated = true;
         setBear = false;
         setPositionBackground();
         return;
     }
     // The walk needs the star it leaves, so it only starts from level 2 on.
-    if (isMoving && GameState::currentLevel == maxLevel && maxLevel <= maxLevelMap) {
+    if (mapState.isMoving && session.currentLevel == maxLevel && maxLevel <= maxLevelMap) {
         if (HasStar(maxLevel - 1) && HasStar(maxLevel)) {
             if (selectLevelHorizontalScrolling)
                 selectLevelHorizontalScrolling->SetIsBlocked(true);
@@ -69,36 +73,38 @@ void SelectLevelBear::Update() {
         } else {
             // Nowhere to sail from: drop the request rather than lock the bear's tap for good.
             Log::Error("SelectLevelBear: cannot sail to level {} (the map has {} stars)", maxLevel,
-                       SelectLevelStars::starPositions.size());
-            isMoving = false;
+                       mapState.starPositions.size());
+            mapState.isMoving = false;
         }
     }
-    if (updateBear && maxLevel <= maxLevelMap) {
-        updateBear = false;
+    if (mapState.updateBear && maxLevel <= maxLevelMap) {
+        mapState.updateBear = false;
         if (HasStar(maxLevel)) {
-            const Vec3 star = SelectLevelStars::starPositions[static_cast<size_t>(maxLevel - 1)];
+            const Vec3 star = mapState.starPositions[static_cast<size_t>(maxLevel - 1)];
             PlaceAt(star.x, star.y);
             ReAim();
         }
     }
     if (IsTapped()) {
-        GameState::isAnyButtonPressed = true;
+        session.isAnyButtonPressed = true;
         if (audioPlaySoundGameEvent)
             audioPlaySoundGameEvent->Raise(selectStarBear);
-        GameState::currentLevel = GameState::maxLevel;
+        session.currentLevel = session.maxLevel;
         StartLevel();
     }
 }
 
 bool SelectLevelBear::IsTapped() const {
+    SessionState& session = SessionOf(GetEngine());
+    MapState& mapState = MapOf(GetEngine());
     // The release is seen before the scroller handles it (the scroller runs later in the
     // frame), so a held press still reads as scrolling here: the drag test is the moved flag.
     const Input& input = GetInput();
-    if (isMoving || !input.PointerReleasedThisFrame())
+    if (mapState.isMoving || !input.PointerReleasedThisFrame())
         return false;
     if (selectLevelHorizontalScrolling && selectLevelHorizontalScrolling->IsMovedSinceScrollingBegin())
         return false;
-    if (GameState::isAnyButtonPressed || GameState::uiState != UIStates::SelectLevel)
+    if (session.isAnyButtonPressed || session.uiState != UIStates::SelectLevel)
         return false;
     if (!collider)
         return false;
@@ -127,7 +133,8 @@ void SelectLevelBear::UpdateSprite() {
 }
 
 bool SelectLevelBear::HasStar(int level) const {
-    return level >= 1 && level <= static_cast<int>(SelectLevelStars::starPositions.size());
+    MapState& mapState = MapOf(GetEngine());
+    return level >= 1 && level <= static_cast<int>(mapState.starPositions.size());
 }
 
 void SelectLevelBear::PlaceAt(float x, float y) {
@@ -140,18 +147,20 @@ void SelectLevelBear::Turn(float degrees) {
 }
 
 void SelectLevelBear::setPositionBear() {
+    SessionState& session = SessionOf(GetEngine());
+    MapState& mapState = MapOf(GetEngine());
     if (SelectLevelStars* starList = stars ? stars->GetComponent<SelectLevelStars>() : nullptr)
         starList->setStarsState();
-    const int maxLevel = GameState::maxLevel;
+    const int maxLevel = session.maxLevel;
     if (!HasStar(maxLevel)) {
         Log::Error("SelectLevelBear: no star for level {} (the map has {})", maxLevel,
-                   SelectLevelStars::starPositions.size());
+                   mapState.starPositions.size());
         return;
     }
-    const Vec3 star = SelectLevelStars::starPositions[static_cast<size_t>(maxLevel - 1)];
+    const Vec3 star = mapState.starPositions[static_cast<size_t>(maxLevel - 1)];
     PlaceAt(star.x, star.y);
     if (maxLevel < maxLevelMap && HasStar(maxLevel + 1)) {
-        const Vec3 next = SelectLevelStars::starPositions[static_cast<size_t>(maxLevel)];
+        const Vec3 next = mapState.starPositions[static_cast<size_t>(maxLevel)];
         angle = getAngleToStar(next.x, next.y);
     } else {
         angle = kLastStarHeading;
@@ -160,30 +169,34 @@ void SelectLevelBear::setPositionBear() {
 }
 
 void SelectLevelBear::setPositionBackground() {
-    GameState* session = GameState::gameState;
-    if (!session || !session->bgPicture)
+    const SessionState& session = SessionOf(GetEngine());
+    if (!session.gameState || !session.gameState->bgPicture)
         return;
-    SceneObject& picture = *session->bgPicture;
+    SceneObject& picture = *session.gameState->bgPicture;
     const Vec3 p = picture.LocalPosition();
-    picture.SetLocalPosition({BackgroundOffsetFor(GameState::maxLevel), 0.0f, p.z});
+    picture.SetLocalPosition({BackgroundOffsetFor(session.maxLevel), 0.0f, p.z});
 }
 
 void SelectLevelBear::ReAim() {
-    const int maxLevel = GameState::maxLevel;
+    SessionState& session = SessionOf(GetEngine());
+    MapState& mapState = MapOf(GetEngine());
+    const int maxLevel = session.maxLevel;
     if (maxLevel >= maxLevelMap || !HasStar(maxLevel + 1))
         return;
     Turn(-angle);
-    const Vec3 next = SelectLevelStars::starPositions[static_cast<size_t>(maxLevel)];
+    const Vec3 next = mapState.starPositions[static_cast<size_t>(maxLevel)];
     angle = getAngleToStar(next.x, next.y);
     Turn(angle);
 }
 
 TimedSequence SelectLevelBear::Walk() {
-    isMoving = false;
-    GameState::isAnyButtonPressed = true;
-    const int maxLevel = GameState::maxLevel;
-    const Vec3 from = SelectLevelStars::starPositions[static_cast<size_t>(maxLevel - 2)];
-    const Vec3 to = SelectLevelStars::starPositions[static_cast<size_t>(maxLevel - 1)];
+    SessionState& session = SessionOf(GetEngine());
+    MapState& mapState = MapOf(GetEngine());
+    mapState.isMoving = false;
+    session.isAnyButtonPressed = true;
+    const int maxLevel = session.maxLevel;
+    const Vec3 from = mapState.starPositions[static_cast<size_t>(maxLevel - 2)];
+    const Vec3 to = mapState.starPositions[static_cast<size_t>(maxLevel - 1)];
     float time = 0.0f;
     if (audioPlaySoundGameEvent)
         audioPlaySoundGameEvent->Raise(boatMove);

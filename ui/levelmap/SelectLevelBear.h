@@ -35,16 +35,6 @@ public:
     float angle = 0.0f; // current heading, degrees
     bool setBear = false;
 
-    // Request: walk to the newly reached star, then start that level.
-    static inline bool isMoving = false;
-    // Request: move the map bear to the star of maxLevel.
-    static inline bool updateBear = false;
-
-    static void ResetStatics() {
-        isMoving = false;
-        updateBear = false;
-    }
-
     // The map picture's offset for the highest reached level, so the map opens near the bear.
     static float BackgroundOffsetFor(int maxLevel);
     // Heading from the map bear toward the point, in [0, 360].

@@ -4,6 +4,8 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "game/session/GameState.h"
+#include "game/session/MapState.h"
+#include "game/session/SessionState.h"
 
 namespace reelbay {
 
@@ -42,21 +44,24 @@ void SelectLevelStars::Start() {
 }
 
 void SelectLevelStars::Update() {
-    if (isLevelUpdated)
+    MapState& mapState = MapOf(GetEngine());
+    if (mapState.isLevelUpdated)
         setStarsState();
 }
 
 void SelectLevelStars::setStarsState() {
-    isLevelUpdated = false;
-    starPositions.clear();
+    SessionState& session = SessionOf(GetEngine());
+    MapState& mapState = MapOf(GetEngine());
+    mapState.isLevelUpdated = false;
+    mapState.starPositions.clear();
     for (SceneObject* star : stars)
-        starPositions.push_back(star ? star->Position() : Vec3{});
+        mapState.starPositions.push_back(star ? star->Position() : Vec3{});
     if (faceSize <= 0.0f && !stars.empty() && stars.front())
         if (auto* sprite = Face(*stars.front()).GetComponent<SpriteRenderer>()) {
             faceSize = sprite->size.x;
             faceSortingOrder = sprite->SortingOrder();
         }
-    const int maxLevel = GameState::maxLevel;
+    const int maxLevel = session.maxLevel;
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i])
             Dress(*stars[i], static_cast<int>(i) + 1, maxLevel);

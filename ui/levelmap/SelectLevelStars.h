@@ -30,16 +30,6 @@ public:
     // The current star's face draws in front of the map bear; its number one order above.
     int currentStarSortingOrder = 6;
 
-    // Request to recolour the stars on the next frame.
-    static inline bool isLevelUpdated = false;
-    // World positions of the stars, index = level - 1; rebuilt on every recolouring.
-    static inline std::vector<Vec3> starPositions;
-
-    static void ResetStatics() {
-        isLevelUpdated = false;
-        starPositions.clear();
-    }
-
     void setStarsState();
 
 protected:

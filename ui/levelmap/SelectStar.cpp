@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "ui/framework/Fader.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 
@@ -30,6 +31,7 @@ void SelectStar::Start() {
 }
 
 void SelectStar::OnPointerUpAsButton() {
+    SessionState& session = SessionOf(GetEngine());
     // A release ends a tap only when the press was not a drag of the map. The release is seen
     // here before the scroller has handled it, so every held press still reads as scrolling:
     // the drag test is the moved flag alone.
@@ -38,25 +40,25 @@ void SelectStar::OnPointerUpAsButton() {
         return;
     if (scroller && scroller->IsMovedSinceScrollingBegin())
         return;
-    if (name >= GameState::maxLevel + 1 || name == GameState::maxLevel)
+    if (name >= session.maxLevel + 1 || name == session.maxLevel)
         return;
     if (scroller && scroller->IsBlocked())
         return;
-    if (GameState::isAnyButtonPressed || GameState::uiState != UIStates::SelectLevel)
+    if (session.isAnyButtonPressed || session.uiState != UIStates::SelectLevel)
         return;
 
-    GameState::isAnyButtonPressed = true;
+    session.isAnyButtonPressed = true;
     isSelected = true;
     if (audioPlaySoundGameEvent)
         audioPlaySoundGameEvent->Raise(selectStarBear);
-    GameState::currentLevel = name;
-    GameState* session = controller ? controller->GetComponent<GameState>() : nullptr;
+    session.currentLevel = name;
+    GameState* gameState = controller ? controller->GetComponent<GameState>() : nullptr;
     if (fader) {
-        fader->StartAnimation([session] {
-            if (!session)
+        fader->StartAnimation([gameState] {
+            if (!gameState)
                 return;
-            session->resetBearAndRod();
-            session->LoadLevel();
+            gameState->resetBearAndRod();
+            gameState->LoadLevel();
         });
     }
     isSelected = false;

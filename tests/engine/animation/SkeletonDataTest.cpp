@@ -1,6 +1,8 @@
 #include "engine/animation/SkeletonData.h"
 
 #include "AnimationFixture.h"
+#include "engine/animation/SkeletonLibrary.h"
+#include "engine/core/DataAsset.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -138,6 +140,40 @@ TEST(SkeletonData, UnreadableInputIsAnErrorAndKeepsWhatWasLoaded) {
     EXPECT_FALSE(data->LoadFromJson(R"({"bones":[{"name":"x","parent":"y"}]})", "bad.json"));
     EXPECT_EQ(data->Bones().size(), 7u);
     EXPECT_NE(data->FindAnimation("idle"), nullptr);
+}
+
+// A folder read once and copied into two registries gives each what loading it gives.
+TEST(SkeletonLibrary, ReadOnceCopiesWhatLoadingTheFolderGives) {
+    const auto folder = FixturePath("bear.json").parent_path();
+    DataAssetRegistry loaded;
+    std::string error;
+    ASSERT_TRUE(SkeletonLibrary::LoadFolder(folder, loaded, &error)) << error;
+    SkeletonLibrary library;
+    ASSERT_TRUE(library.Read(folder, &error)) << error;
+    for (int copy = 0; copy < 2; ++copy) {
+        DataAssetRegistry copied;
+        library.CopyInto(copied);
+        ASSERT_EQ(copied.Count(), loaded.Count());
+        const SkeletonData* a = loaded.Find<SkeletonData>("bear");
+        const SkeletonData* b = copied.Find<SkeletonData>("bear");
+        ASSERT_TRUE(a && b);
+        ASSERT_EQ(b->Bones().size(), a->Bones().size());
+        for (size_t i = 0; i < a->Bones().size(); ++i)
+            EXPECT_EQ(b->Bones()[i].name, a->Bones()[i].name);
+        ASSERT_EQ(b->Animations().size(), a->Animations().size());
+        for (size_t i = 0; i < a->Animations().size(); ++i) {
+            EXPECT_EQ(b->Animations()[i].name, a->Animations()[i].name);
+            EXPECT_EQ(b->Animations()[i].duration, a->Animations()[i].duration);
+        }
+        EXPECT_EQ(b->Skins().size(), a->Skins().size());
+        EXPECT_EQ(b->Slots().size(), a->Slots().size());
+    }
+
+    std::string loadError, readError;
+    EXPECT_FALSE(SkeletonLibrary::LoadFolder(folder / "none", loaded, &loadError));
+    EXPECT_FALSE(library.Read(folder / "none", &readError));
+    EXPECT_EQ(readError, loadError);
+    EXPECT_EQ(library.Folder(), folder); // a failed read keeps what was read
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/GameStatics.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
+#include "game/GameStates.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
@@ -15,6 +16,7 @@
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/Fish.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
@@ -63,12 +65,11 @@ protected:
     static constexpr float kH = 5.0f;
 
     AnglerWorld() {
-        ResetAllStatics();
+        EmplaceGameStates(engine);
         BuildData();
         BuildShop();
         BuildAngler();
     }
-    ~AnglerWorld() override { ResetAllStatics(); }
 
     void BuildData() {
         skeleton = &engine.Assets().Create<SkeletonData>("bear_test");
@@ -179,7 +180,7 @@ protected:
 
     // Activates the play root and settles for a frame, in play.
     void StartPlay() {
-        GameState::uiState = UIStates::Game;
+        SessionOf(engine).uiState = UIStates::Game;
         play->SetActive(true);
         engine.Step();
     }
@@ -208,7 +209,7 @@ protected:
     std::string BearAnimation() const { return animator->AnimationState().CurrentAnimationName(); }
     float RopeLength() const { return rope->LocalScale().y; }
 
-    Frame Now() const { return {Bear::bearState, FRod::rodState, BearAnimation()}; }
+    Frame Now() const { return {AnglerOf(engine).bearState, AnglerOf(engine).rodState, BearAnimation()}; }
 
     // Steps `frames` frames and returns the distinct consecutive states seen after each.
     std::vector<Frame> Trace(int frames) {

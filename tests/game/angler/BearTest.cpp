@@ -1,5 +1,8 @@
 #include "AnglerWorld.h"
+#include "game/angler/AnglerState.h"
+#include "game/sealife/SeaState.h"
 #include "game/sealife/SecondaryFishes.h"
+#include "game/session/SessionState.h"
 
 #include <gmock/gmock.h>
 
@@ -19,10 +22,10 @@ TEST_F(BearTest, TheBoatStaysInItsBandByAtMostOneFramesDrift) {
     float left = 0.0f, right = 0.0f;
     for (int i = 0; i < 3000; ++i) {
         engine.Step();
-        left = std::min(left, Bear::bearPosition.x);
-        right = std::max(right, Bear::bearPosition.x);
+        left = std::min(left, AnglerOf(engine).bearPosition.x);
+        right = std::max(right, AnglerOf(engine).bearPosition.x);
     }
-    EXPECT_EQ(Bear::bearPosition, bear->Object().Position());
+    EXPECT_EQ(AnglerOf(engine).bearPosition, bear->Object().Position());
     EXPECT_LT(right, 0.6f * kW + 0.05f + 1e-4f);
     EXPECT_GT(left, -0.6f * kW - 0.05f - 1e-4f);
     // It does reach the borders and turn there.
@@ -56,44 +59,47 @@ TEST_F(BearTest, EveryPullStateRunsItsOwnAnimationUntilTheRopeIsIn) {
         {B::SmallFishPull, "pull_1"}, {B::MediumFishPull, "pull_2"}, {B::BigFishPull, "pull_3"}};
     StartPlay();
     for (const auto& [state, name] : cases) {
-        FRod::rodState = R::HookUp;
+        AnglerOf(engine).rodState = R::HookUp;
         rope->SetLocalScale({1, 2, 0});
-        Bear::bearState = state;
+        AnglerOf(engine).bearState = state;
         engine.Step();
         EXPECT_EQ(BearAnimation(), name);
-        StepUntil([] { return Bear::bearState == bearStates::ThrowToBucket; });
-        EXPECT_EQ(FRod::rodState, R::Stop);
-        StepUntil(
-            [] { return Bear::bearState == bearStates::Waiting && FRod::rodState == FRodStates::Waiting; });
+        StepUntil([&] { return AnglerOf(engine).bearState == bearStates::ThrowToBucket; });
+        EXPECT_EQ(AnglerOf(engine).rodState, R::Stop);
+        StepUntil([&] {
+            return AnglerOf(engine).bearState == bearStates::Waiting &&
+                   AnglerOf(engine).rodState == FRodStates::Waiting;
+        });
     }
 }
 
 TEST_F(BearTest, SecondaryCatchesPlayTheirSoundAndAnimation) {
-    const std::tuple<int, const char*, const char*> cases[] = {{101, "can", "shoe"},
-                                                               {110, "can", "can1"},
-                                                               {111, "can", "can2"},
-                                                               {104, "yuck", "jellyfish"},
-                                                               {107, "yuck", "octopus"}};
+    using Kind = SceneSecondaryFishType;
+    const std::tuple<Kind, const char*, const char*> cases[] = {{Kind::Shoe, "can", "shoe"},
+                                                                {Kind::Can1, "can", "can1"},
+                                                                {Kind::Can2, "can", "can2"},
+                                                                {Kind::Jellyfish, "yuck", "jellyfish"},
+                                                                {Kind::Octopus, "yuck", "octopus"}};
     StartPlay();
     for (const auto& [kind, sound, name] : cases) {
         sounds.clear();
-        FRod::fishType = kind;
-        FRod::hasFish = true;
-        FRod::rodState = R::HookUp;
+        AnglerOf(engine).fishType = static_cast<int>(kind);
+        AnglerOf(engine).hasFish = true;
+        AnglerOf(engine).rodState = R::HookUp;
         rope->SetLocalScale({1, 1, 0});
-        Bear::bearState = B::SecondaryFishPull;
+        AnglerOf(engine).bearState = B::SecondaryFishPull;
         engine.Step();
         EXPECT_EQ(BearAnimation(), "pull_1");
         StepUntil([&] { return BearAnimation() == name; });
-        EXPECT_EQ(FRod::rodState, R::Stop) << name;
+        EXPECT_EQ(AnglerOf(engine).rodState, R::Stop) << name;
         EXPECT_EQ(hookSprite->SortingOrder(), 1);
         EXPECT_THAT(sounds, ElementsAre("stop", sound)) << name;
         Tap(0.5f, -1.0f); // the bear is busy
-        EXPECT_EQ(Bear::bearState, B::Waiting);
-        StepUntil([] { return !FRod::hasFish; });
+        EXPECT_EQ(AnglerOf(engine).bearState, B::Waiting);
+        StepUntil([&] { return !AnglerOf(engine).hasFish; });
         EXPECT_EQ(hookSprite->SortingOrder(), 2);
-        EXPECT_EQ(FRod::rodState, R::Waiting);
-        EXPECT_EQ(Bear::bearState, B::Waiting);
+        EXPECT_EQ(AnglerOf(engine).rodState, R::Waiting);
+        EXPECT_EQ(AnglerOf(engine).bearState, B::Waiting);
     }
 }
 
@@ -109,34 +115,34 @@ TEST_F(BearTest, AShockReelsTheWholeLineInBeforeTheBearRests) {
     for (float length : {3.0f, 13.0f, 30.0f}) {
         SCOPED_TRACE(length);
         sounds.clear();
-        FRod::angle = 25.0f; // thrown down and to the right, as the rod turns them
+        AnglerOf(engine).angle = 25.0f; // thrown down and to the right, as the rod turns them
         hook->SetLocalEulerAngles({0, 0, 25.0f});
         rope->SetLocalEulerAngles({0, 0, 25.0f});
         rope->SetLocalScale({1, length, 0});
-        FRod::rodState = R::Stop;
-        Bear::bearState = B::GetShocked;
+        AnglerOf(engine).rodState = R::Stop;
+        AnglerOf(engine).bearState = B::GetShocked;
         engine.Step();
         EXPECT_EQ(BearAnimation(), "skat");
-        EXPECT_EQ(Bear::bearState, B::Waiting);
+        EXPECT_EQ(AnglerOf(engine).bearState, B::Waiting);
         EXPECT_THAT(sounds, ElementsAre("stop", "skat"));
 
-        const int frames = StepUntil([] { return FRod::rodState == FRodStates::HookUp; });
+        const int frames = StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::HookUp; });
         EXPECT_EQ(frames, 60); // one second
-        EXPECT_EQ(Bear::bearState, B::HookUp);
+        EXPECT_EQ(AnglerOf(engine).bearState, B::HookUp);
         EXPECT_THAT(sounds, ElementsAre("stop", "skat", "loop:downLong"));
 
         // The bear cannot throw while the line is out: it keeps its "skat" pose until it is in.
         StepUntil([this] {
             EXPECT_NE(BearAnimation(), "idle") << "rope " << RopeLength();
-            return FRod::rodState != FRodStates::HookUp;
+            return AnglerOf(engine).rodState != FRodStates::HookUp;
         });
         StepUntil([this] { return BearAnimation() == "idle"; });
-        EXPECT_EQ(Bear::bearState, B::Waiting);
-        EXPECT_EQ(FRod::rodState, R::Waiting);
+        EXPECT_EQ(AnglerOf(engine).bearState, B::Waiting);
+        EXPECT_EQ(AnglerOf(engine).rodState, R::Waiting);
         EXPECT_EQ(RopeLength(), 0.0f) << "at rest the line is in";
-        EXPECT_EQ(FRod::angle, 0.0f);
+        EXPECT_EQ(AnglerOf(engine).angle, 0.0f);
         EXPECT_NEAR(HookTurn(*hook), 0.0f, 1e-3f) << "and the hook upright";
-        EXPECT_EQ(FRod::hookPosition, FRod::anchorPosition);
+        EXPECT_EQ(AnglerOf(engine).hookPosition, AnglerOf(engine).anchorPosition);
     }
 }
 
@@ -145,21 +151,22 @@ TEST_F(BearTest, FollowingWaitsUntilTheCreatureHasPassedThenSwims) {
     character->speedMultiplierWhale = 100.0f; // one unit a second while dragged
     character->changeHorTimer = 1000.0f;
     StartPlay();
-    FRod::fishType = 105; // a whale, facing left, still to the right of the boat
-    SecondaryFishes::fishRotation = {0, 180, 0};
-    SecondaryFishes::fishPosition = {2, -1, 0};
-    Bear::bearDirection = {-1, 0, 0};
-    Bear::bearState = B::FollowFish;
+    // A whale, facing left, still to the right of the boat.
+    AnglerOf(engine).fishType = static_cast<int>(SceneSecondaryFishType::Whale);
+    SeaOf(engine).fishRotation = {0, 180, 0};
+    SeaOf(engine).fishPosition = {2, -1, 0};
+    AnglerOf(engine).bearDirection = {-1, 0, 0};
+    AnglerOf(engine).bearState = B::FollowFish;
     for (int i = 0; i < 10; ++i)
         engine.Step();
     EXPECT_TRUE(bear->isFollowing);
-    EXPECT_EQ(Bear::bearState, B::FollowFish);
-    EXPECT_FALSE(Bear::comparePositions());
+    EXPECT_EQ(AnglerOf(engine).bearState, B::FollowFish);
+    EXPECT_FALSE(Bear::comparePositions(engine));
     EXPECT_TRUE(sounds.empty()); // started once, still waiting
 
-    SecondaryFishes::fishPosition = {-2, -1, 0}; // it has passed under the boat
+    SeaOf(engine).fishPosition = {-2, -1, 0}; // it has passed under the boat
     engine.Step();
-    EXPECT_EQ(Bear::bearState, B::Swim);
+    EXPECT_EQ(AnglerOf(engine).bearState, B::Swim);
     EXPECT_EQ(BearAnimation(), "whale");
     EXPECT_FALSE(bear->isFollowing);
     EXPECT_THAT(sounds, ElementsAre("whoa"));
@@ -181,51 +188,54 @@ TEST_F(BearTest, ADragStopsTheBoatAtItsBorderAndLetsItGoBack) {
         SCOPED_TRACE(pull);
         bear->Object().SetPosition({0, 0, 0});
         bear->boatDirection = {pull, 0}; // drifting the same way until the border turns it
-        Bear::bearState = B::Swim;
-        Bear::bearDirection = {pull, 0, 0};
+        AnglerOf(engine).bearState = B::Swim;
+        AnglerOf(engine).bearDirection = {pull, 0, 0};
         for (int i = 0; i < 180; ++i) { // three seconds: far enough to leave the screen
             engine.Step();
-            ASSERT_LE(std::abs(Bear::bearPosition.x), right + character->boatSpeed + 1e-5f) << "frame " << i;
+            ASSERT_LE(std::abs(AnglerOf(engine).bearPosition.x), right + character->boatSpeed + 1e-5f)
+                << "frame " << i;
         }
-        EXPECT_GT(std::abs(Bear::bearPosition.x), right - 0.02f) << "it got to the border";
+        EXPECT_GT(std::abs(AnglerOf(engine).bearPosition.x), right - 0.02f) << "it got to the border";
         // Pulled back in, it moves at once.
-        Bear::bearDirection = {-pull, 0, 0};
-        const float x = Bear::bearPosition.x;
+        AnglerOf(engine).bearDirection = {-pull, 0, 0};
+        const float x = AnglerOf(engine).bearPosition.x;
         engine.Step();
-        EXPECT_LT(std::abs(Bear::bearPosition.x), std::abs(x));
+        EXPECT_LT(std::abs(AnglerOf(engine).bearPosition.x), std::abs(x));
     }
 }
 
 TEST_F(BearTest, ComparePositionsOnlyHoldsDraggingCreaturesBack) {
+    using Kind = SceneSecondaryFishType;
     struct Case {
-        int kind;
+        Kind kind;
         float rotationY, fishX, bearX;
         bool result;
     };
     // The rod tip is at x 0.5 with the bear at x 0.
-    const Case cases[] = {{102, 180, 1.0f, 0.0f, false}, {102, 180, -1.0f, 0.0f, true},
-                          {109, 0, 0.0f, 0.0f, false},   {109, 0, 1.0f, 0.0f, true},
-                          {105, 90, 5.0f, 0.0f, true},   {104, 180, 1.0f, 0.0f, true}};
+    const Case cases[] = {{Kind::Shark, 180, 1.0f, 0.0f, false}, {Kind::Shark, 180, -1.0f, 0.0f, true},
+                          {Kind::Turtle, 0, 0.0f, 0.0f, false},  {Kind::Turtle, 0, 1.0f, 0.0f, true},
+                          {Kind::Whale, 90, 5.0f, 0.0f, true},   {Kind::Jellyfish, 180, 1.0f, 0.0f, true}};
     StartPlay();
     for (const Case& c : cases) {
-        FRod::fishType = c.kind;
-        SecondaryFishes::fishRotation = {0, c.rotationY, 0};
-        SecondaryFishes::fishPosition = {c.fishX, 0, 0};
-        Bear::bearPosition = {c.bearX, 0, 0};
-        EXPECT_EQ(Bear::comparePositions(), c.result) << c.kind << " " << c.rotationY << " " << c.fishX;
+        AnglerOf(engine).fishType = static_cast<int>(c.kind);
+        SeaOf(engine).fishRotation = {0, c.rotationY, 0};
+        SeaOf(engine).fishPosition = {c.fishX, 0, 0};
+        AnglerOf(engine).bearPosition = {c.bearX, 0, 0};
+        EXPECT_EQ(Bear::comparePositions(engine), c.result)
+            << static_cast<int>(c.kind) << " " << c.rotationY << " " << c.fishX;
     }
 }
 
 TEST_F(BearTest, AWinDuringTheThrowToTheBucketLetsBothSequencesEnd) {
     StartPlay();
-    GameState::isAnyButtonPressed = true; // cleared when the happy bear calls setUI
-    Bear::bearState = B::ThrowToBucket;
+    SessionOf(engine).isAnyButtonPressed = true; // cleared when the happy bear calls setUI
+    AnglerOf(engine).bearState = B::ThrowToBucket;
     engine.Step();
     EXPECT_EQ(BearAnimation(), "catch");
     for (int i = 0; i < 38; ++i) // the fish lands 0.63 s in and the goal is reached
         engine.Step();
-    Bear::bearState = B::Happy;
-    GameState::uiState = UIStates::Replay; // a state whose result needs no windows here
+    AnglerOf(engine).bearState = B::Happy;
+    SessionOf(engine).uiState = UIStates::Replay; // a state whose result needs no windows here
 
     std::vector<Frame> trace = Trace(200);
     EXPECT_THAT(trace,
@@ -233,13 +243,13 @@ TEST_F(BearTest, AWinDuringTheThrowToTheBucketLetsBothSequencesEnd) {
                             Frame(B::Idle, R::Waiting, "idle"),     // "catch" still ends
                             Frame(B::Waiting, R::Waiting, "idle"), Frame(B::Waiting, R::Waiting, "happy"),
                             Frame(B::Waiting, R::Waiting, "idle")));
-    EXPECT_FALSE(GameState::isAnyButtonPressed);
+    EXPECT_FALSE(SessionOf(engine).isAnyButtonPressed);
     EXPECT_THAT(sounds, ElementsAre("yay"));
 }
 
 TEST_F(BearTest, ASkinChangeRebuildsTheSkeletonAndClearsTheTrack) {
     StartPlay();
-    Bear::bearState = B::ThrowToBucket;
+    AnglerOf(engine).bearState = B::ThrowToBucket;
     engine.Step();
     SkeletonData& other = engine.Assets().Create<SkeletonData>("bear_other");
     ASSERT_TRUE(

@@ -1,4 +1,5 @@
 #include "AnglerWorld.h"
+#include "game/angler/AnglerState.h"
 
 #include <gmock/gmock.h>
 
@@ -29,31 +30,31 @@ TEST_F(CatchTest, AFishGoesFromTheTapToTheBucket) {
                             Frame(B::Waiting, R::Stop, "catch"),        // into the bucket
                             Frame(B::Idle, R::Waiting, "idle"), Frame(B::Waiting, R::Waiting, "idle")));
     EXPECT_TRUE(fish.isCatched);
-    EXPECT_FALSE(FRod::hasFish);
-    EXPECT_EQ(FRod::fishType, 3);
+    EXPECT_FALSE(AnglerOf(engine).hasFish);
+    EXPECT_EQ(AnglerOf(engine).fishType, 3);
     EXPECT_THAT(sounds, ElementsAre("loop:downLong", "loop:upLong", "stop"));
     EXPECT_EQ(RopeLength(), 0.0f);
-    EXPECT_EQ(FRod::angle, 0.0f);
+    EXPECT_EQ(AnglerOf(engine).angle, 0.0f);
     // Back at rest the hook hangs at the rod tip again.
-    EXPECT_FLOAT_EQ(FRod::hookPosition.x, 0.5f);
-    EXPECT_FLOAT_EQ(FRod::hookPosition.y, 0.5f);
+    EXPECT_FLOAT_EQ(AnglerOf(engine).hookPosition.x, 0.5f);
+    EXPECT_FLOAT_EQ(AnglerOf(engine).hookPosition.y, 0.5f);
 }
 
 TEST_F(CatchTest, TheThrowTakesTheWholeToFishAnimationAndTheRopeFollowsTheTap) {
     StartPlay();
     Tap(0.5f, -3.0f);
     engine.Step(); // the bear starts its throw
-    const int frames = StepUntil([] { return FRod::rodState != FRodStates::Waiting; });
+    const int frames = StepUntil([&] { return AnglerOf(engine).rodState != FRodStates::Waiting; });
     EXPECT_EQ(frames, 30); // "toFish" is 0.5 s
-    EXPECT_EQ(FRod::rodState, R::HookDown);
+    EXPECT_EQ(AnglerOf(engine).rodState, R::HookDown);
     EXPECT_FLOAT_EQ(rod->distance, 3.5f * FRod::kRopeUnitsPerWorldUnit);
-    EXPECT_NEAR(FRod::angle, 0.0f, 1e-5f);
-    EXPECT_EQ(FRod::uiStarPosition, Vec3(-2, 4, 0));
+    EXPECT_NEAR(AnglerOf(engine).angle, 0.0f, 1e-5f);
+    EXPECT_EQ(AnglerOf(engine).uiStarPosition, Vec3(-2, 4, 0));
 
     engine.Step();
     // 11.5 rope units a second of scaled time.
     EXPECT_NEAR(RopeLength(), 11.5f / 60.0f, 1e-5f);
-    EXPECT_NEAR(FRod::hookPosition.y, 0.5f - RopeLength() / FRod::kRopeUnitsPerWorldUnit, 1e-5f);
+    EXPECT_NEAR(AnglerOf(engine).hookPosition.y, 0.5f - RopeLength() / FRod::kRopeUnitsPerWorldUnit, 1e-5f);
     EXPECT_TRUE(hookCollider->Enabled());
 }
 

@@ -1,6 +1,7 @@
 #include "game/angler/CutRope.h"
 
 #include "AnglerWorld.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Rope.h"
 
 namespace reelbay::test {
@@ -34,19 +35,19 @@ TEST_F(CutRopeTest, ASinkingHookIsCutAndTheBearFitsANewOne) {
     PlaceCutter();
     StartPlay();
     Tap(0.5f, -3.0f);
-    StepUntil([] { return !FRod::isHook; });
+    StepUntil([&] { return !AnglerOf(engine).isHook; });
     EXPECT_EQ(cutterAnimator->AnimationState().CurrentAnimationName(), "cut");
-    EXPECT_EQ(FRod::rodState, R::HookDown); // the rod keeps sinking meanwhile
+    EXPECT_EQ(AnglerOf(engine).rodState, R::HookDown); // the rod keeps sinking meanwhile
     engine.Step();
     EXPECT_EQ(hookSprite->color.a, 0.0f);
     EXPECT_FALSE(hookCollider->Enabled());
 
-    StepUntil([] { return FRod::rodState == FRodStates::HookUp; });
+    StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::HookUp; });
     EXPECT_EQ(cutterAnimator->AnimationState().CurrentAnimationName(), "swim");
-    StepUntil([] { return FRod::rodState == FRodStates::Waiting; });
-    EXPECT_EQ(Bear::bearState, B::SetHook);
-    StepUntil([] { return FRod::isHook; });
-    EXPECT_EQ(Bear::bearState, B::Waiting);
+    StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::Waiting; });
+    EXPECT_EQ(AnglerOf(engine).bearState, B::SetHook);
+    StepUntil([&] { return AnglerOf(engine).isHook; });
+    EXPECT_EQ(AnglerOf(engine).bearState, B::Waiting);
 }
 
 TEST_F(CutRopeTest, OnlyAHookOnItsWayDownIsCut) {
@@ -56,21 +57,21 @@ TEST_F(CutRopeTest, OnlyAHookOnItsWayDownIsCut) {
     other.SetPosition({0.5f, -0.5f, 0});
     BoxCollider& stone = other.AddComponent<BoxCollider>();
     engine.Step();
-    EXPECT_TRUE(FRod::isHook); // not tagged "Hook"
+    EXPECT_TRUE(AnglerOf(engine).isHook); // not tagged "Hook"
 
     // The hook comes up through the cutter while reeling in.
-    FRod::rodState = R::HookUp;
+    AnglerOf(engine).rodState = R::HookUp;
     hookCollider->SetEnabled(true);
     hook->SetPosition({0.5f, -0.5f, 0});
     engine.Step();
-    EXPECT_TRUE(FRod::isHook);
+    EXPECT_TRUE(AnglerOf(engine).isHook);
     EXPECT_EQ(cutter.animation, nullptr);
     (void)stone;
 }
 
 TEST(RopeTest, PinsTheRopeToTheTipAndMovesTheHookBodyToTheEnd) {
-    ResetAllStatics();
     Engine engine;
+    EmplaceGameStates(engine);
     SkeletonData& data = engine.Assets().Create<SkeletonData>("rod_test");
     ASSERT_TRUE(data.LoadFromJson(
         R"({"bones":[{"name":"root"},{"name":"anchor","parent":"root","x":0.5,"y":0.25}]})", "r"));
@@ -95,11 +96,10 @@ TEST(RopeTest, PinsTheRopeToTheTipAndMovesTheHookBodyToTheEnd) {
     engine.Step();
 
     // The tip's x ignores the holder's place and scale; its y adds only the place.
-    EXPECT_EQ(Rope::anchor, Vec2(0.5f, 2.25f));
+    EXPECT_EQ(AnglerOf(engine).anchor, Vec2(0.5f, 2.25f));
     EXPECT_EQ(rope.Position(), Vec3(0.5f, 2.25f, 2));
-    EXPECT_EQ(Rope::hookPos, Vec2(0.5f, 1.25f));
+    EXPECT_EQ(AnglerOf(engine).hookPos, Vec2(0.5f, 1.25f));
     EXPECT_EQ(body.Position(), Vec3(0.5f, 1.25f, 5));
-    ResetAllStatics();
 }
 
 } // namespace

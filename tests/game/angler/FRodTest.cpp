@@ -1,5 +1,9 @@
 #include "AnglerWorld.h"
+#include "game/angler/AnglerState.h"
+#include "game/sealife/SceneSecondaryFishType.h"
+#include "game/session/SessionState.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace reelbay::test {
@@ -28,33 +32,33 @@ TEST_F(FRodTest, TapsInsideTheWaterBandThrowAndOthersDoNot) {
                           {"below the band", -4.8f, false}};
     StartPlay();
     for (const Case& c : cases) {
-        Bear::bearState = B::Waiting;
+        AnglerOf(engine).bearState = B::Waiting;
         Tap(0.0f, c.y);
-        EXPECT_EQ(Bear::bearState == B::ThrowHook, c.throws) << c.what;
+        EXPECT_EQ(AnglerOf(engine).bearState == B::ThrowHook, c.throws) << c.what;
     }
 }
 
 TEST_F(FRodTest, TapsAreIgnoredUnlessBearAndRodRestInPlay) {
     struct Case {
         const char* what;
-        void (*arrange)(SkeletonAnimator&);
+        std::function<void(SkeletonAnimator&)> arrange;
     };
     const Case cases[] = {
-        {"rod not waiting", [](SkeletonAnimator&) { FRod::rodState = FRodStates::Stop; }},
+        {"rod not waiting", [&](SkeletonAnimator&) { AnglerOf(engine).rodState = FRodStates::Stop; }},
         {"bear not showing idle",
          [](SkeletonAnimator& a) { a.AnimationState().SetAnimation(0, "crab", false); }},
-        {"paused", [](SkeletonAnimator&) { GameState::isPaused = true; }},
-        {"not in the game screen", [](SkeletonAnimator&) { GameState::uiState = UIStates::Pause; }},
+        {"paused", [&](SkeletonAnimator&) { SessionOf(engine).isPaused = true; }},
+        {"not in the game screen", [&](SkeletonAnimator&) { SessionOf(engine).uiState = UIStates::Pause; }},
     };
     StartPlay();
     for (const Case& c : cases) {
-        FRod::rodState = R::Waiting;
-        GameState::isPaused = false;
-        GameState::uiState = UIStates::Game;
+        AnglerOf(engine).rodState = R::Waiting;
+        SessionOf(engine).isPaused = false;
+        SessionOf(engine).uiState = UIStates::Game;
         animator->AnimationState().SetAnimation(0, "idle", true);
         c.arrange(*animator);
         Tap(0.5f, -2.0f);
-        EXPECT_EQ(Bear::bearState, B::Waiting) << c.what;
+        EXPECT_EQ(AnglerOf(engine).bearState, B::Waiting) << c.what;
     }
 }
 
@@ -68,18 +72,18 @@ TEST_F(FRodTest, TheThrowAngleTurnsTheRopeTowardTheTap) {
     StartPlay();
     for (const Case& c : cases) {
         Tap(c.x, c.y);
-        StepUntil([] { return FRod::rodState == FRodStates::HookDown; });
-        ASSERT_EQ(FRod::rodState, R::HookDown);
-        EXPECT_NEAR(FRod::angle, c.angle, 1e-4f) << c.x << "," << c.y;
+        StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::HookDown; });
+        ASSERT_EQ(AnglerOf(engine).rodState, R::HookDown);
+        EXPECT_NEAR(AnglerOf(engine).angle, c.angle, 1e-4f) << c.x << "," << c.y;
         EXPECT_NEAR(rope->LocalEulerAngles().z, std::fmod(c.angle + 360.0f, 360.0f), 1e-3f);
         // The hook sinks along the turned rope toward the tapped point.
         engine.Step();
-        const Vec2 along = FRod::hookPosition - FRod::anchorPosition;
-        const Vec2 toTap = Vec2{c.x, c.y} - FRod::anchorPosition;
+        const Vec2 along = AnglerOf(engine).hookPosition - AnglerOf(engine).anchorPosition;
+        const Vec2 toTap = Vec2{c.x, c.y} - AnglerOf(engine).anchorPosition;
         EXPECT_NEAR(along.x * toTap.y - along.y * toTap.x, 0.0f, 1e-4f);
         EXPECT_GT(along.x * toTap.x + along.y * toTap.y, 0.0f);
-        StepUntil([] { return FRod::rodState == FRodStates::Waiting; });
-        EXPECT_EQ(FRod::angle, 0.0f);
+        StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::Waiting; });
+        EXPECT_EQ(AnglerOf(engine).angle, 0.0f);
         EXPECT_NEAR(std::fmod(rope->LocalEulerAngles().z + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
     }
 }
@@ -87,21 +91,21 @@ TEST_F(FRodTest, TheThrowAngleTurnsTheRopeTowardTheTap) {
 TEST_F(FRodTest, ReelingInWithoutAHookEndsWithTheBearFittingANewOne) {
     StartPlay();
     Tap(0.5f, -1.0f);
-    StepUntil([] { return FRod::rodState == FRodStates::HookDown; });
-    FRod::isHook = false; // something cut the line
+    StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::HookDown; });
+    AnglerOf(engine).isHook = false; // something cut the line
     engine.Step();
     EXPECT_EQ(hookSprite->color.a, 0.0f);
     EXPECT_FALSE(hookCollider->Enabled());
 
-    StepUntil([] { return FRod::rodState == FRodStates::Waiting; });
-    EXPECT_EQ(Bear::bearState, B::SetHook);
+    StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::Waiting; });
+    EXPECT_EQ(AnglerOf(engine).bearState, B::SetHook);
     engine.Step();
     EXPECT_EQ(BearAnimation(), "crab");
-    EXPECT_EQ(Bear::bearState, B::Waiting);
+    EXPECT_EQ(AnglerOf(engine).bearState, B::Waiting);
     Tap(0.5f, -1.0f); // no throw while the bear fits the hook
-    EXPECT_EQ(Bear::bearState, B::Waiting);
+    EXPECT_EQ(AnglerOf(engine).bearState, B::Waiting);
 
-    StepUntil([] { return FRod::isHook; });
+    StepUntil([&] { return AnglerOf(engine).isHook; });
     engine.Step(); // "idle" follows the fitting
     EXPECT_EQ(BearAnimation(), "idle");
     EXPECT_EQ(hookSprite->color.a, 1.0f);
@@ -110,11 +114,11 @@ TEST_F(FRodTest, ReelingInWithoutAHookEndsWithTheBearFittingANewOne) {
 TEST_F(FRodTest, AWhaleOnTheLineKeepsTheColliderOffWhileSinking) {
     StartPlay();
     EXPECT_FALSE(hookCollider->Enabled()); // off from the start
-    FRod::fishType = 105;
+    AnglerOf(engine).fishType = static_cast<int>(SceneSecondaryFishType::Whale);
     Tap(0.5f, -3.0f);
-    StepUntil([] { return FRod::rodState == FRodStates::HookDown; });
+    StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::HookDown; });
     engine.Step();
-    EXPECT_EQ(FRod::rodState, R::HookDown);
+    EXPECT_EQ(AnglerOf(engine).rodState, R::HookDown);
     EXPECT_FALSE(hookCollider->Enabled());
 }
 
@@ -123,11 +127,12 @@ TEST_F(FRodTest, PublishesTheRodTipAndTheThrowBoneThroughTheBoatsTransform) {
     bear->Object().SetPosition({1, 2, 0});
     bear->Object().SetLocalScale({-1, 1, 1}); // a bear facing the other way
     StartPlay();
-    EXPECT_FLOAT_EQ(FRod::anchorPosition.x, -0.5f + 1.0f + 0.1f);
-    EXPECT_FLOAT_EQ(FRod::anchorPosition.y, 0.5f + 2.0f - 0.2f);
-    EXPECT_FLOAT_EQ(FRod::throwBonePosition.x, 0.25f + 1.0f);
-    EXPECT_FLOAT_EQ(FRod::throwBonePosition.y, 0.75f + 2.0f);
-    EXPECT_EQ(rope->Position(), Vec3(FRod::anchorPosition.x, FRod::anchorPosition.y, 2));
+    EXPECT_FLOAT_EQ(AnglerOf(engine).anchorPosition.x, -0.5f + 1.0f + 0.1f);
+    EXPECT_FLOAT_EQ(AnglerOf(engine).anchorPosition.y, 0.5f + 2.0f - 0.2f);
+    EXPECT_FLOAT_EQ(AnglerOf(engine).throwBonePosition.x, 0.25f + 1.0f);
+    EXPECT_FLOAT_EQ(AnglerOf(engine).throwBonePosition.y, 0.75f + 2.0f);
+    EXPECT_EQ(rope->Position(),
+              Vec3(AnglerOf(engine).anchorPosition.x, AnglerOf(engine).anchorPosition.y, 2));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "game/GameStates.h"
 #include "game/sealife/BackFish.h"
 #include "game/session/GameState.h"
 
@@ -19,13 +20,13 @@ namespace {
 class BackgroundGameControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameState::ResetStatics();
+        EmplaceGameStates(engine);
         Log::SetConsoleQuiet(true);
         auto& stateObject = engine.CreateObject("GameState");
         stateObject.SetActive(false); // its own start-up is not under test here
-        GameState::gameState = &stateObject.AddComponent<GameState>();
+        SessionOf(engine).gameState = &stateObject.AddComponent<GameState>();
         playRoot = &engine.CreateObject("GameObj");
-        GameState::gameState->GameObj = playRoot;
+        SessionOf(engine).gameState->GameObj = playRoot;
 
         pool = Template("Pool", [](SceneObject& root) { root.GetEngine().CreateObject("Spawner", &root); });
         holder = &engine.CreateObject("BackGame");
@@ -34,10 +35,7 @@ protected:
         controller->parentToBack = holder;
         SetBackgroundCount(25);
     }
-    void TearDown() override {
-        GameState::ResetStatics();
-        Log::SetConsoleQuiet(false);
-    }
+    void TearDown() override { Log::SetConsoleQuiet(false); }
 
     void SetBackgroundCount(int count) {
         templates.clear();
@@ -53,7 +51,7 @@ protected:
 
     // What GameState does at a level start, then the frame ends. Returns the index built.
     int PlayLevel(int level) {
-        GameState::currentLevel = level;
+        SessionOf(engine).currentLevel = level;
         holder->SetActive(false);
         holder->SetActive(true);
         engine.Step();
@@ -167,7 +165,7 @@ TEST_F(BackgroundGameControllerTest, ALevelStartLeavesExactlyOneFishesPool) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_NE(first[0]->FindChild("Spawner"), nullptr);
 
-    GameState::currentLevel = 2;
+    SessionOf(engine).currentLevel = 2;
     holder->SetActive(false);
     holder->SetActive(true);
     // Until the frame ends the old pool still exists beside the new one.

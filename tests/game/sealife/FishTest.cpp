@@ -2,7 +2,9 @@
 
 #include "SeaLifeWorld.h"
 #include "engine/math/Quaternion.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
+#include "game/session/SessionState.h"
 
 using namespace reelbay;
 
@@ -38,7 +40,7 @@ TEST_F(FishTest, LevelFactorUsesWholeStepsAndZeroMeansNone) {
     } cases[] = {{1, 10, 1},  {9, 10, 1}, {10, 10, 2}, {19, 10, 2},
                  {50, 10, 6}, {50, 0, 1}, {1, 0, 1},   {49, 25, 2}};
     for (const Case& c : cases) {
-        GameState::currentLevel = c.level;
+        SessionOf(engine).currentLevel = c.level;
         Fish& fish = MakeFish({0, 0, 0});
         fish.speedPerLevelMultiplier = c.multiplier;
         engine.Step();
@@ -62,18 +64,18 @@ TEST_F(FishTest, SwimsTheWayItFacesAndBouncesInItsBand) {
 }
 
 TEST_F(FishTest, LeavesForGoodOnlyAQuarterBeyondItsBorder) {
-    GameState::activeFishes = 1;
+    SessionOf(engine).activeFishes = 1;
     Fish& fish = MakeFish({0, 0, 0});
     fish.maxHorBorder = 1.0f; // removal at 1.25 W = 2.5
     fish.horMinSpeed = fish.horMaxSpeed = 6.0f;
     Steps(24); // 2.4 units out: beyond the border, not yet beyond the quarter
     EXPECT_TRUE(fish.Object().ActiveSelf());
-    EXPECT_EQ(GameState::activeFishes, 1);
+    EXPECT_EQ(SessionOf(engine).activeFishes, 1);
     Steps(3);
     EXPECT_FALSE(fish.Object().ActiveSelf());
-    EXPECT_EQ(GameState::activeFishes, 0);
+    EXPECT_EQ(SessionOf(engine).activeFishes, 0);
     Steps(10);
-    EXPECT_EQ(GameState::activeFishes, 0) << "a fish that left is not counted twice";
+    EXPECT_EQ(SessionOf(engine).activeFishes, 0) << "a fish that left is not counted twice";
 }
 
 TEST_F(FishTest, FirstOfTwoFishTouchingTheHookInOneFrameWins) {
@@ -86,10 +88,10 @@ TEST_F(FishTest, FirstOfTwoFishTouchingTheHookInOneFrameWins) {
     engine.Step();
     EXPECT_TRUE(first.isCatched != second.isCatched);
     Fish& winner = first.isCatched ? first : second;
-    EXPECT_TRUE(FRod::hasFish);
-    EXPECT_EQ(FRod::fishType, static_cast<int>(winner.fishType));
-    EXPECT_EQ(FRod::rodState, FRodStates::HookUp);
-    EXPECT_EQ(Bear::bearState, bearStates::SmallFishPull);
+    EXPECT_TRUE(AnglerOf(engine).hasFish);
+    EXPECT_EQ(AnglerOf(engine).fishType, static_cast<int>(winner.fishType));
+    EXPECT_EQ(AnglerOf(engine).rodState, FRodStates::HookUp);
+    EXPECT_EQ(AnglerOf(engine).bearState, bearStates::SmallFishPull);
     EXPECT_EQ(winner.animation->AnimationState().CurrentAnimationName(), "catch");
     EXPECT_NEAR(winner.dX, winner.Object().Position().x - 0.02f, 1e-5f);
 }
@@ -102,7 +104,7 @@ TEST_F(FishTest, CaughtFishWaitsUnlessTheBearPulls) {
     ASSERT_TRUE(fish.isCatched);
     const Vec3 caughtAt = fish.Object().Position();
     BearPlays("idle");
-    FRod::hookPosition = {0.1f, 2.0f};
+    AnglerOf(engine).hookPosition = {0.1f, 2.0f};
     Steps(30);
     EXPECT_EQ(fish.Object().Position(), caughtAt) << "neither swims nor follows";
     BearPlays("pull_small");
@@ -112,20 +114,20 @@ TEST_F(FishTest, CaughtFishWaitsUnlessTheBearPulls) {
 }
 
 TEST_F(FishTest, CountsTowardTheGoalWhenItLandsInTheBucketThenSwitchesOff) {
-    GameState::activeFishes = 1;
+    SessionOf(engine).activeFishes = 1;
     Fish& fish = MakeFish({0, 0, 0}, true);
     engine.Step();
     DipHook({0, 0, 0});
     engine.Step();
     ASSERT_TRUE(fish.isCatched);
-    FRod::throwBonePosition = {1.0f, 3.0f};
-    FRod::uiStarPosition = {-1.5f, 4.5f, 0};
+    AnglerOf(engine).throwBonePosition = {1.0f, 3.0f};
+    AnglerOf(engine).uiStarPosition = {-1.5f, 4.5f, 0};
     BearPlays("catch");
     engine.Step(); // the throw starts in this frame's after-update
     EXPECT_TRUE(fish.isChangedScaleRotation);
     EXPECT_TRUE(fish.star->ActiveSelf());
     int frames = 0;
-    while (GameState::fishesCurrent == 0 && frames < 120) {
+    while (SessionOf(engine).fishesCurrent == 0 && frames < 120) {
         engine.Step();
         ++frames;
     }
@@ -137,8 +139,8 @@ TEST_F(FishTest, CountsTowardTheGoalWhenItLandsInTheBucketThenSwitchesOff) {
     EXPECT_FALSE(fish.star->ActiveSelf()) << "the star is gone once it reached the counter";
     Steps(40);
     EXPECT_FALSE(fish.Object().ActiveSelf());
-    EXPECT_EQ(GameState::activeFishes, 0);
-    EXPECT_EQ(GameState::fishesCurrent, 1) << "counted once";
+    EXPECT_EQ(SessionOf(engine).activeFishes, 0);
+    EXPECT_EQ(SessionOf(engine).fishesCurrent, 1) << "counted once";
 }
 
 TEST_F(FishTest, StarRollsHalfATurnTheWayTheFishFaces) {

@@ -1,5 +1,6 @@
 #include "SeaLifeWorld.h"
 #include "engine/core/Input.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/GameInteractableObject.h"
 #include "game/sealife/SandFishes.h"
@@ -23,15 +24,15 @@ protected:
 
 TEST_F(SeaFloorTest, CrabCutsTheHookWhateverTheRodDoes) {
     for (FRodStates rod : {FRodStates::HookDown, FRodStates::HookUp, FRodStates::FollowWhale}) {
-        ResetAllStatics();
-        Bear::bearAnimation = bearAnimator;
+        EmplaceGameStates(engine);
+        AnglerOf(engine).bearAnimation = bearAnimator;
         SandFishes& crab = MakeCrab();
         engine.Step();
-        FRod::rodState = rod;
-        FRod::hasFish = rod == FRodStates::HookUp;
+        AnglerOf(engine).rodState = rod;
+        AnglerOf(engine).hasFish = rod == FRodStates::HookUp;
         DipHook(crab.Object().Position());
         engine.Step();
-        EXPECT_FALSE(FRod::isHook) << static_cast<int>(rod);
+        EXPECT_FALSE(AnglerOf(engine).isHook) << static_cast<int>(rod);
         EXPECT_EQ(crab.animation->AnimationState().CurrentAnimationName(), "cut");
         Steps(32);
         EXPECT_EQ(crab.animation->AnimationState().CurrentAnimationName(), "walk")

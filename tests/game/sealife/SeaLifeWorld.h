@@ -1,15 +1,17 @@
 #pragma once
 
-#include "app/GameStatics.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/base/Log.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
+#include "game/GameStates.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,7 +27,7 @@ protected:
     static constexpr float H = 5.0f;
 
     void SetUp() override {
-        ResetAllStatics();
+        EmplaceGameStates(engine);
         Log::SetConsoleQuiet(true);
         bounds.SetRightTop({W, H, 0});
         bounds.SetBottomLeft({-W, -H, 0});
@@ -39,24 +41,21 @@ protected:
         SceneObject& bearObject = engine.CreateObject("Bear");
         bearAnimator = &bearObject.AddComponent<SkeletonAnimator>();
         bearAnimator->skeletonData = &skeleton;
-        Bear::bearAnimation = bearAnimator;
+        AnglerOf(engine).bearAnimation = bearAnimator;
         hook = &engine.CreateObject("Hook");
         hook->SetTag("Hook");
         hook->SetPosition({0, 100, 0}); // far away until a test dips it in
         hook->AddComponent<BoxCollider>().size = {0.1f, 0.1f};
-        GameState::uiState = UIStates::Game;
-        GameState::currentLevel = 1;
+        SessionOf(engine).uiState = UIStates::Game;
+        SessionOf(engine).currentLevel = 1;
     }
-    void TearDown() override {
-        ResetAllStatics();
-        Log::SetConsoleQuiet(false);
-    }
+    void TearDown() override { Log::SetConsoleQuiet(false); }
 
     void BearPlays(const char* name) { bearAnimator->AnimationState().SetAnimation(0, name, true); }
     // The hook goes to `p`; the contact arrives with the next frame.
     void DipHook(Vec3 p) {
         hook->SetPosition(p);
-        FRod::hookPosition = {p.x, p.y};
+        AnglerOf(engine).hookPosition = {p.x, p.y};
     }
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i)

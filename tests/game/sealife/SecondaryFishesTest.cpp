@@ -1,7 +1,10 @@
 #include "game/sealife/SecondaryFishes.h"
 
 #include "SeaLifeWorld.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
+#include "game/sealife/SeaState.h"
+#include "game/session/SessionState.h"
 
 using namespace reelbay;
 using Kind = SecondaryFishes::SceneSecondaryFishType;
@@ -58,30 +61,31 @@ TEST_F(SecondaryFishesTest, EachGroupHandsTheRodAndTheBearItsReaction) {
         {Kind::Diver, FRodStates::HookUp, bearStates::Waiting, "cut"},
     };
     for (const Case& c : cases) {
-        ResetAllStatics();
-        Bear::bearAnimation = bearAnimator;
+        EmplaceGameStates(engine);
+        AnglerOf(engine).bearAnimation = bearAnimator;
         BearPlays("idle");
         SecondaryFishes& creature = Make(c.kind, {0, 0, 0});
         Hook(creature);
         const int kind = static_cast<int>(c.kind);
         EXPECT_TRUE(creature.isCatched) << kind;
-        EXPECT_EQ(FRod::fishType, kind);
+        EXPECT_EQ(AnglerOf(engine).fishType, kind);
         // Dragging kinds speed up in the contact frame and switch the rod to following.
-        EXPECT_EQ(FRod::rodState, c.rod) << kind;
-        EXPECT_EQ(Bear::bearState, c.bear) << kind;
+        EXPECT_EQ(AnglerOf(engine).rodState, c.rod) << kind;
+        EXPECT_EQ(AnglerOf(engine).bearState, c.bear) << kind;
         EXPECT_EQ(creature.animation->AnimationState().CurrentAnimationName(), c.animation) << kind;
-        EXPECT_EQ(FRod::hasFish, c.kind != Kind::Diver) << kind << ": the diver frees the line at once";
+        EXPECT_EQ(AnglerOf(engine).hasFish, c.kind != Kind::Diver)
+            << kind << ": the diver frees the line at once";
         creature.Object().Destroy();
         engine.Step();
     }
 }
 
 TEST_F(SecondaryFishesTest, SecondTouchWhileTheHookIsTakenIsIgnored) {
-    FRod::hasFish = true;
+    AnglerOf(engine).hasFish = true;
     SecondaryFishes& shoe = Make(Kind::Shoe, {0, 0, 0});
     Hook(shoe);
     EXPECT_FALSE(shoe.isCatched);
-    EXPECT_EQ(FRod::fishType, 0);
+    EXPECT_EQ(AnglerOf(engine).fishType, 0);
 }
 
 TEST_F(SecondaryFishesTest, SkateLetsGoOneSecondAfterTheShock) {
@@ -103,7 +107,7 @@ TEST_F(SecondaryFishesTest, DiverCannotBeTouchedUntilHisCutEnds) {
     DipHook({0, 100, 0}); // the line comes up empty
     auto* collider = diver.Object().GetComponent<Collider>();
     EXPECT_FALSE(collider->Enabled());
-    EXPECT_FALSE(FRod::hasFish);
+    EXPECT_FALSE(AnglerOf(engine).hasFish);
     EXPECT_EQ(diver.speedHor, 0.0f);
     Steps(28); // "cut" lasts 0.5 s
     EXPECT_FALSE(collider->Enabled());
@@ -117,7 +121,7 @@ TEST_F(SecondaryFishesTest, DiverCannotBeTouchedUntilHisCutEnds) {
 }
 
 TEST_F(SecondaryFishesTest, CarriedCreatureGoesOnAnyJunkAnimationOfTheBear) {
-    GameState::activeFishes = 1;
+    SessionOf(engine).activeFishes = 1;
     SecondaryFishes& jelly = Make(Kind::Jellyfish, {0, 0, 0});
     Hook(jelly);
     BearPlays("idle");
@@ -126,41 +130,41 @@ TEST_F(SecondaryFishesTest, CarriedCreatureGoesOnAnyJunkAnimationOfTheBear) {
     BearPlays("can2"); // not the jellyfish's own
     engine.Step();
     EXPECT_FALSE(jelly.Object().ActiveSelf());
-    EXPECT_FALSE(FRod::hasFish);
-    EXPECT_EQ(GameState::activeFishes, 0);
+    EXPECT_FALSE(AnglerOf(engine).hasFish);
+    EXPECT_EQ(SessionOf(engine).activeFishes, 0);
 }
 
 TEST_F(SecondaryFishesTest, DragEndsAfterASecondAheadAndRestoresTheSpeed) {
-    Bear::bearPosition = {-1.0f, 4.0f, 0};
-    FRod::anchorPosition = {-0.8f, 4.5f};
+    AnglerOf(engine).bearPosition = {-1.0f, 4.0f, 0};
+    AnglerOf(engine).anchorPosition = {-0.8f, 4.5f};
     SecondaryFishes& shark = Make(Kind::Shark, {0, 0, 0}); // facing right, ahead of the rod tip
     Hook(shark);
     const float drawn = 0.5f * (1.0f + 1.0f / 25.0f);
     EXPECT_TRUE(shark.speedUp);
     EXPECT_FLOAT_EQ(shark.speedHor, drawn * 2.5f);
-    EXPECT_EQ(Bear::bearDirection, (Vec3{1, 0, 0}));
+    EXPECT_EQ(AnglerOf(engine).bearDirection, (Vec3{1, 0, 0}));
     Steps(65);
     EXPECT_FALSE(shark.isCatched);
-    EXPECT_FALSE(FRod::hasFish);
-    EXPECT_EQ(FRod::fishType, 0);
-    EXPECT_EQ(FRod::rodState, FRodStates::HookUp);
-    EXPECT_EQ(Bear::bearDirection, (Vec3{}));
+    EXPECT_FALSE(AnglerOf(engine).hasFish);
+    EXPECT_EQ(AnglerOf(engine).fishType, 0);
+    EXPECT_EQ(AnglerOf(engine).rodState, FRodStates::HookUp);
+    EXPECT_EQ(AnglerOf(engine).bearDirection, (Vec3{}));
     EXPECT_FLOAT_EQ(shark.speedHor, drawn);
     // The bear shows the escape once it is back at rest.
-    Bear::bearState = bearStates::Waiting;
+    AnglerOf(engine).bearState = bearStates::Waiting;
     Steps(2);
     EXPECT_EQ(bearAnimator->AnimationState().CurrentAnimationName(), "shark");
-    EXPECT_EQ(Bear::bearState, bearStates::Idle);
+    EXPECT_EQ(AnglerOf(engine).bearState, bearStates::Idle);
 }
 
 TEST_F(SecondaryFishesTest, DragTimerWaitsWhileTheCreatureIsBehindTheBear) {
-    Bear::bearPosition = {-1.0f, 4.0f, 0};
+    AnglerOf(engine).bearPosition = {-1.0f, 4.0f, 0};
     SecondaryFishes& whale = Make(Kind::Whale, {1.0f, 0, 0}, true); // facing left, bear on its left
     Hook(whale);
     Steps(30);
     EXPECT_TRUE(whale.isCatched);
     EXPECT_TRUE(whale.isPulled);
-    Bear::bearPosition = {2.0f, 4.0f, 0}; // the bear has caught up and passed it
+    AnglerOf(engine).bearPosition = {2.0f, 4.0f, 0}; // the bear has caught up and passed it
     Steps(65);
     EXPECT_FALSE(whale.isCatched);
 }
@@ -169,36 +173,37 @@ TEST_F(SecondaryFishesTest, DragTimerWaitsWhileTheCreatureIsBehindTheBear) {
 // +-1.25 W faces back toward the bear: the timer could never run. Resting at the edge
 // counts as pulling ahead, so it lets go after a second there.
 TEST_F(SecondaryFishesTest, DragOfACreatureStuckAtTheEdgeFacingBackEnds) {
-    Bear::bearPosition = {-1.5f, 4.0f, 0};
-    FRod::anchorPosition = {-1.3f, 4.5f};
+    AnglerOf(engine).bearPosition = {-1.5f, 4.0f, 0};
+    AnglerOf(engine).anchorPosition = {-1.3f, 4.5f};
     SecondaryFishes& turtle = Make(Kind::Turtle, {2.2f, 0, 0}); // swimming right
     turtle.maxHorBorder = 1.1f;                                 // it turns left at 2.2 but keeps going right
     Hook(turtle);
     Steps(60);
     EXPECT_NEAR(turtle.Object().Position().x, 2.5f, 0.05f) << "it stops at 1.25 W";
     EXPECT_FLOAT_EQ(turtle.Object().EulerAngles().y, 180.0f) << "facing back toward the bear";
-    EXPECT_FALSE(Bear::comparePositions());
+    EXPECT_FALSE(Bear::comparePositions(engine));
     Steps(70);
     EXPECT_FALSE(turtle.isCatched);
-    EXPECT_FALSE(FRod::hasFish);
-    EXPECT_EQ(Bear::bearDirection, (Vec3{}));
+    EXPECT_FALSE(AnglerOf(engine).hasFish);
+    EXPECT_EQ(AnglerOf(engine).bearDirection, (Vec3{}));
 }
 
 // Only the creature on the hook publishes; the other dragging kinds in the sea, made before
 // and after it so that they update on either side of it, must not move the line off it.
 TEST_F(SecondaryFishesTest, OnlyTheHookedDraggerPublishesWhereItIsAndWhichWayItFaces) {
-    Bear::bearPosition = {-3.0f, 4.0f, 0}; // left of the shark it follows: the drag goes on
+    AnglerOf(engine).bearPosition = {-3.0f, 4.0f, 0}; // left of the shark it follows: the drag goes on
     SecondaryFishes& whale = Make(Kind::Whale, {-1.5f, -2.0f, 0});
     SecondaryFishes& shark = Make(Kind::Shark, {0.5f, -1.0f, 0}, true);
     SecondaryFishes& turtle = Make(Kind::Turtle, {1.5f, 1.0f, 0});
     engine.Step();
-    EXPECT_EQ(SecondaryFishes::fishPosition, Vec3{}) << "nothing on the hook, nothing published";
+    EXPECT_EQ(SeaOf(engine).fishPosition, Vec3{}) << "nothing on the hook, nothing published";
     Hook(shark);
     for (int frame = 0; frame < 30; ++frame) {
         ASSERT_TRUE(shark.isCatched);
-        EXPECT_EQ(SecondaryFishes::fishPosition, shark.Object().Position()) << "frame " << frame;
-        EXPECT_EQ(SecondaryFishes::fishRotation.y, 180.0f);
-        EXPECT_EQ(Bear::bearDirection, (Vec3{-1, 0, 0})) << "the boat goes the way the shark faces";
+        EXPECT_EQ(SeaOf(engine).fishPosition, shark.Object().Position()) << "frame " << frame;
+        EXPECT_EQ(SeaOf(engine).fishRotation.y, 180.0f);
+        EXPECT_EQ(AnglerOf(engine).bearDirection, (Vec3{-1, 0, 0}))
+            << "the boat goes the way the shark faces";
         engine.Step();
     }
     EXPECT_FALSE(whale.isCatched);

@@ -1,9 +1,11 @@
 #include "SeaLifeWorld.h"
 #include "engine/core/Template.h"
 #include "game/sealife/Fish.h"
+#include "game/sealife/SeaState.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/sealife/SpawnFishes.h"
 #include "game/sealife/SpawnSecondary.h"
+#include "game/session/SessionState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,13 +76,13 @@ protected:
 };
 
 TEST_F(SpawnTest, SpawnPointsLieOnTheDiagonalAndTheFirstFourFishTakeThem) {
-    GameState::currentLevel = 3;
+    SessionOf(engine).currentLevel = 3;
     BuildPool(10, 5.0f);
     engine.Step();
     EXPECT_FLOAT_EQ(creatures->xBorder, -2.5f);
     EXPECT_FLOAT_EQ(creatures->yBorder, -1.25f);
     // Ten points, four creatures (odd level), four fish: two left.
-    EXPECT_EQ(SpawnSecondary::Positions.size(), 2u);
+    EXPECT_EQ(SeaOf(engine).Positions.size(), 2u);
     std::set<float> xs;
     for (SceneObject* child : creatures->Object().Children())
         if (child->ActiveSelf())
@@ -88,7 +90,7 @@ TEST_F(SpawnTest, SpawnPointsLieOnTheDiagonalAndTheFirstFourFishTakeThem) {
     for (SceneObject* child : fishes->Object().Children())
         if (child->ActiveSelf())
             xs.insert(child->Position().x);
-    for (const Vec3& p : SpawnSecondary::Positions)
+    for (const Vec3& p : SeaOf(engine).Positions)
         xs.insert(p.x);
     ASSERT_EQ(xs.size(), 10u) << "every point used once";
     float expected = -2.5f;
@@ -97,14 +99,14 @@ TEST_F(SpawnTest, SpawnPointsLieOnTheDiagonalAndTheFirstFourFishTakeThem) {
         expected += 5.0f / 9.0f;
     }
     EXPECT_EQ(ActiveFish(), (std::vector<std::string>{"Fish0", "Fish1", "Fish2", "Fish3"}));
-    EXPECT_EQ(GameState::activeFishes, 8);
+    EXPECT_EQ(SessionOf(engine).activeFishes, 8);
 }
 
 TEST_F(SpawnTest, SlotsComeFromTheirGroupsAndSlotSevenOnlyOnEvenLevels) {
     const std::vector<std::set<int>> groups{{0, 8, 9}, {1, 4, 10, 11}, {2, 5, 12}, {3, 6, 13}};
     for (int level : {1, 2, 7, 8, 49, 50}) {
-        ResetAllStatics();
-        GameState::currentLevel = level;
+        EmplaceGameStates(engine);
+        SessionOf(engine).currentLevel = level;
         BuildPool(6, 5.0f);
         engine.Step();
         std::vector<int> active = ActiveSlots();
@@ -133,7 +135,7 @@ TEST_F(SpawnTest, SlotsComeFromTheirGroupsAndSlotSevenOnlyOnEvenLevels) {
 TEST_F(SpawnTest, SameSeedSameSea) {
     std::vector<int> first;
     for (int run = 0; run < 2; ++run) {
-        ResetAllStatics();
+        EmplaceGameStates(engine);
         engine.GetRandom().Seed(7);
         BuildPool(6, 5.0f);
         engine.Step();
@@ -147,7 +149,7 @@ TEST_F(SpawnTest, SameSeedSameSea) {
 }
 
 TEST_F(SpawnTest, ReleasesAlternateStartingRightAtAShrinkingInterval) {
-    GameState::currentLevel = 50; // half of the period: 1 s
+    SessionOf(engine).currentLevel = 50; // half of the period: 1 s
     BuildPool(8, 2.0f);
     engine.Step();
     std::vector<std::pair<int, float>> releases; // frame, x of the released fish
@@ -177,8 +179,8 @@ TEST_F(SpawnTest, QuantityFourAndFive) {
     pool->Destroy();
     engine.Step();
 
-    ResetAllStatics();
-    GameState::uiState = UIStates::Game;
+    EmplaceGameStates(engine);
+    SessionOf(engine).uiState = UIStates::Game;
     BuildPool(5, 0.5f);
     engine.Step();
     EXPECT_EQ(ActiveFish().size(), 4u);
@@ -191,18 +193,18 @@ TEST_F(SpawnTest, QuantityFourAndFive) {
 TEST_F(SpawnTest, ReleaseWaitsWhileTheSeaIsFullOrThePlayScreenIsNotLive) {
     BuildPool(10, 0.5f);
     engine.Step();
-    GameState::activeFishes = 13;
+    SessionOf(engine).activeFishes = 13;
     Steps(120);
     EXPECT_EQ(fishes->spawnedCounter, 4);
     EXPECT_TRUE(fishes->isRespawning);
-    GameState::activeFishes = 12;
-    GameState::uiState = UIStates::Pause;
+    SessionOf(engine).activeFishes = 12;
+    SessionOf(engine).uiState = UIStates::Pause;
     Steps(60);
     EXPECT_EQ(fishes->spawnedCounter, 4);
-    GameState::uiState = UIStates::Game;
+    SessionOf(engine).uiState = UIStates::Game;
     engine.Step();
     EXPECT_EQ(fishes->spawnedCounter, 5);
-    EXPECT_EQ(GameState::activeFishes, 13);
+    EXPECT_EQ(SessionOf(engine).activeFishes, 13);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "game/GameStates.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,8 +12,7 @@ namespace {
 
 class SaveTest : public ::testing::Test {
 protected:
-    SaveTest() { Save::ResetStatics(); }
-    ~SaveTest() override { Save::ResetStatics(); }
+    SaveTest() { EmplaceGameStates(engine); }
 
     Save& MakeSave(const std::string& name = "Save") {
         return engine.CreateObject(name).AddComponent<Save>();
@@ -25,12 +25,12 @@ protected:
 TEST_F(SaveTest, FirstStartWritesTheRecordAtOnce) {
     Log::Capture log;
     Save& save = MakeSave();
-    EXPECT_EQ(Save::Instance(), &save);
+    EXPECT_EQ(Save::Instance(engine), &save);
     EXPECT_EQ(store.GetString("Save"), "{\"levelUpUniqueCount\":0}");
     EXPECT_TRUE(log.Contains("Save Init"));
 
-    save.saveObject.LevelUpUnique();
-    save.saveObject.LevelUpUnique();
+    save.saveObject.LevelUpUnique(engine);
+    save.saveObject.LevelUpUnique(engine);
     EXPECT_EQ(store.GetString("Save"), "{\"levelUpUniqueCount\":2}");
 }
 
@@ -49,7 +49,7 @@ TEST_F(SaveTest, UnusableRecordStartsAfreshLogsOnceAndIsReplaced) {
     for (const char* bad : {"{\"levelUpUniqueCount\":", "not json", "[1,2]",
                             "{\"levelUpUniqueCount\":\"three\"}", "{\"levelUpUniqueCount\":-3}", ""}) {
         SCOPED_TRACE(bad);
-        Save::ResetStatics();
+        EmplaceGameStates(engine);
         store.SetString("Save", bad);
         Log::Capture log;
         Save& save = MakeSave();
@@ -75,15 +75,15 @@ TEST_F(SaveTest, FirstSaveStaysTheInstanceUntilItIsDestroyed) {
     Save& first = MakeSave("First");
     store.SetString("Save", "{\"levelUpUniqueCount\":3}");
     Save& second = MakeSave("Second");
-    EXPECT_EQ(Save::Instance(), &first);
+    EXPECT_EQ(Save::Instance(engine), &first);
     EXPECT_EQ(second.saveObject.levelUpUniqueCount, 3); // every Save loads
 
     engine.Destroy(second.Object());
     engine.Step();
-    EXPECT_EQ(Save::Instance(), &first);
+    EXPECT_EQ(Save::Instance(engine), &first);
     engine.Destroy(first.Object());
     engine.Step();
-    EXPECT_EQ(Save::Instance(), nullptr);
+    EXPECT_EQ(Save::Instance(engine), nullptr);
 }
 
 } // namespace

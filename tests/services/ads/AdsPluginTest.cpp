@@ -1,5 +1,6 @@
 #include "services/ads/AdsPlugin.h"
 
+#include "services/ServicesState.h"
 #include "services/ads/AdMobAdsProvider.h"
 #include "services/ads/AdsProviderFactory.h"
 #include "services/ads/ISAdsProvider.h"
@@ -22,8 +23,8 @@ constexpr const char* kAppKey = "0a1b2c3d4";
 class Ads : public ServicesFixture {
 protected:
     void Build(bool analyticsAvailable = true, bool loadsFail = false, std::string appKey = kAppKey) {
-        EventAnalyticsSdk::Configure(folder / "events.jsonl", analyticsAvailable);
-        ISAdsProvider::applicationKey = std::move(appKey);
+        ServicesOf(*engine).eventAnalyticsSdk.Configure(folder / "events.jsonl", analyticsAvailable);
+        ServicesOf(*engine).applicationKey = std::move(appKey);
         SceneObject& root = engine->CreateObject("Scene");
         root.SetActive(false);
         SceneObject& analyticsObject = engine->CreateObject("Analytics", &root);
@@ -51,13 +52,14 @@ protected:
 };
 
 TEST_F(Ads, TheFactoryMakesTheNamedProviderAndRefusesAnUnknownName) {
-    EXPECT_NE(dynamic_cast<ISAdsProvider*>(AdsProviderFactory(AdsProviderName::IS).CreateAdsProvider().get()),
+    EXPECT_NE(dynamic_cast<ISAdsProvider*>(
+                  AdsProviderFactory(AdsProviderName::IS).CreateAdsProvider(*engine).get()),
               nullptr);
-    EXPECT_NE(
-        dynamic_cast<AdMobAdsProvider*>(AdsProviderFactory(AdsProviderName::AdMob).CreateAdsProvider().get()),
-        nullptr);
+    EXPECT_NE(dynamic_cast<AdMobAdsProvider*>(
+                  AdsProviderFactory(AdsProviderName::AdMob).CreateAdsProvider(*engine).get()),
+              nullptr);
     try {
-        AdsProviderFactory(static_cast<AdsProviderName>(7)).CreateAdsProvider();
+        AdsProviderFactory(static_cast<AdsProviderName>(7)).CreateAdsProvider(*engine);
         FAIL() << "no error";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Can't find 7 realisation.");
@@ -72,22 +74,22 @@ TEST_F(Ads, TheAdNetworkOnlyProviderNeverCountsAsStarted) {
 }
 
 TEST_F(Ads, OneFullScreenAdIsLoadedOnceBothSdksAreReady) {
-    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady());
+    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady(*engine));
     Build();
     // Started at the end of the first frame; the service counts as started at once.
-    EXPECT_EQ(AdsPlugin::Instance(), plugin);
+    EXPECT_EQ(AdsPlugin::Instance(*engine), plugin);
     EXPECT_TRUE(plugin->Initialized());
     EXPECT_EQ(mediation->InitCalls(), 1);
-    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady());
+    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady(*engine));
 
     StepSeconds(0.6); // the mediation SDK has started and the load is asked for
-    EXPECT_TRUE(InitializationCheck::ISInit);
-    EXPECT_TRUE(InitializationCheck::AdMobInit);
+    EXPECT_TRUE(ServicesOf(*engine).initializationCheck.ISInit);
+    EXPECT_TRUE(ServicesOf(*engine).initializationCheck.AdMobInit);
     EXPECT_EQ(mediation->LoadRequests(), 1);
-    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady());
+    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady(*engine));
 
     StepSeconds(1.1);
-    EXPECT_TRUE(AdsPlugin::IsInterstitialAdReady());
+    EXPECT_TRUE(AdsPlugin::IsInterstitialAdReady(*engine));
     StepSeconds(30);
     EXPECT_EQ(mediation->LoadRequests(), 1);
     EXPECT_EQ(LoadInterEvents(), 1);
@@ -96,26 +98,26 @@ TEST_F(Ads, OneFullScreenAdIsLoadedOnceBothSdksAreReady) {
 TEST_F(Ads, NoAdAndNoLoadEventWhileTheAnalyticsSdkIsNotReady) {
     Build(false);
     StepSeconds(60);
-    EXPECT_TRUE(InitializationCheck::ISInit);
+    EXPECT_TRUE(ServicesOf(*engine).initializationCheck.ISInit);
     EXPECT_EQ(mediation->LoadRequests(), 0);
-    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady());
+    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady(*engine));
     EXPECT_EQ(LoadInterEvents(), 0);
 }
 
 TEST_F(Ads, ALaterServiceNeitherReplacesTheFirstNorStartsTheSdksAgain) {
     Build();
     StepSeconds(2);
-    ASSERT_TRUE(AdsPlugin::IsInterstitialAdReady());
+    ASSERT_TRUE(AdsPlugin::IsInterstitialAdReady(*engine));
     auto& second = engine->CreateObject("AdsPlugin2").AddComponent<AdsPlugin>();
     StepSeconds(2);
-    EXPECT_EQ(AdsPlugin::Instance(), plugin);
+    EXPECT_EQ(AdsPlugin::Instance(*engine), plugin);
     EXPECT_EQ(mediation->InitCalls(), 1);
     EXPECT_EQ(mediation->LoadRequests(), 1);
     // Its provider finds the SDKs started; destroying it leaves the first one serving.
     EXPECT_FALSE(second.Initialized());
     second.Object().Destroy();
     StepSeconds(1);
-    EXPECT_TRUE(AdsPlugin::IsInterstitialAdReady());
+    EXPECT_TRUE(AdsPlugin::IsInterstitialAdReady(*engine));
 }
 
 TEST_F(Ads, AFailedLoadIsRetriedOncePerTwentySecondsOfRealTimeEvenWhilePaused) {
@@ -139,7 +141,7 @@ TEST_F(Ads, AFailedLoadIsRetriedOncePerTwentySecondsOfRealTimeEvenWhilePaused) {
     // The timer that fired is gone; the next one comes with the next failure.
     StepSeconds(0.1);
     EXPECT_EQ(engine->Find("RecreateTimerIS"), nullptr);
-    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady());
+    EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady(*engine));
 }
 
 TEST_F(Ads, WithoutAValidApplicationKeyAdsStayOffAndTheKeyIsNeverLogged) {
@@ -151,14 +153,13 @@ TEST_F(Ads, WithoutAValidApplicationKeyAdsStayOffAndTheKeyIsNeverLogged) {
                           {"0A1B2C3D4", "MediationSdk: the application key setting is not 9"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        ResetAllStatics();
-        engine = std::make_unique<Engine>();
+        engine = FreshEngine();
         Log::Capture log;
         Build(true, false, c.key);
         StepSeconds(5);
         EXPECT_TRUE(log.Contains(c.message));
-        EXPECT_FALSE(InitializationCheck::ISInit);
-        EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady());
+        EXPECT_FALSE(ServicesOf(*engine).initializationCheck.ISInit);
+        EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady(*engine));
         if (!c.key.empty()) {
             for (const std::string& line : log.Lines())
                 EXPECT_EQ(line.find(c.key), std::string::npos) << line;

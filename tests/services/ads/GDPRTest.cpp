@@ -49,8 +49,7 @@ TEST_F(Consent, TheFormIsLoadedAlwaysButShownOnlyWhenConsentIsRequired) {
                                                     {ConsentStatus::Unknown, false}};
     for (const auto& [status, shown] : cases) {
         SCOPED_TRACE(static_cast<int>(status));
-        ResetAllStatics();
-        engine = std::make_unique<Engine>();
+        engine = FreshEngine();
         Build(status);
         EXPECT_NE(gdpr->_consentForm, nullptr);
         EXPECT_EQ(WindowShown(), shown);
@@ -62,8 +61,7 @@ TEST_F(Consent, TheAnswerIsStoredAndThePlayerIsNeverAskedAgain) {
     const std::pair<const char*, int> cases[] = {{"ConsentAgree", 1}, {"ConsentDecline", 0}};
     for (const auto& [button, stored] : cases) {
         SCOPED_TRACE(button);
-        ResetAllStatics();
-        engine = std::make_unique<Engine>();
+        engine = FreshEngine();
         Build(ConsentStatus::Required);
         ASSERT_TRUE(WindowShown());
         Tap(button);
@@ -79,8 +77,7 @@ TEST_F(Consent, TheAnswerIsStoredAndThePlayerIsNeverAskedAgain) {
         // The next start of the game, with the same store: no dialogue.
         KeyValueStore& store = engine->Store();
         const int answer = store.GetInt("AdsConsentGiven");
-        ResetAllStatics();
-        engine = std::make_unique<Engine>();
+        engine = FreshEngine();
         engine->Store().SetInt("AdsConsentGiven", answer);
         Build(ConsentStatus::Required);
         EXPECT_FALSE(WindowShown());

@@ -1,3 +1,4 @@
+#include "services/ServicesState.h"
 #include "services/ads/InitializationCheck.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/FirebaseController.h"
@@ -30,8 +31,8 @@ class Analytics : public ServicesFixture {
 protected:
     // Firebase and Tenjin in that order, as the game wires them, with an observer after them.
     void Build(bool dependenciesAvailable = true, const std::string& apiKey = {}) {
-        EventAnalyticsSdk::Configure(folder / "events.jsonl", dependenciesAvailable);
-        AttributionSdk::Configure(folder / "attribution.jsonl");
+        ServicesOf(*engine).eventAnalyticsSdk.Configure(folder / "events.jsonl", dependenciesAvailable);
+        ServicesOf(*engine).attributionSdks.Configure(folder / "attribution.jsonl");
         SceneObject& object = engine->CreateObject("Analytics");
         object.SetActive(false);
         firebase = &object.AddComponent<FirebaseController>();
@@ -111,21 +112,22 @@ TEST_F(Analytics, LevelUpParametersArriveAsTextInTheirOrder) {
 }
 
 TEST_F(Analytics, TheDependencyCheckCompletesOnAWorkerThreadAndSetsBothFlags) {
-    EventAnalyticsSdk::Configure({}, true);
+    ServicesOf(*engine).eventAnalyticsSdk.Configure({}, true);
     std::thread::id completedOn;
-    std::jthread check = EventAnalyticsSdk::CheckAndFixDependenciesAsync([&](DependencyStatus status) {
-        completedOn = std::this_thread::get_id();
-        EXPECT_EQ(status, DependencyStatus::Available);
-    });
+    std::jthread check =
+        ServicesOf(*engine).eventAnalyticsSdk.CheckAndFixDependenciesAsync([&](DependencyStatus status) {
+            completedOn = std::this_thread::get_id();
+            EXPECT_EQ(status, DependencyStatus::Available);
+        });
     check.join();
     EXPECT_NE(completedOn, std::this_thread::get_id());
 
     Build();
-    EXPECT_FALSE(InitializationCheck::FirebaseInit);
+    EXPECT_FALSE(ServicesOf(*engine).initializationCheck.FirebaseInit);
     StartAndWait();
     EXPECT_TRUE(firebase->init);
-    EXPECT_TRUE(InitializationCheck::FirebaseInit);
-    EXPECT_TRUE(EventAnalyticsSdk::HasDefaultInstance());
+    EXPECT_TRUE(ServicesOf(*engine).initializationCheck.FirebaseInit);
+    EXPECT_TRUE(ServicesOf(*engine).eventAnalyticsSdk.HasDefaultInstance());
 }
 
 TEST_F(Analytics, AFailedDependencyCheckIsLoggedAndTheBackendDropsEverything) {
@@ -135,7 +137,7 @@ TEST_F(Analytics, AFailedDependencyCheckIsLoggedAndTheBackendDropsEverything) {
     EXPECT_TRUE(
         log.Contains("FirebaseController: could not resolve the analytics dependencies: UnavailableMissing"));
     EXPECT_FALSE(firebase->Ready());
-    EXPECT_FALSE(InitializationCheck::FirebaseInit);
+    EXPECT_FALSE(ServicesOf(*engine).initializationCheck.FirebaseInit);
     StepSeconds(1);
     controller->LogEvent("open_shop");
     EXPECT_FALSE(std::filesystem::exists(folder / "events.jsonl"));
@@ -172,8 +174,8 @@ TEST_F(Analytics, AttributionConnectsAtStartAndOnEveryResumeWithoutKeepingTheKey
     engine->SetApplicationPaused(true);
     engine->SetApplicationPaused(false);
 
-    ASSERT_NE(AttributionSdk::Instance(key), nullptr);
-    EXPECT_EQ(AttributionSdk::Instance(key)->ConnectCount(), 3);
+    ASSERT_NE(ServicesOf(*engine).attributionSdks.Instance(key), nullptr);
+    EXPECT_EQ(ServicesOf(*engine).attributionSdks.Instance(key)->ConnectCount(), 3);
     auto lines = ReadLines(folder / "attribution.jsonl");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["event"], "connect");
@@ -193,8 +195,7 @@ TEST_F(Analytics, WithoutAValidAttributionKeyTheLogSaysSoOnceAndNeverShowsTheKey
         {"abcdefghijklmnopqrstuvwxyz012345", "AttributionSdk: the API key setting is not 32"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        ResetAllStatics();
-        engine = std::make_unique<Engine>();
+        engine = FreshEngine();
         Log::Capture log;
         Build(true, c.key);
         StartAndWait();

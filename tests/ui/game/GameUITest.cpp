@@ -5,6 +5,7 @@
 #include "engine/ui/UiDocument.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameProgressBarUIComponent.h"
@@ -31,7 +32,7 @@ protected:
         windows.context.session->currentGoldForLevel = 10;
         Frames(1); // the windows' start-up
 
-        GameState::uiState = UIStates::Game;
+        SessionOf(engine).uiState = UIStates::Game;
         ui->Show();
         Seconds(ui->showDelay + 0.1f);
     }
@@ -55,12 +56,12 @@ TEST_F(GameUITest, PauseAndResumeChangePanelsOnRealTimeAndBlockButtonsMeanwhile)
     engine.GetTime().SetTimeScale(0.0f); // the pause ramp would bring it there; the panels must not care
     Tap("PauseButtonFace");
     Seconds(Press()); // the press ends and pauses
-    EXPECT_EQ(GameState::uiState, UIStates::Pause);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Pause);
     EXPECT_TRUE(ui->isButtonsBlocked);
     EXPECT_TRUE(Element("PauseAndTimeBar").ClassListContains("hidden"));
 
     ui->OnResumeButtonClick(); // mid-transition: ignored
-    EXPECT_EQ(GameState::uiState, UIStates::Pause);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Pause);
 
     Seconds(Transition());
     EXPECT_FALSE(Shown("GamePart"));
@@ -71,7 +72,7 @@ TEST_F(GameUITest, PauseAndResumeChangePanelsOnRealTimeAndBlockButtonsMeanwhile)
 
     Tap("ResumeButtonFace");
     Seconds(Press() + 2 * Transition() + 0.1f);
-    EXPECT_EQ(GameState::uiState, UIStates::Game);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Game);
     EXPECT_TRUE(Shown("GamePart"));
     EXPECT_FALSE(Shown("PausePart"));
     EXPECT_FALSE(ui->isButtonsBlocked);
@@ -82,7 +83,7 @@ TEST_F(GameUITest, EscapePausesDuringPlay) {
     Frames(1);
     engine.GetInput().QueueKeyUp(Key::Escape);
     Seconds(Transition() + 0.35f);
-    EXPECT_EQ(GameState::uiState, UIStates::Pause);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Pause);
     EXPECT_TRUE(Shown("PausePart"));
 }
 
@@ -96,10 +97,10 @@ TEST_F(GameUITest, BarsFollowTheSessionClampedToTheirWidth) {
     const float timeFull = game->timeBar->lineFullWidthInPixels;
     for (const Case& c : {Case{3, 12, 35.0f, 140.0f, 0.25f, 0.75f}, Case{15, 12, 150.0f, 140.0f, 1.0f, 0.0f},
                           Case{0, 0, 0.0f, 0.0f, 0.0f, 0.0f}}) {
-        GameState::fishesCurrent = c.fishes;
-        GameState::fishesMax = c.goal;
-        GameState::gameTime = c.time;
-        GameState::maxGameTime = c.limit;
+        SessionOf(engine).fishesCurrent = c.fishes;
+        SessionOf(engine).fishesMax = c.goal;
+        SessionOf(engine).gameTime = c.time;
+        SessionOf(engine).maxGameTime = c.limit;
         Seconds(0.2f); // the fills glide to their new widths
         EXPECT_FLOAT_EQ(Element("ProgressBarLine").Box().width, c.fishFill * fishFull)
             << c.fishes << "/" << c.goal;

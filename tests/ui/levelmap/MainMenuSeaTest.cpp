@@ -1,8 +1,9 @@
-#include "app/GameStatics.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "game/GameStates.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/session/MapState.h"
 #include "ui/levelmap/BearTip.h"
 #include "ui/levelmap/InteractableObjects.h"
 #include "ui/levelmap/MainMenuFish.h"
@@ -17,7 +18,7 @@ namespace {
 class MainMenuSeaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAllStatics();
+        EmplaceGameStates(engine);
         w = engine.GetCamera().HalfWidth();
         bounds.SetBottomLeft({-w, -5.0f, 0.0f});
         bounds.SetRightTop({w, 5.0f, 0.0f});
@@ -139,7 +140,7 @@ TEST_F(BearTipTest, TheArrowPointsAtABearScrolledOutOfView) {
 }
 
 TEST_F(BearTipTest, NoNewHintStartsWhileTheMapBearSails) {
-    SelectLevelBear::isMoving = true;
+    MapOf(engine).isMoving = true;
     for (int i = 0; i < 200; ++i)
         engine.Step();
     EXPECT_FALSE(tip->hasTip);

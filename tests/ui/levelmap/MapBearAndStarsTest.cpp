@@ -1,11 +1,13 @@
-#include "app/GameStatics.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "game/GameStates.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/IEventListener.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/GameState.h"
+#include "game/session/MapState.h"
+#include "game/session/SessionState.h"
 #include "ui/framework/Fader.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
@@ -34,7 +36,7 @@ protected:
     static constexpr int kStars = 5;
 
     void SetUp() override {
-        ResetAllStatics();
+        EmplaceGameStates(engine);
         const float w = engine.GetCamera().HalfWidth();
         bounds.SetBottomLeft({-w, -5.0f, 0.0f});
         bounds.SetRightTop({w, 5.0f, 0.0f});
@@ -42,7 +44,7 @@ protected:
         SceneObject& controllerObject = engine.CreateObject("GameController");
         controllerObject.SetActive(false);
         session = &controllerObject.AddComponent<GameState>();
-        GameState::gameState = session;
+        SessionOf(engine).gameState = session;
         controller = &controllerObject;
 
         SceneObject& faderObject = engine.CreateObject("Fader");
@@ -64,9 +66,9 @@ protected:
 
     // Builds the stars and the bear with maxLevel already set, and runs the first frames.
     void Build(int maxLevel, int currentLevel = 1) {
-        GameState::maxLevel = maxLevel;
-        GameState::currentLevel = currentLevel;
-        GameState::uiState = UIStates::SelectLevel;
+        SessionOf(engine).maxLevel = maxLevel;
+        SessionOf(engine).currentLevel = currentLevel;
+        SessionOf(engine).uiState = UIStates::SelectLevel;
         starsObject = &engine.CreateObject("Stars", map);
         starList = &starsObject->AddComponent<SelectLevelStars>();
         for (int level = 1; level <= kStars; ++level) {
@@ -139,8 +141,8 @@ TEST_F(MapBearAndStarsTest, ReachedStarsAreOpaqueAndTheBearStandsOnTheHighestPoi
     for (int level = 1; level <= kStars; ++level)
         EXPECT_FLOAT_EQ(Star(level).GetComponent<SpriteRenderer>()->color.a, level <= 3 ? 1.0f : 0.5f)
             << level;
-    ASSERT_EQ(SelectLevelStars::starPositions.size(), static_cast<size_t>(kStars));
-    EXPECT_EQ(SelectLevelStars::starPositions[2], Star(3).Position());
+    ASSERT_EQ(MapOf(engine).starPositions.size(), static_cast<size_t>(kStars));
+    EXPECT_EQ(MapOf(engine).starPositions[2], Star(3).Position());
     const Vec3 bearAt = bearObject->Position();
     EXPECT_NEAR(bearAt.x, Star(3).Position().x, 1e-5f);
     EXPECT_NEAR(bearAt.y, Star(3).Position().y, 1e-5f);
@@ -149,10 +151,10 @@ TEST_F(MapBearAndStarsTest, ReachedStarsAreOpaqueAndTheBearStandsOnTheHighestPoi
     EXPECT_NEAR(bearObject->LocalEulerAngles().z, 45.0f, 1e-3f);
 
     // A recolour request is honoured on the next frame.
-    GameState::maxLevel = 5;
-    SelectLevelStars::isLevelUpdated = true;
+    SessionOf(engine).maxLevel = 5;
+    MapOf(engine).isLevelUpdated = true;
     engine.Step();
-    EXPECT_FALSE(SelectLevelStars::isLevelUpdated);
+    EXPECT_FALSE(MapOf(engine).isLevelUpdated);
     EXPECT_FLOAT_EQ(Star(5).GetComponent<SpriteRenderer>()->color.a, 1.0f);
 }
 
@@ -173,8 +175,8 @@ TEST_F(MapBearAndStarsTest, OnlyStarsBelowTheHighestReachedLevelStartALevel) {
         TapAt(Star(c.level).Position());
         EXPECT_EQ(LevelStartRequested(), c.starts) << "star " << c.level;
     }
-    EXPECT_EQ(GameState::currentLevel, 2);
-    EXPECT_TRUE(GameState::isAnyButtonPressed);
+    EXPECT_EQ(SessionOf(engine).currentLevel, 2);
+    EXPECT_TRUE(SessionOf(engine).isAnyButtonPressed);
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0], tap);
 
@@ -183,7 +185,7 @@ TEST_F(MapBearAndStarsTest, OnlyStarsBelowTheHighestReachedLevelStartALevel) {
     TapAt(Star(1).Position());
     TapAt(bearObject->Position());
     EXPECT_FALSE(LevelStartRequested());
-    EXPECT_EQ(GameState::currentLevel, 2);
+    EXPECT_EQ(SessionOf(engine).currentLevel, 2);
     EXPECT_EQ(sounds.size(), 1u);
 }
 
@@ -196,17 +198,17 @@ TEST_F(MapBearAndStarsTest, WithLevelOneReachedOnlyTheMapBearStartsALevel) {
     bear->collider = bearCollider;
     TapAt(bearObject->Position());
     EXPECT_TRUE(LevelStartRequested());
-    EXPECT_EQ(GameState::currentLevel, 1);
-    EXPECT_TRUE(GameState::isAnyButtonPressed);
+    EXPECT_EQ(SessionOf(engine).currentLevel, 1);
+    EXPECT_TRUE(SessionOf(engine).isAnyButtonPressed);
 }
 
 TEST_F(MapBearAndStarsTest, TheMapBearStartsTheHighestLevelOnlyOnAPlainTapOnTheMap) {
     Build(4, 1);
     // Outside the map screen nothing starts.
-    GameState::uiState = UIStates::Shop;
+    SessionOf(engine).uiState = UIStates::Shop;
     TapAt(bearObject->Position());
     EXPECT_FALSE(LevelStartRequested());
-    GameState::uiState = UIStates::SelectLevel;
+    SessionOf(engine).uiState = UIStates::SelectLevel;
 
     // A drag released over the bear is no tap.
     const Vec3 at = bearObject->Position();
@@ -225,7 +227,7 @@ TEST_F(MapBearAndStarsTest, TheMapBearStartsTheHighestLevelOnlyOnAPlainTapOnTheM
     engine.Step();
     TapAt(bearObject->Position());
     EXPECT_TRUE(LevelStartRequested());
-    EXPECT_EQ(GameState::currentLevel, 4);
+    EXPECT_EQ(SessionOf(engine).currentLevel, 4);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), tap);
 }
@@ -233,14 +235,14 @@ TEST_F(MapBearAndStarsTest, TheMapBearStartsTheHighestLevelOnlyOnAPlainTapOnTheM
 TEST_F(MapBearAndStarsTest, AfterWinningTheHighestLevelTheBearSailsOnWithTheMapHeld) {
     Build(3, 3);
     // The session has advanced both levels and asks the bear to sail on.
-    GameState::maxLevel = 4;
-    GameState::currentLevel = 4;
-    SelectLevelStars::isLevelUpdated = true;
-    SelectLevelBear::isMoving = true;
+    SessionOf(engine).maxLevel = 4;
+    SessionOf(engine).currentLevel = 4;
+    MapOf(engine).isLevelUpdated = true;
+    MapOf(engine).isMoving = true;
     engine.Step();
-    EXPECT_FALSE(SelectLevelBear::isMoving);
+    EXPECT_FALSE(MapOf(engine).isMoving);
     EXPECT_TRUE(scroller->IsBlocked());
-    EXPECT_TRUE(GameState::isAnyButtonPressed);
+    EXPECT_TRUE(SessionOf(engine).isAnyButtonPressed);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), boat);
 
@@ -265,11 +267,11 @@ TEST_F(MapBearAndStarsTest, AfterWinningTheHighestLevelTheBearSailsOnWithTheMapH
 
 TEST_F(MapBearAndStarsTest, UpdateBearMovesTheBearToTheNewStarAndReAims) {
     Build(2, 2);
-    GameState::maxLevel = 3;
-    SelectLevelStars::isLevelUpdated = true;
-    SelectLevelBear::updateBear = true;
+    SessionOf(engine).maxLevel = 3;
+    MapOf(engine).isLevelUpdated = true;
+    MapOf(engine).updateBear = true;
     engine.Step();
-    EXPECT_FALSE(SelectLevelBear::updateBear);
+    EXPECT_FALSE(MapOf(engine).updateBear);
     EXPECT_NEAR(bearObject->Position().x, Star(3).Position().x, 1e-5f);
     EXPECT_NEAR(bear->angle, 45.0f, 1e-3f);
     EXPECT_NEAR(bearObject->LocalEulerAngles().z, 45.0f, 1e-3f);
@@ -285,7 +287,7 @@ TEST(MapBackgroundOffset, FollowsTheHighestReachedLevel) {
 TEST_F(MapBearAndStarsTest, ActivatingTheBearMovesTheMapPicture) {
     Build(1);
     map->SetLocalPosition({-1.0f, 3.0f, 4.0f});
-    GameState::maxLevel = 27;
+    SessionOf(engine).maxLevel = 27;
     bearObject->SetActive(false);
     bearObject->SetActive(true);
     EXPECT_EQ(map->LocalPosition(), (Vec3{-4.75f, 0.0f, 4.0f}));
@@ -300,8 +302,8 @@ TEST(SelectStarName, LevelNumberAfterTheElevenCharacterPrefix) {
 }
 
 TEST(StarIdleAnimation, SwaysWithinItsRangesAndReturns) {
-    ResetAllStatics();
     Engine engine;
+    EmplaceGameStates(engine);
     SceneObject& star = engine.CreateObject("SelectStar_1");
     star.SetActive(false);
     star.SetLocalScale({2.0f, 2.0f, 2.0f});

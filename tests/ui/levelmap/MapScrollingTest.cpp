@@ -1,5 +1,5 @@
-#include "app/GameStatics.h"
 #include "engine/core/Engine.h"
+#include "game/GameStates.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 
@@ -15,7 +15,7 @@ using Phase = SelectLevelHorizontalScrolling::ScrollingPhase;
 class MapScrollingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAllStatics();
+        EmplaceGameStates(engine);
         w = engine.GetCamera().HalfWidth();
         bounds.SetBottomLeft({-w, -5.0f, 0.0f});
         bounds.SetRightTop({w, 5.0f, 0.0f});

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
+#include "game/GameStates.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,9 +20,8 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsoleQuiet(true);
-        ResetAllStatics();
+        EmplaceGameStates(engine);
     }
-    void TearDown() override { ResetAllStatics(); }
 
     UiDocument& MakeDocument(const std::string& rootJson) {
         const std::string text = R"({ "root": )" + rootJson + "}";

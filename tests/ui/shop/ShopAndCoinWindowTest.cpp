@@ -5,6 +5,7 @@
 #include "engine/ui/UiDocument.h"
 #include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
@@ -138,7 +139,7 @@ protected:
 
 TEST_F(ShopTest, OpensOnTheSelectedCharacterAndPagesWithWrapAround) {
     OpenShop();
-    EXPECT_EQ(GameState::uiState, UIStates::Shop);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Shop);
     EXPECT_TRUE(Shown("Shop", "CharactersTab"));
     EXPECT_FALSE(Shown("Shop", "SkinsTab"));
     EXPECT_EQ(animator->skeletonData, characters[0]->SkeletonDataAsset());
@@ -201,7 +202,7 @@ TEST_F(ShopTest, CoinWindowFromTheShopHandsOverOneBackdropAndBackRestoresTheStac
     OpenShop();
     EXPECT_EQ(Backdrops(), 1);
     TapIn("Shop", "MoneyBarDonateFace");
-    EXPECT_EQ(GameState::uiState, UIStates::ShopStar);
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::ShopStar);
     Seconds(0.5f); // well past the shop's hide delay
     EXPECT_EQ(Backdrops(), 1);
     EXPECT_TRUE(camera->ActiveSelf());

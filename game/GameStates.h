@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "game/angler/AnglerState.h"
+#include "game/sealife/SeaState.h"
+#include "game/session/MapState.h"
+#include "game/session/SessionState.h"
+
+namespace reelbay {
+
+// Gives `engine` fresh game state: the session's, the angler's, the sea's and the map's values
+// at their initial values. Existing ones are set back in place, so whatever refers to them
+// stays valid. The scene does this before anything wakes; a test that builds components by
+// hand does it first.
+inline void EmplaceGameStates(Engine& engine) {
+    EngineContext& context = engine.Context();
+    context.Emplace<SessionState>() = SessionState{};
+    context.Emplace<AnglerState>() = AnglerState{};
+    context.Emplace<SeaState>() = SeaState{};
+    context.Emplace<MapState>() = MapState{};
+}
+
+} // namespace reelbay
