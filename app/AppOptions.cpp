@@ -16,8 +16,9 @@ namespace {
 // "1e3" and 18446744073709551616 are refused rather than read as something else.
 const CLI::Validator kDecimal(
     [](std::string& text) -> std::string {
-        const bool digits = !text.empty() && text.size() <= 20 &&
-                            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool digits =
+            !text.empty() && text.size() <= 20 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
         uint64_t value = 0;
         if (digits && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{})
             return {};

@@ -457,8 +457,8 @@ void GameState::LogEventLevelUp() {
     if (record.levelUpUniqueCount < 0 || record.levelUpUniqueCount > 14)
         return;
     if (analytics)
-        analytics->LogLevelEvent(uniqueNames[static_cast<size_t>(record.levelUpUniqueCount)], session.currentLevel,
-                                 character);
+        analytics->LogLevelEvent(uniqueNames[static_cast<size_t>(record.levelUpUniqueCount)],
+                                 session.currentLevel, character);
     record.LevelUpUnique(GetEngine());
 }
 

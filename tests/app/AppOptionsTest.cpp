@@ -44,11 +44,21 @@ TEST(CommandLine, ReadsTheOptions) {
 
 TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames", "abc"}, {"--frames", "0"},    {"--state-every", "0"},
-        {"--seed", "-"},     {"--no-such-option"}, {"--time-left", "-1"},
+        {"--frames", "abc"},
+        {"--frames", "0"},
+        {"--state-every", "0"},
+        {"--seed", "-"},
+        {"--no-such-option"},
+        {"--time-left", "-1"},
         // Numbers read as something else than they say, and empty names.
-        {"--seed", "-1"}, {"--seed", "18446744073709551616"}, {"--frames", "0x10"}, {"--frames", "1e3"},
-        {"--level", "+3"}, {"--seeds", "0x2"}, {"--data-dir", ""}, {"--input", ""},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        {"--frames", "0x10"},
+        {"--frames", "1e3"},
+        {"--level", "+3"},
+        {"--seeds", "0x2"},
+        {"--data-dir", ""},
+        {"--input", ""},
     };
     testing::internal::CaptureStderr();
     for (const auto& args : bad) {
@@ -67,7 +77,8 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
 }
 
 TEST(InputScriptTest, AFolderOrAFifoIsNotAScript) {
-    const auto folder = std::filesystem::temp_directory_path() / ("reelbay-script-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("reelbay-script-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ASSERT_EQ(::mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
     std::string error;

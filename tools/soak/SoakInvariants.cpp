@@ -62,8 +62,7 @@ bool SoakInvariants::CheckFrame(std::string& error) {
         return true;
     }
 
-    if (Enabled(kFishCount) &&
-        (session.fishesCurrent < 0 || session.fishesCurrent > session.fishesMax))
+    if (Enabled(kFishCount) && (session.fishesCurrent < 0 || session.fishesCurrent > session.fishesMax))
         return Fail(kFishCount,
                     Format("%d fish in the bucket of a level whose goal is %d", session.fishesCurrent,
                            session.fishesMax),
@@ -75,8 +74,7 @@ bool SoakInvariants::CheckFrame(std::string& error) {
         (session.gameTime < 0.0f || session.gameTime > session.maxGameTime + timeSlack))
         return Fail(kTimeLimit,
                     Format("the level's clock reads %.3f s of a %.0f s limit",
-                           static_cast<double>(session.gameTime),
-                           static_cast<double>(session.maxGameTime)),
+                           static_cast<double>(session.gameTime), static_cast<double>(session.maxGameTime)),
                     error);
 
     if (const Character* character = scene.Characters().SelectedCharacter()) {

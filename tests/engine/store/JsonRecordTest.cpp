@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecord{R"({"levelUpUniqueCount":4,"skin":3})", "member \"skin\""},
                       BadRecord{R"({"stars":[1,"two"]})", "member \"stars\""},
                       // Numbers the library would turn into some int without a word.
-                      BadRecord{R"({"levelUpUniqueCount":-214948364982056111.3})", "not a 32-bit whole number"},
+                      BadRecord{R"({"levelUpUniqueCount":-214948364982056111.3})",
+                                "not a 32-bit whole number"},
                       BadRecord{R"({"levelUpUniqueCount":2.5})", "not a 32-bit whole number"},
                       BadRecord{R"({"levelUpUniqueCount":2147483648})", "not a 32-bit whole number"},
                       BadRecord{R"({"levelUpUniqueCount":-2147483649})", "not a 32-bit whole number"}));
