@@ -8,6 +8,7 @@
 #include "game/angler/FRodStates.h"
 
 #include <memory>
+#include <string>
 
 namespace reelbay {
 
@@ -40,6 +41,9 @@ struct AnglerState {
     // The physics-driven rope's: the rod tip and the hook's body.
     Vec2 anchor{};
     Vec2 hookPos{};
+
+    // The name of the animation the bear shows now; empty before the bear is awake.
+    const std::string& BearAnimationName() const;
 };
 
 // The angler state of the game running on `engine`.

@@ -1,7 +1,14 @@
+#include "engine/animation/SkeletonAnimator.h"
+#include "game/angler/AnglerState.h"
 #include "game/angler/BearStates.h"
 #include "game/angler/FRodStates.h"
 
 namespace reelbay {
+
+const std::string& AnglerState::BearAnimationName() const {
+    static const std::string none;
+    return bearAnimation ? bearAnimation->AnimationState().CurrentAnimationName() : none;
+}
 
 const char* ToString(bearStates state) {
     switch (state) {

@@ -279,7 +279,7 @@ TimedSequence Bear::throwToBucket() {
 
 TimedSequence Bear::setHook() {
     AnglerState& angler = AnglerOf(GetEngine());
-    if (angler.bearAnimation && angler.bearAnimation->AnimationState().CurrentAnimationName() == "crab")
+    if (angler.BearAnimationName() == "crab")
         co_return;
     Set("crab", false);
     angler.bearState = bearStates::Waiting;

@@ -64,8 +64,7 @@ void FRod::LateUpdate() {
 
     const Input& input = GetInput();
     if (input.PointerPressedThisFrame() && checkBorders() && angler.rodState == FRodStates::Waiting &&
-        angler.bearAnimation && angler.bearAnimation->AnimationState().CurrentAnimationName() == "idle" &&
-        !session.isPaused && session.uiState == UIStates::Game) {
+        angler.BearAnimationName() == "idle" && !session.isPaused && session.uiState == UIStates::Game) {
         const Vec2 p = input.PointerPosition();
         angler.tapPosition = {p.x, p.y, 0};
         angler.bearState = bearStates::ThrowHook;

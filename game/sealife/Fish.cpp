@@ -22,11 +22,6 @@ namespace reelbay {
 
 namespace {
 
-const std::string& CurrentBearAnimation(const AnglerState& angler) {
-    static const std::string none;
-    return angler.bearAnimation ? angler.bearAnimation->AnimationState().CurrentAnimationName() : none;
-}
-
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
     return a + (b - a) * t;
 }
@@ -71,7 +66,7 @@ void Fish::setHorizontalRandDir(Vec2& direction) {
 void Fish::move() {
     AnglerState& angler = AnglerOf(GetEngine());
     if (isCatched) {
-        const std::string& bearAnimation = CurrentBearAnimation(angler);
+        const std::string& bearAnimation = angler.BearAnimationName();
         if (bearAnimation.find("pull_") != std::string::npos) {
             Object().SetPosition({angler.hookPosition.x + dX, angler.hookPosition.y + dY, 0.0f});
             return;

@@ -25,11 +25,6 @@ namespace {
 
 using Kind = SecondaryFishes::SceneSecondaryFishType;
 
-const std::string& CurrentBearAnimation(const AnglerState& angler) {
-    static const std::string none;
-    return angler.bearAnimation ? angler.bearAnimation->AnimationState().CurrentAnimationName() : none;
-}
-
 // The bear shows a fished-up creature in its own animation; the one on the hook goes.
 bool BearShowsJunk(const std::string& name) {
     return name == "jellyfish" || name == "octopus" || name == "shoe" || name == "can1" || name == "can2";
@@ -111,7 +106,7 @@ void SecondaryFishes::LateUpdate() {
 bool SecondaryFishes::goIfTheBearShowsIt() {
     SessionState& session = SessionOf(GetEngine());
     AnglerState& angler = AnglerOf(GetEngine());
-    if (!BearShowsJunk(CurrentBearAnimation(angler)))
+    if (!BearShowsJunk(angler.BearAnimationName()))
         return false;
     angler.hasFish = false;
     session.activeFishes -= 1;
