@@ -24,6 +24,7 @@
 #include "services/ads/AdsPlugin.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsEvents.h"
+#include "tests/app/StoredGame.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameResultButtonUIComponent.h"
@@ -608,13 +609,10 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
     auto dir = std::filesystem::temp_directory_path() / ("reelbay-flush-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
-        KeyValueStore store(dir / "store.json");
-        Engine engine;
-        engine.UseStore(store);
-        GameScene scene(engine, GameScene::DefaultDataRoot());
-        std::string error;
-        ASSERT_TRUE(scene.Build(error)) << error;
-        engine.Step();
+        StoredGame game(dir / "store.json");
+        ASSERT_TRUE(game.built);
+        Engine& engine = game.engine;
+        GameScene& scene = game.scene;
         const std::string coinsKey = scene.Coins().playerCoinsStoreKey;
         auto onDisk = [&] { return KeyValueStore(dir / "store.json"); };
 
@@ -663,13 +661,10 @@ TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {
     auto dir = std::filesystem::temp_directory_path() / ("reelbay-session-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     for (int run = 0; run < 2; ++run) {
-        KeyValueStore store(dir / "store.json");
-        Engine engine;
-        engine.UseStore(store);
-        GameScene scene(engine, GameScene::DefaultDataRoot());
-        std::string error;
-        ASSERT_TRUE(scene.Build(error)) << error;
-        engine.Step();
+        StoredGame game(dir / "store.json");
+        ASSERT_TRUE(game.built);
+        Engine& engine = game.engine;
+        GameScene& scene = game.scene;
         if (run == 0) {
             scene.StartLevel(1);
             for (int i = 0; i < 120; ++i)
@@ -678,7 +673,7 @@ TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {
             engine.Step();
             scene.Session().setUI();
             EXPECT_EQ(scene.Coins().Coins(), 10);
-            store.Flush();
+            game.store.Flush();
         } else {
             EXPECT_EQ(SessionOf(engine).currentLevel, 2);
             EXPECT_EQ(SessionOf(engine).maxLevel, 2);

@@ -9,6 +9,7 @@
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
 #include "game/state/SoundState.h"
+#include "tests/app/StoredGame.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,13 +40,11 @@ TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
     fs::copy_file(fixture, dir / "store.json");
 
     {
-        KeyValueStore store(dir / "store.json");
-        Engine engine;
-        engine.UseStore(store);
-        GameScene scene(engine, GameScene::DefaultDataRoot());
-        std::string error;
-        ASSERT_TRUE(scene.Build(error)) << error;
-        engine.Step();
+        StoredGame game(dir / "store.json");
+        ASSERT_TRUE(game.built);
+        Engine& engine = game.engine;
+        GameScene& scene = game.scene;
+        KeyValueStore& store = game.store;
 
         const auto state = StateReport(1, engine, scene);
         EXPECT_EQ(state["currentLevel"], 12);
