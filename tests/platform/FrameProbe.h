@@ -2,6 +2,8 @@
 
 // Looking at rendered frames where the scene and the layout say things are: design pixels
 // (720 x 1280, origin top-left) of world points and quads, and ink counted in a rect.
+#include "app/GameScene.h"
+#include "engine/base/Log.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiRect.h"
@@ -10,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace reelbay::probe {
 
@@ -58,5 +63,18 @@ inline bool LooksLikeSea(Rgba c) {
 inline bool DarkBrown(Rgba c) {
     return c.r + c.g + c.b < 1.2f && c.r > c.b;
 }
+
+// A test that renders the game's frames: the offscreen frame with the game's art and font.
+class GameFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetConsoleQuiet(true);
+        std::string error;
+        frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
+        ASSERT_TRUE(frame) << error;
+    }
+
+    std::unique_ptr<OffscreenFrame> frame;
+};
 
 } // namespace reelbay::probe

@@ -17,16 +17,7 @@ namespace {
 using probe::DesignPixel;
 using probe::LooksLikeSea;
 
-class FrameRendererTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
-        ASSERT_TRUE(frame) << error;
-    }
-
-    std::unique_ptr<OffscreenFrame> frame;
-};
+using FrameRendererTest = probe::GameFrameTest;
 
 TEST_F(FrameRendererTest, ALevelShowsSkySeaBearAndFishWhereTheSceneHasThem) {
     Engine engine(7);

@@ -50,15 +50,8 @@ void CollectComponents(SceneObject& object, std::vector<T*>& out) {
         CollectComponents(*child, out);
 }
 
-class HudFrameTest : public ::testing::Test {
+class HudFrameTest : public probe::GameFrameTest {
 protected:
-    void SetUp() override {
-        Log::SetConsoleQuiet(true);
-        std::string error;
-        frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
-        ASSERT_TRUE(frame) << error;
-    }
-
     // The whole game, with `maxLevel` reached, one frame in.
     void Build(int maxLevel = 1, uint64_t seed = 1) {
         engine = std::make_unique<Engine>(seed);
@@ -103,7 +96,6 @@ protected:
         return {hud->pauseAndTimeBar->VisualRect(), hud->seaStarAndProgressBar->VisualRect()};
     }
 
-    std::unique_ptr<OffscreenFrame> frame;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<GameScene> scene;
     GamePartUIComponent* hud = nullptr;

@@ -10,6 +10,7 @@
 #include "game/state/PlayerCoins.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
+#include "tests/platform/FrameProbe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,13 +37,13 @@ struct PixelBox {
     }
 };
 
-class ShopFrameTest : public ::testing::Test {
+class ShopFrameTest : public probe::GameFrameTest {
 protected:
     void SetUp() override {
-        Log::SetConsoleQuiet(true);
+        probe::GameFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         std::string error;
-        frame = OffscreenFrame::Create(GameScene::DefaultDataRoot(), error);
-        ASSERT_TRUE(frame) << error;
         scene = std::make_unique<GameScene>(engine, GameScene::DefaultDataRoot());
         ASSERT_TRUE(scene->Build(error)) << error;
         frame->Renderer().AttachText(engine);
@@ -112,7 +113,6 @@ protected:
     }
 
     Engine engine{5};
-    std::unique_ptr<OffscreenFrame> frame;
     std::unique_ptr<GameScene> scene;
     UiLayout* layout = nullptr;
 };
