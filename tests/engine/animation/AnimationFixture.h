@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/SkeletonData.h"
+#include "engine/math/Vec2.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,11 @@ inline std::unique_ptr<SkeletonData> LoadBear() {
     std::string error;
     EXPECT_TRUE(data->LoadFromFile(FixturePath("bear.json"), &error)) << error;
     return data;
+}
+
+inline void ExpectNear(Vec2 actual, Vec2 expected, const char* what = "", float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
 }
 
 } // namespace reelbay::test

@@ -10,10 +10,7 @@
 namespace reelbay {
 namespace {
 
-void ExpectNear(Vec2 actual, Vec2 expected, const char* what = "") {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-}
+using test::ExpectNear;
 
 // Plays an animation once from a sequence and notes the frames it was set and resumed in.
 class OneShot : public Component {

@@ -8,38 +8,36 @@
 namespace reelbay {
 namespace {
 
-void ExpectNear(Vec2 actual, Vec2 expected, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
-}
+using test::ExpectNear;
+constexpr float kBoneTolerance = 1e-5f;
 
 TEST(Skeleton, BonePositionsFollowTheParentChain) {
     auto data = test::LoadBear();
     Skeleton skeleton(*data);
     // body at (0, 0.5); arm 0.3 right, 0.2 up, turned 90 degrees; rod 0.5 along the arm and
     // halved in its own x, so the anchor 1.0 along the rod sits 0.5 further up.
-    ExpectNear(skeleton.BonePosition("body"), {0, 0.5f}, "body");
-    ExpectNear(skeleton.BonePosition("arm"), {0.3f, 0.7f}, "arm");
-    ExpectNear(skeleton.BonePosition("rod"), {0.3f, 1.2f}, "rod");
-    ExpectNear(skeleton.BonePosition("anchor"), {0.3f, 1.7f}, "anchor");
-    ExpectNear(skeleton.BonePosition("fish_bone"), {-0.4f, 1.1f}, "fish_bone");
+    ExpectNear(skeleton.BonePosition("body"), {0, 0.5f}, "body", kBoneTolerance);
+    ExpectNear(skeleton.BonePosition("arm"), {0.3f, 0.7f}, "arm", kBoneTolerance);
+    ExpectNear(skeleton.BonePosition("rod"), {0.3f, 1.2f}, "rod", kBoneTolerance);
+    ExpectNear(skeleton.BonePosition("anchor"), {0.3f, 1.7f}, "anchor", kBoneTolerance);
+    ExpectNear(skeleton.BonePosition("fish_bone"), {-0.4f, 1.1f}, "fish_bone", kBoneTolerance);
 
     // Turning the body by hand swings everything below it about the body's origin.
     skeleton.LocalPose(skeleton.FindBone("body")).rotation = -90;
     skeleton.UpdateWorldTransform();
-    ExpectNear(skeleton.BonePosition("arm"), {0.2f, 0.2f}, "arm after turn");
-    ExpectNear(skeleton.BonePosition("anchor"), {1.2f, 0.2f}, "anchor after turn");
+    ExpectNear(skeleton.BonePosition("arm"), {0.2f, 0.2f}, "arm after turn", kBoneTolerance);
+    ExpectNear(skeleton.BonePosition("anchor"), {1.2f, 0.2f}, "anchor after turn", kBoneTolerance);
 
     skeleton.SetToSetupPose();
-    ExpectNear(skeleton.BonePosition("anchor"), {0.3f, 1.7f}, "anchor after setup pose");
+    ExpectNear(skeleton.BonePosition("anchor"), {0.3f, 1.7f}, "anchor after setup pose", kBoneTolerance);
 }
 
 TEST(Skeleton, UnknownBoneIsOriginWithOneWarning) {
     auto data = test::LoadBear();
     Skeleton skeleton(*data);
     Log::Capture log;
-    ExpectNear(skeleton.BonePosition("tail"), {0, 0}, "tail");
-    ExpectNear(skeleton.BonePosition("tail"), {0, 0}, "tail again");
+    ExpectNear(skeleton.BonePosition("tail"), {0, 0}, "tail", kBoneTolerance);
+    ExpectNear(skeleton.BonePosition("tail"), {0, 0}, "tail again", kBoneTolerance);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0], "Skeleton: skeleton 'bear' has no bone 'tail'");
 }

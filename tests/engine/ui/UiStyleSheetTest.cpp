@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiLoadError.h"
+#include "tests/engine/ui/StyleDeclarationsFromJson.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,10 +12,6 @@ namespace reelbay {
 namespace {
 
 using ::testing::HasSubstr;
-
-UiStyleDeclarations Decl(const char* json) {
-    return UiStyleDeclarations::Parse(nlohmann::json::parse(json));
-}
 
 // Every rule sets the same property, so the winner shows in one value.
 std::unique_ptr<UiLayout> MakeCascade() {

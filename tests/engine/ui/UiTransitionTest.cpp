@@ -1,4 +1,5 @@
 #include "engine/ui/UiLayout.h"
+#include "tests/engine/ui/StyleDeclarationsFromJson.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -6,10 +7,6 @@
 
 namespace reelbay {
 namespace {
-
-UiStyleDeclarations Decl(const char* json) {
-    return UiStyleDeclarations::Parse(nlohmann::json::parse(json));
-}
 
 // A panel that fades over one second, linearly, and a bar whose line animates its width.
 class UiTransitionTest : public ::testing::Test {
