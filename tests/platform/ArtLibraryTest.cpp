@@ -107,8 +107,13 @@ TEST_F(ArtLibraryTest, BrokenPicturesAreRefusedAndTheRestStillDraw) {
     Write("good.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 10">)"
                       R"(<rect width="40" height="10" fill="#FFD23F"/></svg>)");
     ArtLibrary art(renderer, folder);
+    Log::Capture capture;
     for (const char* broken : {"cut", "text", "nosize"})
         EXPECT_EQ(art.Get(broken, 40), nullptr) << broken;
+    // One line for each, naming the file.
+    ASSERT_EQ(capture.Lines().size(), 3u);
+    EXPECT_NE(capture.Lines()[0].find("cut.svg"), std::string::npos) << capture.Lines()[0];
+    EXPECT_NE(capture.Lines()[2].find("nosize.svg: it has no size"), std::string::npos) << capture.Lines()[2];
     SDL_Texture* good = art.Get("good", 40);
     ASSERT_NE(good, nullptr);
     int w = 0, h = 0;
