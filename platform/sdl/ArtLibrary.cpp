@@ -3,10 +3,11 @@
 #include "engine/base/Log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 #include <fstream>
+#include <librsvg/rsvg.h>
 #include <sstream>
 
 namespace reelbay {
@@ -38,21 +39,76 @@ bool Opaque(SDL_Surface* surface) {
     return opaque;
 }
 
-// The picture in `text` at w x h pixels (0 x 0: at its own size), or nullptr with `why` set.
-// SDL gives no stream over zero bytes, so an empty file is refused here.
-SDL_Surface* LoadSvg(const std::string& text, int w, int h, std::string& why) {
+// Cairo's pixels are premultiplied by their alpha; SDL blends straight alpha.
+Uint32 Unpremultiply(Uint32 argb) {
+    const Uint32 a = argb >> 24;
+    if (a == 0 || a == 255)
+        return a == 0 ? 0 : argb;
+    auto channel = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+    return a << 24 | channel(argb >> 16 & 0xFF) << 16 | channel(argb >> 8 & 0xFF) << 8 | channel(argb & 0xFF);
+}
+
+// The file's text read by librsvg, or nullptr with `why` set.
+RsvgHandle* ReadSvg(const std::string& text, std::string& why) {
     if (text.empty()) {
         why = "the file is empty";
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* surface = nullptr;
-    if (rw) {
-        surface = w > 0 && h > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
-        SDL_RWclose(rw);
+    GError* error = nullptr;
+    RsvgHandle* svg =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+    if (!svg) {
+        why = error ? error->message : "librsvg cannot read it";
+        if (error)
+            g_error_free(error);
     }
-    if (!surface)
-        why = IMG_GetError();
+    return svg;
+}
+
+// Width over height of the picture: its width and height, else its viewBox.
+double AspectOf(RsvgHandle* svg) {
+    gdouble width = 0, height = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(svg, &width, &height) && width > 0 && height > 0)
+        return width / height;
+    gboolean hasViewBox = FALSE;
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(svg, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+    return hasViewBox && viewBox.width > 0 && viewBox.height > 0 ? viewBox.width / viewBox.height : 0.0;
+}
+
+// The picture drawn by librsvg into a w x h surface, or nullptr with `why` set.
+SDL_Surface* DrawSvg(RsvgHandle* svg, int w, int h, std::string& why) {
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
+        why = cairo_status_to_string(cairo_surface_status(canvas));
+        cairo_surface_destroy(canvas);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(canvas);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
+    GError* error = nullptr;
+    const bool drawn = rsvg_handle_render_document(svg, cr, &viewport, &error);
+    cairo_destroy(cr);
+    cairo_surface_flush(canvas);
+    SDL_Surface* surface = nullptr;
+    if (!drawn)
+        why = error ? error->message : "librsvg cannot draw it";
+    else if (!(surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)))
+        why = SDL_GetError();
+    if (surface) {
+        // Cairo's ARGB32 is a native-endian 0xAARRGGBB word, as is SDL's ARGB8888.
+        const unsigned char* pixels = cairo_image_surface_get_data(canvas);
+        const int stride = cairo_image_surface_get_stride(canvas);
+        for (int y = 0; y < h; ++y) {
+            const auto* in = reinterpret_cast<const Uint32*>(pixels + static_cast<ptrdiff_t>(y) * stride);
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < w; ++x)
+                out[x] = Unpremultiply(in[x]);
+        }
+    }
+    if (error)
+        g_error_free(error);
+    cairo_surface_destroy(canvas);
     return surface;
 }
 } // namespace
@@ -122,23 +178,21 @@ SDL_Texture* ArtLibrary::Rasterise(const std::string& name, int longSide) {
         text << in.rdbuf();
         source = sources.emplace(name, text.str()).first;
     }
-    const std::string& text = source->second;
-    // First at the picture's own size to learn its shape, then at the size wanted.
-    std::string why = "it has no size";
-    SDL_Surface* natural = LoadSvg(text, 0, 0, why);
-    if (!natural || natural->w <= 0 || natural->h <= 0) {
-        Log::Warn("ArtLibrary: cannot read {}: {}", files.find(name)->second.string(), why);
-        if (natural)
-            SDL_FreeSurface(natural);
+    std::string why;
+    RsvgHandle* svg = ReadSvg(source->second, why);
+    const double aspect = svg ? AspectOf(svg) : 0.0;
+    if (!svg || aspect <= 0) {
+        Log::Warn("ArtLibrary: cannot read {}: {}", files.find(name)->second.string(),
+                  svg ? "it has no size" : why);
+        if (svg)
+            g_object_unref(svg);
         return nullptr;
     }
-    float aspect = static_cast<float>(natural->w) / static_cast<float>(natural->h);
-    SDL_FreeSurface(natural);
-    int w = aspect >= 1 ? longSide
-                        : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
-    int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect)))
-                        : longSide;
-    SDL_Surface* surface = LoadSvg(text, w, h, why);
+    const auto side = static_cast<double>(longSide);
+    const int w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(side * aspect)));
+    const int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(side / aspect))) : longSide;
+    SDL_Surface* surface = DrawSvg(svg, w, h, why);
+    g_object_unref(svg);
     if (!surface) {
         Log::Warn("ArtLibrary: cannot rasterise '{}': {}", name, why);
         return nullptr;

@@ -13,8 +13,8 @@ struct SDL_Texture;
 
 namespace reelbay {
 
-// The game's pictures: every data/art/**/NAME.svg, rasterised by SDL2_image the first time it
-// is drawn, at the size it takes on screen. A picture that is later drawn much larger is
+// The game's pictures: every data/art/**/NAME.svg, rasterised by librsvg (gradients and all) the
+// first time it is drawn, at the size it takes on screen. A picture that is later drawn much larger is
 // rasterised again, so it stays sharp; Rescale drops everything when the window changes size
 // a lot. A missing name is logged once and drawn as a soft grey box by the renderer.
 class ArtLibrary {

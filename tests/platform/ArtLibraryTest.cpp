@@ -31,6 +31,19 @@ protected:
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary) << text;
     }
+    // The picture drawn over the whole 64 x 64 target, which is white first.
+    void Draw(SDL_Texture* texture) {
+        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_Color Pixel(int x, int y) const {
+        SDL_Color c{};
+        const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+        SDL_GetRGBA(value, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
 
     std::filesystem::path folder;
     SDL_Surface* surface = nullptr;
@@ -47,6 +60,66 @@ TEST_F(ArtLibraryTest, AnEmptyFileGivesNoTextureAndGoodOnesDraw) {
     // Drawn as the grey box: no texture, no crash, and asked again it stays refused.
     EXPECT_EQ(art.Get("empty", 40), nullptr);
     EXPECT_EQ(art.Get("empty", 80), nullptr);
+}
+
+TEST_F(ArtLibraryTest, GradientsAreDrawnFromOneEndToTheOther) {
+    // As the backdrops write them: top to bottom, the sky's blue into the sea's, and a light
+    // ray fading out.
+    Write("sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                     R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">)"
+                     R"(<stop offset="0" stop-color="#8ED6FF"/><stop offset="1" stop-color="#06386B"/>)"
+                     R"(</linearGradient><linearGradient id="ray" x1="0" y1="0" x2="0" y2="1">)"
+                     R"(<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.9"/>)"
+                     R"(<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient></defs>)"
+                     R"svg(<rect width="64" height="64" fill="url(#g)"/>)svg"
+                     R"svg(<rect x="32" width="32" height="64" fill="url(#ray)"/></svg>)svg");
+    ArtLibrary art(renderer, folder);
+    SDL_Texture* texture = art.Get("sky", 64);
+    ASSERT_NE(texture, nullptr);
+    Draw(texture);
+    const SDL_Color top = Pixel(8, 2), bottom = Pixel(8, 61);
+    EXPECT_GT(top.g, 190) << "light blue at the top";
+    EXPECT_LT(bottom.g, 80) << "deep blue at the bottom";
+    EXPECT_NEAR(Pixel(8, 32).g, (0xD6 + 0x38) / 2, 20) << "halfway between";
+    const SDL_Color rayTop = Pixel(48, 2), rayBottom = Pixel(48, 61);
+    EXPECT_GT(rayTop.r, 235) << "the ray is bright at the surface";
+    EXPECT_LT(rayBottom.r, 30) << "and gone at its foot";
+}
+
+TEST_F(ArtLibraryTest, SeeThroughColoursKeepTheirColourOverWhatIsBehind) {
+    // Half-transparent red over white is pink, not a darkened red.
+    Write("glass.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                       R"(<rect width="16" height="16" fill="#FF0000" fill-opacity="0.5"/></svg>)");
+    ArtLibrary art(renderer, folder);
+    SDL_Texture* texture = art.Get("glass", 64);
+    ASSERT_NE(texture, nullptr);
+    Draw(texture);
+    const SDL_Color pink = Pixel(32, 32);
+    EXPECT_GT(pink.r, 245);
+    EXPECT_NEAR(pink.g, 128, 6);
+    EXPECT_NEAR(pink.b, 128, 6);
+}
+
+TEST_F(ArtLibraryTest, BrokenPicturesAreRefusedAndTheRestStillDraw) {
+    Write("cut.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width=)");
+    Write("text.svg", "not a picture");
+    Write("nosize.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)");
+    Write("good.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 10">)"
+                      R"(<rect width="40" height="10" fill="#FFD23F"/></svg>)");
+    ArtLibrary art(renderer, folder);
+    Log::Capture capture;
+    for (const char* broken : {"cut", "text", "nosize"})
+        EXPECT_EQ(art.Get(broken, 40), nullptr) << broken;
+    // One line for each, naming the file.
+    ASSERT_EQ(capture.Lines().size(), 3u);
+    EXPECT_NE(capture.Lines()[0].find("cut.svg"), std::string::npos) << capture.Lines()[0];
+    EXPECT_NE(capture.Lines()[2].find("nosize.svg: it has no size"), std::string::npos) << capture.Lines()[2];
+    SDL_Texture* good = art.Get("good", 40);
+    ASSERT_NE(good, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(good, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 40) << "its shape comes from the viewBox";
+    EXPECT_EQ(h, 10);
 }
 
 } // namespace
