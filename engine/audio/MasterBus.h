@@ -18,7 +18,7 @@ namespace reelbay {
 class MasterBus {
 public:
     static constexpr float kHeadroom = 0.5f;
-    static constexpr float kDrive = 1.3335f; // +2.5 dB
+    static constexpr float kDrive = 1.2589f; // +2 dB
     static constexpr float kMakeUp = kDrive / kHeadroom;
     static constexpr float kCeiling = 0.8414f; // −1.5 dBFS
     static constexpr int kLookAhead = 64;      // 1.5 ms at 44.1 kHz

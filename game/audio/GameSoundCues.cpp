@@ -13,15 +13,13 @@ void GameSoundCues::Play(const SoundClipPtr& clip) {
         audioPlaySoundGameEvent->Raise(clip);
 }
 
+void GameSoundCues::Update() {
+    if (AnglerOf(GetEngine()).bearState == bearStates::ThrowHook)
+        Play(tap);
+}
+
 void GameSoundCues::LateUpdate() {
     const SessionState& session = SessionOf(GetEngine());
-    const AnglerState& angler = AnglerOf(GetEngine());
-
-    // The rod takes the tap in its update and the bear answers it in the next frame's, so the
-    // tap that throws is seen here as the bear's ThrowHook.
-    if (angler.bearState == bearStates::ThrowHook)
-        Play(tap);
-
     if (lastState == UIStates::Game && session.uiState == UIStates::Win)
         Play(winSting);
     if (lastState == UIStates::Game && session.uiState == UIStates::Lose)

@@ -15,10 +15,14 @@ class AudioPlaySoundGameEvent;
 // - `tick` once a second over the last `tickSeconds` seconds of a level's time, as the
 //   countdown reaches 10, 9, ... 1 (a paused level does not tick; it goes on after a resume),
 // - `winSting` when the fish goal is reached, `loseSting` when the time runs out.
-// It only watches the session and the angler, after every component has updated, so none of
-// the rules needs to know about it.
+// It only watches the session and the angler, so none of the rules needs to know about it.
 class GameSoundCues : public Component {
 public:
+    // Before every other update: the rod takes a tap in its after-update and the bear answers
+    // it in its next update, so the tap's ThrowHook can only be seen in between.
+    static constexpr int kExecutionOrder = -1000;
+    GameSoundCues() { executionOrder = kExecutionOrder; }
+
     // Designer-set.
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     SoundClipPtr tap;
@@ -28,6 +32,8 @@ public:
     int tickSeconds = 10;
 
 protected:
+    void Update() override;
+    // The session's moments, after the session has updated.
     void LateUpdate() override;
 
 private:
