@@ -100,6 +100,13 @@ double TruePeak(const std::vector<float>& samples, size_t channels) {
             taps[p][k] = sinc * window;
         }
     }
+    double weight = 1.0; // the most any interpolated point can be, over the largest sample
+    for (int p = 1; p < kPhases; ++p) {
+        double sum = 0.0;
+        for (double tap : taps[p])
+            sum += std::fabs(tap);
+        weight = std::max(weight, sum);
+    }
     const size_t frames = samples.size() / channels;
     double peak = 0.0;
     // One channel at a time, padded with silence at both ends.
@@ -107,14 +114,25 @@ double TruePeak(const std::vector<float>& samples, size_t channels) {
     for (size_t c = 0; c < channels; ++c) {
         for (size_t i = 0; i < frames; ++i)
             padded[i + kBefore] = samples[i * channels + c];
-        for (size_t i = 0; i < frames; ++i) {
-            const double* window = &padded[i];
-            peak = std::max(peak, std::fabs(window[kBefore]));
-            for (int p = 1; p < kPhases; ++p) {
-                double v = 0.0;
-                for (int k = 0; k < kTaps; ++k)
-                    v += taps[p][k] * window[k];
-                peak = std::max(peak, std::fabs(v));
+        // A stretch whose loudest sample, times the taps' total weight, cannot beat the peak
+        // found so far is skipped: most of a long sound is.
+        constexpr size_t kStretch = 256;
+        for (size_t first = 0; first < frames; first += kStretch) {
+            const size_t last = std::min(frames, first + kStretch);
+            double loudest = 0.0;
+            for (size_t i = first; i < last + kTaps - 1; ++i)
+                loudest = std::max(loudest, std::fabs(padded[i]));
+            if (loudest * weight <= peak)
+                continue;
+            for (size_t i = first; i < last; ++i) {
+                const double* window = &padded[i];
+                peak = std::max(peak, std::fabs(window[kBefore]));
+                for (int p = 1; p < kPhases; ++p) {
+                    double v = 0.0;
+                    for (int k = 0; k < kTaps; ++k)
+                        v += taps[p][k] * window[k];
+                    peak = std::max(peak, std::fabs(v));
+                }
             }
         }
     }

@@ -24,8 +24,11 @@ void MasterBus::Process(int16_t* samples, size_t sampleCount) {
             delayed[at * stride + c] = v;
             peak = std::max(peak, std::fabs(v));
         }
+        const bool wasLimiting = needed[at] < 1.0f;
         needed[at] = peak > kCeiling ? kCeiling / peak : 1.0f;
-        const float target = *std::min_element(needed.begin(), needed.end());
+        limitingFrames += (needed[at] < 1.0f) - wasLimiting;
+        // Most of the time nothing in the window needs limiting.
+        const float target = limitingFrames ? *std::min_element(needed.begin(), needed.end()) : 1.0f;
         gain += (target - gain) * (target < gain ? attack : release);
         // The oldest frame of the ring goes out.
         const size_t out = (at + 1) % frames;

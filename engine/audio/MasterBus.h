@@ -38,6 +38,7 @@ private:
     std::vector<float> delayed;
     std::vector<float> needed;
     size_t at = 0;
+    int limitingFrames = 0; // of the ring, those that need a gain under 1
 };
 
 } // namespace reelbay
