@@ -154,24 +154,30 @@ int16_t ToSample(float v) {
     return static_cast<int16_t>(std::lround(s * 32000.0f));
 }
 
-// Scales the render so that it reads `lufs`, measured as the player hears it: a clip shorter
-// than one 400 ms loudness block counts as one block with silence after it.
-void ScaleToLoudness(std::optional<float> lufs, std::vector<float>& left, std::vector<float>& right) {
-    if (!lufs)
-        return;
+// The loudness of a render as it will sound once made into samples, softened as ToSample does;
+// a clip shorter than one 400 ms loudness block counts as one block with silence after it.
+double HeardLoudness(const std::vector<float>& left, const std::vector<float>& right) {
     const size_t frames = std::max(left.size(), static_cast<size_t>(0.4 * SoundSynth::kSampleRate));
     std::vector<float> stereo(2 * frames, 0.0f);
     for (size_t i = 0; i < left.size(); ++i) {
-        stereo[2 * i] = left[i];
-        stereo[2 * i + 1] = right[i];
+        stereo[2 * i] = static_cast<float>(ToSample(left[i])) / 32768.0f;
+        stereo[2 * i + 1] = static_cast<float>(ToSample(right[i])) / 32768.0f;
     }
-    const double measured = IntegratedLoudnessLufs(stereo, 2, SoundSynth::kSampleRate);
-    if (!std::isfinite(measured))
-        return;
-    const auto gain = static_cast<float>(std::pow(10.0, (*lufs - measured) / 20.0));
-    for (size_t i = 0; i < left.size(); ++i) {
-        left[i] *= gain;
-        right[i] *= gain;
+    return IntegratedLoudnessLufs(stereo, 2, SoundSynth::kSampleRate);
+}
+
+// Scales the render so that it reads `lufs`. The softening near full scale takes a little off
+// a loud clip, so a second look makes up for it.
+void ScaleToLoudness(std::optional<float> lufs, std::vector<float>& left, std::vector<float>& right) {
+    for (int pass = 0; lufs && pass < 2; ++pass) {
+        const double measured = HeardLoudness(left, right);
+        if (!std::isfinite(measured))
+            return;
+        const auto gain = static_cast<float>(std::pow(10.0, (*lufs - measured) / 20.0));
+        for (size_t i = 0; i < left.size(); ++i) {
+            left[i] *= gain;
+            right[i] *= gain;
+        }
     }
 }
 
