@@ -17,10 +17,11 @@ namespace reelbay {
 
 bool RecordLevel(const LevelRecordingOptions& options, LevelRecording& recording, std::string& error) {
     SoundSynth synth;
-    if (!synth.LoadFolder(options.dataRoot / "sounds", &error))
+    if (!options.render && !synth.LoadFolder(options.dataRoot / "sounds", &error))
         return false;
     // The mixer outlives the engine, whose channels close into it as the scene goes.
-    RecordingMixer mixer([&synth](const SoundClip& clip) { return synth.Render(clip); });
+    RecordingMixer mixer(options.render ? options.render
+                                        : [&synth](const SoundClip& clip) { return synth.Render(clip); });
     {
         Engine engine(options.seed);
         engine.UseMixer(mixer);

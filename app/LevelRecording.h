@@ -2,8 +2,11 @@
 
 #include "engine/audio/Loudness.h"
 
+#include "engine/audio/SoundClip.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +27,9 @@ struct LevelRecordingOptions {
     std::optional<float> timeLeft;
     // Leave the bot out: the level plays with nobody at the rod.
     bool idle = false;
+    // What makes a clip's samples; unset, the synthesiser from the data's sounds. Recordings
+    // that share one (with a cache) make the long music loops once.
+    std::function<SoundClipPtr(const SoundClip&)> render;
 };
 
 struct LevelRecording {

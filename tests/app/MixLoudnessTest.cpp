@@ -2,9 +2,11 @@
 #include "app/GameScene.h"
 #include "app/LevelRecording.h"
 #include "engine/base/Log.h"
+#include "game/audio/SoundSynth.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace reelbay {
 namespace {
@@ -26,15 +28,25 @@ TEST(MixLoudnessTest, ARecordedLevelIsAboutMinus16LufsWithPeaksUnderMinus1Dbfs) 
         {"level 1 won", 1, 1, std::nullopt, "Win", "sfx_win_sting"},
         {"level 12 lost", 12, 4, 14.0f, "Lose", "sfx_lose_sting"},
     };
+    // Both recordings share the clips, so the music loops are made once.
+    SoundSynth synth;
+    std::string error;
+    ASSERT_TRUE(synth.LoadFolder(GameScene::DefaultDataRoot() / "sounds", &error)) << error;
+    std::map<std::string, SoundClipPtr> made;
     for (const RecordedLevel& l : levels) {
         LevelRecordingOptions options;
         options.dataRoot = GameScene::DefaultDataRoot();
+        options.render = [&](const SoundClip& clip) {
+            auto [at, isNew] = made.try_emplace(clip.Name());
+            if (isNew)
+                at->second = synth.Render(clip);
+            return at->second;
+        };
         options.level = l.level;
         options.seed = l.seed;
         options.timeLeft = l.timeLeft;
         options.seconds = 90.0;
         LevelRecording recording;
-        std::string error;
         ASSERT_TRUE(RecordLevel(options, recording, error)) << error;
         EXPECT_EQ(recording.result, l.result) << l.name;
         const auto& played = recording.clipsPlayed;

@@ -13,7 +13,8 @@ std::vector<float> Tones(std::initializer_list<std::pair<double, double>> hzAndA
     std::vector<float> out(static_cast<size_t>(seconds * kRate), 0.0f);
     for (size_t i = 0; i < out.size(); ++i)
         for (auto [hz, amplitude] : hzAndAmplitude)
-            out[i] += static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / kRate));
+            out[i] += static_cast<float>(
+                amplitude * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / kRate));
     return out;
 }
 
