@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/audio/Loudness.h"
-
 #include "engine/audio/SoundClip.h"
 
 #include <cstdint>

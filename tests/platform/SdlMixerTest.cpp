@@ -80,7 +80,8 @@ TEST(SdlMixerOutputTest, WhatReachesTheDeviceHasPassedTheMasterBus) {
         auto mixer = SdlMixer::Open(
             [](const SoundClip& clip) {
                 auto frames = static_cast<size_t>(clip.LengthSeconds() * 44100);
-                return std::make_shared<SoundClip>(clip.Name(), std::vector<int16_t>(2 * frames, 30000), 44100, 2);
+                return std::make_shared<SoundClip>(clip.Name(), std::vector<int16_t>(2 * frames, 30000),
+                                                   44100, 2);
             },
             error);
         ASSERT_TRUE(mixer) << error;

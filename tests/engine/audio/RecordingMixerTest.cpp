@@ -12,8 +12,8 @@ namespace {
 // A clip whose every sample is `value`, `seconds` long.
 SoundClipPtr Flat(const std::string& name, int16_t value, double seconds) {
     auto frames = static_cast<size_t>(seconds * RecordingMixer::kSampleRate);
-    return std::make_shared<SoundClip>(name, std::vector<int16_t>(2 * frames, value), RecordingMixer::kSampleRate,
-                                       2);
+    return std::make_shared<SoundClip>(name, std::vector<int16_t>(2 * frames, value),
+                                       RecordingMixer::kSampleRate, 2);
 }
 
 class RecordingMixerTest : public ::testing::Test {
@@ -44,7 +44,8 @@ TEST_F(RecordingMixerTest, ChannelsAndOneShotsAddUpAtTheirVolumes) {
     mixer.Play(music, std::make_shared<SoundClip>("loud", 1.0f), 0.5f, true);
     EXPECT_NEAR(After(0.1), Heard(8000, 0.5f), 2);
     mixer.PlayOneShot(sound, std::make_shared<SoundClip>("quiet", 0.2f), 0.5f);
-    EXPECT_NEAR(After(0.1), Heard(8000, 0.5f) + Heard(1000, 0.5f), 2) << "the one-shot at its channel's 1 × 0.5";
+    EXPECT_NEAR(After(0.1), Heard(8000, 0.5f) + Heard(1000, 0.5f), 2)
+        << "the one-shot at its channel's 1 × 0.5";
     mixer.SetVolume(sound, 0.0f);
     EXPECT_NEAR(After(0.05), Heard(8000, 0.5f) + Heard(1000, 0.5f), 2) << "a one-shot keeps its volume";
     EXPECT_NEAR(After(0.1), Heard(8000, 0.5f), 2) << "and ends after its length";

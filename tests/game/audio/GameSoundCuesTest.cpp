@@ -133,7 +133,8 @@ TEST_F(GameSoundCuesTest, TheLastTenSecondsTickOnceASecondAndTheLossStingsOnce) 
         scene->Session().PauseGame();
         Play(3.0f);
         scene->Session().ResumeGame();
-        Play(20.0f, [&] { return SessionOf(*engine).isPaused && SessionOf(*engine).uiState == UIStates::Lose; });
+        Play(20.0f,
+             [&] { return SessionOf(*engine).isPaused && SessionOf(*engine).uiState == UIStates::Lose; });
         ASSERT_EQ(SessionOf(*engine).uiState, UIStates::Lose);
 
         const auto ticks = heard->Of("sfx_time_tick");
