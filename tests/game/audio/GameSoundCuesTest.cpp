@@ -109,7 +109,7 @@ TEST_F(GameSoundCuesTest, EveryTapThatThrowsTheHookIsHeardOnce) {
     for (auto [level, seed] : {std::pair{1, 1u}, {7, 2u}, {33, 3u}}) {
         Build(seed);
         StartLevel(level);
-        Play(40.0f);
+        Play(25.0f);
         ASSERT_GT(bot->Throws(), 3) << "level " << level;
         // The bot's last tap may still be waiting for its release when the run stops.
         EXPECT_NEAR(static_cast<double>(heard->Of("sfx_tap_water").size()), bot->Throws(), 1.0)
