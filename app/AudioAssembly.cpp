@@ -3,6 +3,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Engine.h"
 #include "game/audio/AudioController.h"
+#include "game/audio/GameSoundCues.h"
 #include "game/audio/SoundBank.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
@@ -77,6 +78,14 @@ bool BuildAudio(SceneContext& context, SceneObject& root, std::string& /*error*/
         .AddWithArgument([c](AudioSetVolumeGameEvent* e) { c->SetVolumeLoop(e); }, context.loopVolume);
     listen("SoundStateListener", context.soundChanged)
         .AddWithArgument([c](SoundState* s) { c->UpdateSoundState(s); }, context.sound);
+
+    // The level's own moments: the tap that throws, the last seconds, the win and the loss.
+    auto& cues = engine.CreateObject("GameSoundCues", &audio).AddComponent<GameSoundCues>();
+    cues.audioPlaySoundGameEvent = context.playSound;
+    cues.tap = context.sounds->Get("sfx_tap_water");
+    cues.tick = context.sounds->Get("sfx_time_tick");
+    cues.winSting = context.sounds->Get("sfx_win_sting");
+    cues.loseSting = context.sounds->Get("sfx_lose_sting");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/audio/SoundSynth.h"
 
+#include "engine/audio/Loudness.h"
 #include "engine/base/Files.h"
 
 #include <algorithm>
@@ -153,6 +154,33 @@ int16_t ToSample(float v) {
     return static_cast<int16_t>(std::lround(s * 32000.0f));
 }
 
+// The loudness of a render as it will sound once made into samples, softened as ToSample does;
+// a clip shorter than one 400 ms loudness block counts as one block with silence after it.
+double HeardLoudness(const std::vector<float>& left, const std::vector<float>& right) {
+    const size_t frames = std::max(left.size(), static_cast<size_t>(0.4 * SoundSynth::kSampleRate));
+    std::vector<float> stereo(2 * frames, 0.0f);
+    for (size_t i = 0; i < left.size(); ++i) {
+        stereo[2 * i] = static_cast<float>(ToSample(left[i])) / 32768.0f;
+        stereo[2 * i + 1] = static_cast<float>(ToSample(right[i])) / 32768.0f;
+    }
+    return IntegratedLoudnessLufs(stereo, 2, SoundSynth::kSampleRate);
+}
+
+// Scales the render so that it reads `lufs`. The softening near full scale takes a little off
+// a loud clip, so a second look makes up for it.
+void ScaleToLoudness(std::optional<float> lufs, std::vector<float>& left, std::vector<float>& right) {
+    for (int pass = 0; lufs && pass < 2; ++pass) {
+        const double measured = HeardLoudness(left, right);
+        if (!std::isfinite(measured))
+            return;
+        const auto gain = static_cast<float>(std::pow(10.0, (*lufs - measured) / 20.0));
+        for (size_t i = 0; i < left.size(); ++i) {
+            left[i] *= gain;
+            right[i] *= gain;
+        }
+    }
+}
+
 SoundClipPtr Stereo(const std::string& name, const std::vector<float>& left,
                     const std::vector<float>& right) {
     std::vector<int16_t> samples(left.size() * 2);
@@ -247,6 +275,7 @@ SoundClipPtr RenderTune(const std::string& name, const SoundSynth::Tune& tune) {
             AddNote(left, right, at, length, static_cast<float>(note.midi), 0.16f, 0.15f, 0);
         at += length;
     }
+    ScaleToLoudness(tune.loudness, left, right);
     return Stereo(name, left, right);
 }
 
@@ -289,6 +318,8 @@ bool SoundSynth::AddRecipes(const json& recipes, const std::string& source, std:
                 throw Failure{place + ": expected an object with a non-empty \"layers\" array"};
             Effect effect;
             effect.volume = Number(recipe, "volume", 0.8f, 0, 2, place);
+            if (recipe.contains("loudness"))
+                effect.loudness = Number(recipe, "loudness", 0, -60, 0, place);
             for (size_t i = 0; i < recipe["layers"].size(); ++i) {
                 const json& l = recipe["layers"][i];
                 std::string lp = place + ".layers[" + std::to_string(i) + "]";
@@ -344,6 +375,8 @@ bool SoundSynth::AddTunes(const json& clipList, const std::string& source, std::
             tune.beatsPerBar = static_cast<int>(Number(t, "beatsPerBar", 4, 2, 8, place));
             tune.bars = static_cast<int>(Number(t, "bars", 16, 1, 256, place));
             tune.swing = Number(t, "swing", 0, 0, 0.4f, place);
+            if (t.contains("loudness"))
+                tune.loudness = Number(t, "loudness", 0, -60, 0, place);
             if (!t.contains("chords") || !t["chords"].is_array() || t["chords"].empty())
                 throw Failure{place + ".chords: expected a non-empty list of chord names"};
             for (const auto& c : t["chords"]) {
@@ -431,7 +464,9 @@ SoundClipPtr SoundSynth::Render(const SoundClip& clip) const {
     std::vector<float> mono(frames, 0.0f);
     for (const Layer& layer : effect.layers)
         RenderLayer(layer, effect.volume, mono);
-    return Stereo(clip.Name(), mono, mono);
+    std::vector<float> right = mono;
+    ScaleToLoudness(effect.loudness, mono, right);
+    return Stereo(clip.Name(), mono, right);
 }
 
 } // namespace reelbay

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,11 @@ namespace reelbay {
 //                   "tremolo": 0, "tremoloDepth": 0,          // Hz, 0..1
 //                   "cutoff": 2000,                           // one-pole low-pass, Hz (noise)
 //                   "repeat": 1, "every": 0.1 } ] }           // copies, seconds apart
+//
+// Either kind may give "loudness": the clip's integrated loudness in LUFS at full volume
+// (a clip shorter than 400 ms is measured as one 400 ms block). The render is then scaled to
+// read that, whatever its layers add up to, so the mix is balanced in one unit; "volume" still
+// sets the layers' balance within the clip.
 //
 // Tunes (a clip's "tune" in music.json): a chord progression with a melody, rendered as an
 // exact number of bars whose ringing notes wrap round to the start, so the loop is seamless.
@@ -69,6 +75,7 @@ public:
     };
     struct Effect {
         float volume = 0.8f;
+        std::optional<float> loudness;
         std::vector<Layer> layers;
     };
     struct Note {
@@ -82,6 +89,7 @@ public:
         std::vector<std::vector<int>> chords; // midi notes of each chord, root first
         std::vector<Note> melody;
         float swing = 0;
+        std::optional<float> loudness;
     };
 
     // The soft stand-in for a clip without a recipe.

@@ -26,7 +26,21 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(Render render, std::string& error) {
     }
     Mix_AllocateChannels(kMixChannels);
     Mix_ReserveChannels(kReserved);
-    return std::make_unique<SdlMixer>(std::move(render));
+    auto mixer = std::make_unique<SdlMixer>(std::move(render));
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS) {
+        mixer->bus = std::make_unique<MasterBus>(rate, channels);
+        Mix_SetPostMix(&SdlMixer::ThroughBus, mixer.get());
+    } else {
+        Log::Warn("SdlMixer: the sound device is not 16-bit; playing without the master bus");
+    }
+    return mixer;
+}
+
+void SdlMixer::ThroughBus(void* mixer, uint8_t* stream, int bytes) {
+    auto* self = static_cast<SdlMixer*>(mixer);
+    self->bus->Process(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t));
 }
 
 SdlMixer::SdlMixer(Render r) : render(std::move(r)) {
@@ -38,6 +52,7 @@ SdlMixer::~SdlMixer() {
     if (worker.joinable())
         worker.join();
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [name, c] : chunks)
         Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();
@@ -62,7 +77,7 @@ void SdlMixer::Preload(std::vector<SoundClipPtr> clips) {
 }
 
 int SdlMixer::MixVolume(float volume) {
-    return static_cast<int>(std::lround(ClampVolume(volume) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(ClampVolume(volume) * MasterBus::kHeadroom * MIX_MAX_VOLUME));
 }
 
 Mix_Chunk* SdlMixer::ChunkFor(const SoundClipPtr& clip, bool wait) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/MasterBus.h"
 #include "engine/audio/Mixer.h"
 
 #include <functional>
@@ -22,6 +23,9 @@ namespace reelbay {
 // Clips arrive without samples (the sound bank only knows names and lengths); `render` makes
 // them. Preload renders a list on a worker thread so the long music loops do not hold up
 // the first frame; a clip asked for before it is ready starts as soon as it is (Pump).
+//
+// Everything goes out through the MasterBus: the mixing channels play at its headroom, and
+// SDL_mixer's post-mix hook runs the bus on the audio thread.
 class SdlMixer final : public Mixer {
 public:
     using Render = std::function<SoundClipPtr(const SoundClip&)>;
@@ -75,7 +79,9 @@ private:
     Mix_Chunk* ChunkFor(const SoundClipPtr& clip, bool wait);
     void Start(Channel& channel, Mix_Chunk* chunk);
     void ApplyVolume(const Channel& channel) const;
+    // 0..128 for SDL_mixer, with the bus's headroom.
     static int MixVolume(float volume);
+    static void ThroughBus(void* mixer, uint8_t* stream, int bytes);
 
     Render render;
     std::map<ChannelId, Channel> channels;
@@ -84,6 +90,7 @@ private:
     ChannelId nextId = 1;
     float master = 1.0f;
     bool paused = false;
+    std::unique_ptr<MasterBus> bus; // touched by the audio thread only, once installed
 
     std::mutex renderedLock;
     std::map<std::string, SoundClipPtr> rendered; // by the worker, not yet chunks

@@ -5,7 +5,10 @@
 
 #include <SDL.h>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace reelbay {
 namespace {
@@ -60,6 +63,48 @@ TEST_F(SdlMixerTest, AClipStillRenderingStartsWhenItIsReady) {
         SDL_Delay(5);
     }
     EXPECT_TRUE(mixer->IsPlaying(music));
+}
+
+// SDL's disk driver writes what the sound card would be sent to a file: there the master bus
+// must have kept a mix far too loud for it under its ceiling.
+TEST(SdlMixerOutputTest, WhatReachesTheDeviceHasPassedTheMasterBus) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("reelbay-disk-audio-" + std::to_string(getpid()) + ".raw");
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = driver ? driver : "";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        std::string error;
+        // Every clip is one loud, steady level: two at once are far over full scale.
+        auto mixer = SdlMixer::Open(
+            [](const SoundClip& clip) {
+                auto frames = static_cast<size_t>(clip.LengthSeconds() * 44100);
+                return std::make_shared<SoundClip>(clip.Name(), std::vector<int16_t>(2 * frames, 30000),
+                                                   44100, 2);
+            },
+            error);
+        ASSERT_TRUE(mixer) << error;
+        ChannelId music = mixer->OpenChannel("music1");
+        ChannelId sound = mixer->OpenChannel("sound");
+        mixer->Play(music, std::make_shared<SoundClip>("steady", 2.0f), 1.0f, true);
+        mixer->PlayOneShot(sound, std::make_shared<SoundClip>("burst", 2.0f), 1.0f);
+        SDL_Delay(400);
+    }
+    previous.empty() ? unsetenv("SDL_AUDIODRIVER") : setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<int16_t> written;
+    for (int16_t sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        written.push_back(sample);
+    std::filesystem::remove(file);
+    ASSERT_GT(written.size(), 4410u) << "a tenth of a second at least";
+    int peak = 0;
+    for (int16_t s : written)
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_LE(peak, std::lround(MasterBus::kCeiling * 32767.0));
+    EXPECT_GE(peak, std::lround(MasterBus::kCeiling * 32767.0 * 0.98)) << "as loud as the ceiling allows";
 }
 
 } // namespace

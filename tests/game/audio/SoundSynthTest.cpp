@@ -1,5 +1,7 @@
 #include "game/audio/SoundSynth.h"
 
+#include "engine/audio/Loudness.h"
+#include "engine/audio/Spectrum.h"
 #include "engine/base/DataFolder.h"
 #include "game/audio/SoundBank.h"
 
@@ -88,6 +90,8 @@ TEST(SoundSynthTest, BadRecipesNameTheFileTheClipAndTheValue) {
                                                       "triangle, square, saw or noise, not \"organ\""},
         {R"({"a": {"layers": [{"freq": -5}]}})",
          "r.json: recipes \"a\".layers[0].freq: expected a number from 1.000000 to 20000.000000, not -5"},
+        {R"({"a": {"loudness": 3, "layers": [{}]}})",
+         "r.json: recipes \"a\".loudness: expected a number from -60.000000 to 0.000000, not 3"},
     };
     for (const auto& c : cases) {
         SoundSynth synth;
@@ -105,6 +109,75 @@ TEST(SoundSynthTest, BadRecipesNameTheFileTheClipAndTheValue) {
         nlohmann::json::parse(R"([{"name": "t", "tune": {"chords": ["Cx"], "melody": "C5:1"}}])"), "m.json",
         &error));
     EXPECT_EQ(error, "m.json: clip \"t\".tune.chords: \"Cx\" is not a chord (C, Am, G7, Bbmaj7...)");
+}
+
+std::vector<float> Left(const SoundClip& clip, double fromSeconds = 0, double toSeconds = 1e9) {
+    std::vector<float> left;
+    const auto& s = clip.Samples();
+    for (size_t i = 0; i < s.size(); i += 2) {
+        double t = static_cast<double>(i / 2) / clip.SampleRate();
+        if (t >= fromSeconds && t < toSeconds)
+            left.push_back(static_cast<float>(s[i]) / 32768.0f);
+    }
+    return left;
+}
+
+double LoudnessOf(const SoundClip& clip) {
+    std::vector<float> stereo;
+    for (int16_t s : clip.Samples())
+        stereo.push_back(static_cast<float>(s) / 32768.0f);
+    stereo.resize(std::max(stereo.size(), static_cast<size_t>(2 * 0.4 * clip.SampleRate())), 0.0f);
+    return IntegratedLoudnessLufs(stereo, 2, clip.SampleRate());
+}
+
+TEST(SoundSynthTest, AClipWithALoudnessReadsItWhateverItsLayersAddUpTo) {
+    SoundSynth synth;
+    std::string error;
+    ASSERT_TRUE(synth.AddRecipes(nlohmann::json::parse(R"({
+        "soft": {"loudness": -20, "layers": [{"freq": 660, "length": 0.3, "volume": 0.05}]},
+        "blip": {"loudness": -20, "layers": [{"freq": 660, "length": 0.1, "volume": 1.5}]}})"),
+                                 "recipes.json", &error))
+        << error;
+    // The short one is measured as one 400 ms block, as a player hears it among the rest.
+    for (const char* name : {"soft", "blip"})
+        EXPECT_NEAR(LoudnessOf(*synth.Render(SoundClip(name, 0.3f))), -20.0, 0.3) << name;
+}
+
+// What each of the level's own sounds should be, checked without listening: how long, how
+// loud at full volume, and where its energy lies.
+TEST(SoundSynthTest, TheLevelsCueSoundsAreShortOrRingAndSitWhereTheyShould) {
+    SoundSynth synth;
+    SoundBank bank;
+    std::string error;
+    ASSERT_TRUE(synth.LoadFolder(DataFolder() / "sounds", &error)) << error;
+    ASSERT_TRUE(bank.LoadFolder(DataFolder() / "sounds", &error)) << error;
+    auto render = [&](const char* name) {
+        EXPECT_TRUE(synth.HasRecipe(name)) << name;
+        return synth.Render(*bank.Get(name));
+    };
+    // The tap: a short bright plip, under the effects' loudness so a stream of throws stays light.
+    SoundClipPtr tap = render("sfx_tap_water");
+    EXPECT_LT(tap->LengthSeconds(), 0.25f);
+    EXPECT_GT(SummariseSpectrum(Left(*tap), tap->SampleRate()).centroidHz, 600);
+    EXPECT_NEAR(LoudnessOf(*tap), -20, 1.0);
+    // The tick: shorter still, dry, in the woodblock's range.
+    SoundClipPtr tick = render("sfx_time_tick");
+    EXPECT_LT(tick->LengthSeconds(), 0.15f);
+    const SpectrumSummary tickSpectrum = SummariseSpectrum(Left(*tick), tick->SampleRate());
+    EXPECT_GT(tickSpectrum.peakHz, 700);
+    EXPECT_LT(tickSpectrum.peakHz, 2000);
+    // The win rises to a ringing C6; the loss falls from G4 to a long E4 going flat.
+    SoundClipPtr win = render("sfx_win_sting");
+    EXPECT_GE(win->LengthSeconds(), 1.2f);
+    EXPECT_NEAR(SummariseSpectrum(Left(*win, 0.0, 0.1), win->SampleRate()).peakHz, 523, 30);
+    EXPECT_NEAR(SummariseSpectrum(Left(*win, 0.5), win->SampleRate()).peakHz, 1046, 30);
+    SoundClipPtr lose = render("sfx_lose_sting");
+    EXPECT_GE(lose->LengthSeconds(), 1.2f);
+    EXPECT_NEAR(SummariseSpectrum(Left(*lose, 0.0, 0.3), lose->SampleRate()).peakHz, 392, 25);
+    EXPECT_NEAR(SummariseSpectrum(Left(*lose, 1.0), lose->SampleRate()).peakHz, 320, 25);
+    // Both stand out over the level music (about -21 LUFS at its 0.4), the win a little more.
+    EXPECT_GT(LoudnessOf(*win), LoudnessOf(*lose));
+    EXPECT_GT(LoudnessOf(*lose), -18.0);
 }
 
 // The game's own sound data: it loads, and both music loops are long enough to not tire.
