@@ -175,8 +175,8 @@ TEST_F(HudFrameTest, EachCatchPopsTheFishCount) {
     EXPECT_FALSE(hud->fishCountLabel->ClassListContains("pop"));
 }
 
-// The rod's swing, the hook, what is caught and the star that flies to the counter never pass
-// under the HUD, over whole levels played by the bot (big fish from level 20 on, huge ones
+// The rod's swing, the hook and what is caught never pass under the HUD (the star that flies
+// to the fish count lands on it on purpose), over whole levels played by the bot (big fish from level 20 on, huge ones
 // later: the top of the bear's swing is low enough for a huge fish's tail).
 TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
     for (auto [level, seed] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{20, 3}, std::pair{40, 1}}) {
@@ -198,7 +198,7 @@ TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
             for (const DrawQuad& q : list.quads) {
                 const std::string_view image = q.image;
                 const bool swung = image == "angler_rod" || image == "angler_hook" ||
-                                   image == "angler_rope" || image == "sealife_star" ||
+                                   image == "angler_rope" ||
                                    (q.layer >= caughtLayer && image.substr(0, 5) == "fish_");
                 if (!swung)
                     continue;
