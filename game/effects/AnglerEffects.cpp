@@ -54,9 +54,8 @@ void AnglerEffects::LateUpdate() {
     towing = angler.rodState == FRodStates::FollowWhale ? towing + dt : 0.0f;
 
     const float tow = towing > 0.0f ? springs::EaseIn(towing, kEaseInSeconds) : 0.0f;
-    const Vec2 ruleTip = bear ? bear->BoneWorldPosition("anchor") : Vec2{};
     PoseBones(tow);
-    DrawLine(bear ? bear->BoneWorldPosition("anchor") - ruleTip : Vec2{}, towing > 0.0f);
+    DrawLine(towing > 0.0f);
     ShowPop();
     // A wobble that never repeats exactly: two unrelated frequencies on each axis.
     const Vec2 wobble{std::sin(clock * 53.0f) + 0.5f * std::sin(clock * 31.0f),
@@ -85,8 +84,8 @@ void AnglerEffects::PoseBones(float tow) {
     skeleton->UpdateWorldTransform();
 }
 
-void AnglerEffects::DrawLine(Vec2 tipShift, bool taut) {
-    if (!line || !rope || !hook)
+void AnglerEffects::DrawLine(bool taut) {
+    if (!line || !rope || !hook || !bear)
         return;
     const bool out = rope->LocalScale().y > 0.0f || taut;
     line->SetEnabled(out);
@@ -94,7 +93,7 @@ void AnglerEffects::DrawLine(Vec2 tipShift, bool taut) {
         return;
     // The rod's tip, where the tug or the tow has bent it, to the hook: on a towing creature
     // the hook sits on the creature, wherever the rope's own length has got to.
-    const Vec2 from = AnglerOf(GetEngine()).anchorPosition + tipShift;
+    const Vec2 from = bear->BoneWorldPosition("anchor");
     const Vec2 to = hook->Position().xy();
     const Vec2 along = to - from;
     SceneObject& object = line->Object();

@@ -43,7 +43,7 @@ protected:
 
 private:
     void PoseBones(float towing);
-    void DrawLine(Vec2 tipShift, bool taut);
+    void DrawLine(bool taut);
     void ShowPop();
 
     bool hadFish = false;

@@ -38,6 +38,14 @@ Vec2 Rotated(Vec2 v, float degrees) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
+// The mouth in the root bone's own space, where the animation has the body bone now.
+Vec2 MouthOnRoot(const Skeleton& skeleton, float mouthX) {
+    const int body = skeleton.FindBone("body");
+    if (body < 0)
+        return {mouthX, 0.0f};
+    return Inverse(skeleton.BoneTransform(0)).Apply(skeleton.BoneTransform(body).Apply({mouthX, 0.0f}));
+}
+
 bool HangsOnTheHook(Kind kind) {
     return kind == Kind::Shoe || kind == Kind::Can1 || kind == Kind::Can2 || kind == Kind::Jellyfish ||
            kind == Kind::Octopus;
@@ -89,7 +97,7 @@ void CatchPose::LateUpdate() {
         const float wriggle = kWriggleDegrees * std::sin(2.0f * std::numbers::pi_v<float> * kWriggleHz * hanging);
         // A fish turns nose up (its mouth is at +x); junk hangs as it is and swings.
         const float turn = k * (fish ? 90.0f + wriggle : kSwingShare * wriggle);
-        const Vec2 held{fish ? mouthX : 0.0f, 0.0f};
+        const Vec2 held = fish ? MouthOnRoot(*skeleton, mouthX) : Vec2{};
         const Vec2 from = Vec2{root.x, root.y} + Rotated({held.x * root.scaleX, held.y * root.scaleY}, root.rotation);
         const Vec2 to = Inverse(animation->ObjectTransform2D()).Apply(HookBend(GetEngine()));
         const Vec2 at = from + (to - from) * k;

@@ -28,11 +28,15 @@ public:
     SkeletonAnimator* animation = nullptr;
     const Fish* fish = nullptr;
     const SecondaryFishes* creature = nullptr;
-    // The mouth in the skeleton's space (a fish faces +x there): the front of its body.
+    // The mouth, on the body bone (a fish faces +x there): the front of its body. It hangs
+    // from the mouth however the body bone swings under it.
     float mouthX = 0.0f;
 
     // Where the hook holds what it caught, in the world.
     static Vec2 HookBend(const Engine& engine);
+    // On the hook now, and for how long (seconds of game time).
+    bool IsHanging() const { return hanging > 0.0f; }
+    float SecondsHanging() const { return hanging; }
 
 protected:
     void OnEnable() override;
