@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/base/Log.h"
+#include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,19 +136,34 @@ TEST_F(PlayEffects, TheRulesPlayTheSameWithAndWithoutThem) {
 // (its middle on the hook's bend), not wherever it happened to touch the hook.
 TEST_F(PlayEffects, WhatIsCaughtHangsOnTheHook) {
     int fishFrames = 0, junkFrames = 0;
+    std::map<const SceneObject*, int> framesOnTheHook;
     PlayEach({{1, 3}, {1, 11}, {41, 3}, {41, 11}}, 30.0f, [&](PlayedGame& game, int frame) {
         const Vec2 bend = CatchPose::HookBend(game.engine);
+        const bool pulling = AnglerOf(game.engine).BearAnimationName().starts_with("pull_");
         for (const auto& object : game.engine.Objects()) {
-            const auto* pose = object->GetComponent<CatchPose>();
-            if (!pose || !object->ActiveInHierarchy() || !pose->IsHanging() ||
-                pose->SecondsHanging() < CatchPose::kHangSeconds)
+            const auto* fish = object->GetComponent<Fish>();
+            const auto* creature = object->GetComponent<SecondaryFishes>();
+            using Kind = SceneSecondaryFishType;
+            const bool junk = creature && (creature->secondaryFishType == Kind::Shoe ||
+                                           creature->secondaryFishType == Kind::Can1 ||
+                                           creature->secondaryFishType == Kind::Can2 ||
+                                           creature->secondaryFishType == Kind::Jellyfish ||
+                                           creature->secondaryFishType == Kind::Octopus);
+            const bool hooked =
+                object->ActiveInHierarchy() && ((fish && fish->isCatched && pulling) || (junk && creature->isCatched));
+            int& frames = framesOnTheHook[object.get()];
+            frames = hooked ? frames + 1 : 0;
+            // Give it the moment it takes to swing from swimming to hanging.
+            if (frames <= static_cast<int>(CatchPose::kHangSeconds * 60.0f) + 1)
                 continue;
-            const std::vector<DrawQuad> quads = game.QuadsOf(*pose->animation);
+            const auto* animator = object->GetComponent<SkeletonAnimator>();
+            const std::vector<DrawQuad> quads = game.QuadsOf(*animator);
             ASSERT_FALSE(quads.empty());
             const DrawQuad& body = quads.back(); // the body is drawn over the tail
-            if (pose->fish) {
+            if (fish) {
                 // It wriggles about its mouth, at the front of its body.
-                const Vec2 mouth = body.transform.Apply({pose->mouthX, 0.0f});
+                const float mouthX = 0.5f * object->GetComponent<BoxCollider>()->size.x;
+                const Vec2 mouth = body.transform.Apply({mouthX, 0.0f});
                 const Vec2 nose = body.transform.Apply({0.5f * body.size.x, 0.0f});
                 const Vec2 tail = body.transform.Apply({-0.5f * body.size.x, 0.0f});
                 ASSERT_LT(Pixels(mouth, bend), 2.0f) << "frame " << frame;
@@ -157,7 +174,7 @@ TEST_F(PlayEffects, WhatIsCaughtHangsOnTheHook) {
                 ++junkFrames;
             }
         }
-    });
+    }, [&] { framesOnTheHook.clear(); });
     EXPECT_GT(fishFrames, 100);
     EXPECT_GT(junkFrames, 20);
 }
