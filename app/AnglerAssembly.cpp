@@ -9,6 +9,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/effects/AnglerEffects.h"
 #include "game/effects/FollowUiElement.h"
+#include "game/effects/WaterEffects.h"
 #include "game/session/GameState.h"
 
 namespace reelbay {
@@ -90,6 +91,10 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     effects.hook = &hook;
     effects.line = &line;
     effects.plusOne = &plusOne;
+    auto& water = bearObject.AddComponent<WaterEffects>();
+    water.hook = &hook;
+    water.boat = &bearObject;
+    water.waterY = kBoatY * h;
 
     bear.cameraWorldspaceCoordinates = context.cameraBounds;
     bear.charactersShopItems = context.characters;
