@@ -257,6 +257,61 @@ TEST_F(PlayEffects, ATowShakesTheScreenAndKeepsTheLineOnTheCreature) {
     EXPECT_GT(stillAfter, 600);
 }
 
+// The water answers the hook: a splash and rings in the frames after it goes in, bubbles
+// behind it while it sinks, a splash and drops when a catch comes out, and a ripple at the
+// boat all the time.
+TEST_F(PlayEffects, TheWaterSplashesRingsAndBubblesAroundTheHook) {
+    const float waterY = 0.42f * 5.0f;
+    int throws = 0, splashed = 0, ringed = 0, bubbleFrames = 0, outOfTheWater = 0, dropped = 0, rippled = 0,
+        frames = 0;
+    float lastHookY = 0.0f;
+    std::optional<int> wentIn, cameOut;
+    PlayEach({{1, 3}, {7, 3}}, 30.0f, [&](PlayedGame& game, int frame) {
+        const AnglerState& angler = AnglerOf(game.engine);
+        const Vec2 hook = game.scene.Context().rod->hook->Position().xy();
+        auto near = [&](std::string_view image, Vec2 at, float radius) {
+            int n = 0;
+            for (const DrawQuad& q : game.list.quads)
+                n += q.image == image && (q.transform.Apply({0, 0}) - at).Length() < radius;
+            return n;
+        };
+        if (angler.rodState == FRodStates::HookDown && lastHookY >= waterY && hook.y < waterY) {
+            ++throws;
+            wentIn = frame;
+        }
+        if (angler.hasFish && lastHookY < waterY && hook.y >= waterY) {
+            ++outOfTheWater;
+            cameOut = frame;
+        }
+        lastHookY = hook.y;
+        const Vec2 entry{hook.x, waterY};
+        if (wentIn && frame == *wentIn + 3) {
+            splashed += near("fx_dot", entry, 1.0f) > 5;
+            ringed += near("effects_ring", entry, 0.3f) > 0;
+        }
+        if (cameOut && frame == *cameOut + 3)
+            dropped += near("fx_dot", hook, 1.0f) > 8;
+        if (angler.rodState == FRodStates::HookDown && hook.y < waterY - 0.5f && wentIn && frame > *wentIn + 20)
+            bubbleFrames += near("effects_bubble", hook, 1.2f) > 0;
+        const Vec2 boat = AnglerOf(game.engine).bearPosition.xy();
+        if (frame > 120) {
+            ++frames;
+            rippled += near("effects_ring", {boat.x, waterY}, 1.2f) > 0;
+        }
+    }, [&] {
+        lastHookY = 0.0f;
+        wentIn.reset();
+        cameOut.reset();
+    });
+    EXPECT_GT(throws, 5);
+    EXPECT_EQ(splashed, throws);
+    EXPECT_EQ(ringed, throws);
+    EXPECT_GT(outOfTheWater, 3);
+    EXPECT_EQ(dropped, outOfTheWater);
+    EXPECT_GT(bubbleFrames, 60);
+    EXPECT_GT(rippled, frames * 9 / 10);
+}
+
 // A fish landing in the bucket bounces the bucket and pops a "+1" over it, and its star flies
 // to the HUD's fish count.
 TEST_F(PlayEffects, ACatchBouncesTheBucketPopsAPlusOneAndSendsTheStarToTheCount) {
