@@ -5,9 +5,9 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/effects/Effects.h"
 #include "engine/math/Quaternion.h"
 #include "game/angler/AnglerState.h"
-#include "game/effects/Springs.h"
 #include "game/session/SessionState.h"
 
 #include <cmath>
@@ -15,71 +15,71 @@
 namespace reelbay {
 
 namespace {
-constexpr float kTugDegrees = 16.0f;    // the rod tip dips toward the water
-constexpr float kTugHz = 3.5f;
-constexpr float kTowDegrees = 12.0f;    // and stays bent while something tows
+constexpr float kTugDegrees = 16.0f; // the rod tip dips toward the water
+constexpr float kTowDegrees = 12.0f; // and stays bent while something tows
 constexpr float kTowJitterDegrees = 2.5f;
 constexpr float kBounce = 0.3f;
-constexpr float kBounceHz = 3.0f;
-constexpr float kPopRise = 0.6f;        // world units the "+1" rises
+constexpr float kPopAbove = 0.35f; // world units over the bucket the "+1" starts
+constexpr float kPopRise = 0.6f;   // and how far it rises
 constexpr float kEaseInSeconds = 0.25f; // into a tow's bend and shake
 } // namespace
 
 void AnglerEffects::OnEnable() {
-    const AnglerState& angler = AnglerOf(GetEngine());
-    hadFish = angler.hasFish;
+    hadFish = AnglerOf(GetEngine()).hasFish;
     lastCount = SessionOf(GetEngine()).fishesCurrent;
-    sinceBite = kTugSeconds;
-    sinceCatch = kPopSeconds;
     towing = 0.0f;
     if (plusOne)
         plusOne->SetEnabled(false);
 }
 
 void AnglerEffects::OnDisable() {
+    owner.Release();
+    popOwner.Release();
+    tug = 0.0f;
+    bounce = 0.0f;
     GetCamera().SetDrawOffset({});
 }
 
 void AnglerEffects::LateUpdate() {
     const float dt = GetTime().DeltaTime();
     const AnglerState& angler = AnglerOf(GetEngine());
-    const int count = SessionOf(GetEngine()).fishesCurrent;
-    clock += dt;
+    Tweens& tweens = Effects::Of(GetEngine()).tweens;
+    // A rung spring: from a full kick at once to rest, overshooting on the way.
+    auto ring = [&](float& value, float seconds) {
+        tweens.Float(owner, value, 1.0f, 0.0f, {.duration = seconds, .ease = Ease::OutElastic});
+    };
     if (angler.hasFish && !hadFish)
-        sinceBite = 0.0f;
+        ring(tug, kTugSeconds);
     hadFish = angler.hasFish;
-    if (count > lastCount)
-        sinceCatch = 0.0f;
+    const int count = SessionOf(GetEngine()).fishesCurrent;
+    if (count > lastCount) {
+        ring(bounce, kBounceSeconds);
+        PopPlusOne();
+    }
     lastCount = count;
     towing = angler.rodState == FRodStates::FollowWhale ? towing + dt : 0.0f;
+    clock += dt;
 
-    const float tow = towing > 0.0f ? springs::EaseIn(towing, kEaseInSeconds) : 0.0f;
+    const float tow = towing > 0.0f ? ApplyEase(Ease::InOutQuad, towing / kEaseInSeconds) : 0.0f;
     PoseBones(tow);
     DrawLine(towing > 0.0f);
-    ShowPop();
     // A wobble that never repeats exactly: two unrelated frequencies on each axis.
     const Vec2 wobble{std::sin(clock * 53.0f) + 0.5f * std::sin(clock * 31.0f),
                       std::cos(clock * 47.0f) + 0.5f * std::sin(clock * 23.0f)};
     GetCamera().SetDrawOffset(wobble * (shake * tow / 1.5f));
-    sinceBite += dt;
-    sinceCatch += dt;
 }
 
 void AnglerEffects::PoseBones(float tow) {
     Skeleton* skeleton = bear ? bear->Skeleton() : nullptr;
-    if (!skeleton)
+    if (!skeleton || (tug == 0.0f && tow == 0.0f && bounce == 0.0f))
         return;
-    const float tug = kTugDegrees * springs::Ring(sinceBite, kTugSeconds, kTugHz);
     const float bend = tow * (kTowDegrees + kTowJitterDegrees * std::sin(clock * 40.0f));
-    const float bounce = kBounce * springs::Ring(sinceCatch, kBounceSeconds, kBounceHz);
-    if (tug == 0.0f && bend == 0.0f && bounce == 0.0f)
-        return;
     if (const int rod = skeleton->FindBone("rod"); rod >= 0)
-        skeleton->LocalPose(rod).rotation -= tug + bend;
+        skeleton->LocalPose(rod).rotation -= kTugDegrees * tug + bend;
     if (const int bucket = skeleton->FindBone("bucket"); bucket >= 0) {
         Skeleton::BonePose& pose = skeleton->LocalPose(bucket);
-        pose.scaleX *= 1.0f + bounce;
-        pose.scaleY *= 1.0f - bounce;
+        pose.scaleX *= 1.0f + kBounce * bounce;
+        pose.scaleY *= 1.0f - kBounce * bounce;
     }
     skeleton->UpdateWorldTransform();
 }
@@ -98,27 +98,27 @@ void AnglerEffects::DrawLine(bool taut) {
     const Vec2 along = to - from;
     SceneObject& object = line->Object();
     object.SetPosition({from.x, from.y, 2});
-    object.SetLocalRotation(
-        Quaternion::AngleAxis(std::atan2(along.x, -along.y) / kDeg2Rad, {0, 0, 1}));
+    object.SetLocalRotation(Quaternion::AngleAxis(std::atan2(along.x, -along.y) / kDeg2Rad, {0, 0, 1}));
     object.SetLocalScale({1, along.Length(), 1});
     line->size.x = taut ? tautWidth : lineWidth;
 }
 
-void AnglerEffects::ShowPop() {
-    if (!plusOne)
+void AnglerEffects::PopPlusOne() {
+    if (!plusOne || !bear)
         return;
-    const bool showing = sinceCatch < kPopSeconds && bear;
-    plusOne->SetEnabled(showing);
-    if (!showing)
-        return;
-    const float t = sinceCatch / kPopSeconds;
-    // Pops big, settles, rises and fades out over its last half.
-    const float pop = 1.0f + 0.6f * springs::Ring(sinceCatch, 0.35f, 2.0f);
-    const Vec2 bucket = bear->BoneWorldPosition("bucket");
+    Tweens& tweens = Effects::Of(GetEngine()).tweens;
     SceneObject& object = plusOne->Object();
-    object.SetPosition({bucket.x, bucket.y + 0.35f + kPopRise * springs::EaseIn(t, 1.0f), 0});
-    object.SetLocalScale({pop, pop, 1});
-    plusOne->color.a = t < 0.5f ? 1.0f : 1.0f - (t - 0.5f) * 2.0f;
+    const Vec2 bucket = bear->BoneWorldPosition("bucket");
+    const Vec3 start{bucket.x, bucket.y + kPopAbove, 0};
+    tweens.CancelAll(popOwner);
+    plusOne->SetEnabled(true);
+    // Pops up big and settles, rises, and fades out over the second half.
+    tweens.Scale(popOwner, object, {0.3f, 0.3f, 1}, {1, 1, 1}, {.duration = 0.3f, .ease = Ease::OutBack});
+    tweens.Position(popOwner, object, start, start + Vec3{0, kPopRise, 0},
+                    {.duration = kPopSeconds, .ease = Ease::OutCubic});
+    tweens.SpriteColor(popOwner, *plusOne, Rgba::White(), {1, 1, 1, 0},
+                       {.duration = 0.5f * kPopSeconds, .ease = Ease::InQuad, .delay = 0.5f * kPopSeconds},
+                       [sprite = plusOne] { sprite->SetEnabled(false); });
 }
 
 } // namespace reelbay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/effects/EffectOwner.h"
 #include "engine/math/Vec2.h"
 
 namespace reelbay {
@@ -44,12 +45,14 @@ protected:
 private:
     void PoseBones(float towing);
     void DrawLine(bool taut);
-    void ShowPop();
+    void PopPlusOne();
 
+    EffectOwner owner;
+    EffectOwner popOwner; // the "+1"'s, started again by every catch
     bool hadFish = false;
     int lastCount = 0;
-    float sinceBite = kTugSeconds;
-    float sinceCatch = kPopSeconds;
+    float tug = 0.0f;    // 1 at the bite, ringing out to 0
+    float bounce = 0.0f; // 1 as a fish lands, ringing out to 0
     float towing = 0.0f; // seconds into the current tow, 0 without one
     float clock = 0.0f;
 };

@@ -2,9 +2,9 @@
 
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/Time.h"
+#include "engine/effects/Effects.h"
 #include "engine/math/Quaternion.h"
 #include "game/angler/AnglerState.h"
-#include "game/effects/Springs.h"
 #include "game/sealife/Fish.h"
 #include "game/sealife/SecondaryFishes.h"
 
@@ -17,8 +17,7 @@ namespace {
 
 using Kind = SceneSecondaryFishType;
 
-constexpr float kSquash = 0.28f;     // how far the bite squashes and stretches
-constexpr float kSquashHz = 3.0f;
+constexpr float kSquash = 0.28f; // how far the bite squashes and stretches
 constexpr float kWriggleDegrees = 14.0f;
 constexpr float kWriggleHz = 2.5f;
 constexpr float kSwingShare = 0.4f; // junk only swings a little on the hook
@@ -60,8 +59,12 @@ Vec2 CatchPose::HookBend(const Engine& engine) {
 
 void CatchPose::OnEnable() {
     wasCaught = false;
-    sinceBite = kBiteSeconds;
     hanging = 0.0f;
+}
+
+void CatchPose::OnDisable() {
+    owner.Release();
+    squash = 0.0f;
 }
 
 bool CatchPose::IsCaught() const {
@@ -79,21 +82,20 @@ void CatchPose::LateUpdate() {
     const float dt = GetTime().DeltaTime();
     const bool caught = IsCaught();
     if (caught && !wasCaught)
-        sinceBite = 0.0f;
+        Effects::Of(GetEngine()).tweens.Float(owner, squash, 1.0f, 0.0f,
+                                              {.duration = kBiteSeconds, .ease = Ease::OutElastic});
     wasCaught = caught;
     const bool hangs = Hangs();
     hanging = hangs ? hanging + dt : 0.0f;
-    const float squash = kSquash * springs::Ring(sinceBite, kBiteSeconds, kSquashHz);
-    sinceBite += dt;
     Skeleton* skeleton = animation ? animation->Skeleton() : nullptr;
     if (!skeleton || skeleton->BoneCount() == 0 || (squash == 0.0f && !hangs))
         return;
 
     Skeleton::BonePose& root = skeleton->LocalPose(0);
-    const float scaleX = root.scaleX * (1.0f + squash);
-    const float scaleY = root.scaleY * (1.0f - squash);
+    const float scaleX = root.scaleX * (1.0f + kSquash * squash);
+    const float scaleY = root.scaleY * (1.0f - kSquash * squash);
     if (hangs) {
-        const float k = springs::EaseIn(hanging, kHangSeconds);
+        const float k = ApplyEase(Ease::InOutQuad, hanging / kHangSeconds);
         const float wriggle = kWriggleDegrees * std::sin(2.0f * std::numbers::pi_v<float> * kWriggleHz * hanging);
         // A fish turns nose up (its mouth is at +x); junk hangs as it is and swings.
         const float turn = k * (fish ? 90.0f + wriggle : kSwingShare * wriggle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/effects/EffectOwner.h"
 #include "engine/math/Vec2.h"
 
 namespace reelbay {
@@ -40,14 +41,16 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
     bool IsCaught() const;
     bool Hangs() const;
 
+    EffectOwner owner;
     bool wasCaught = false;
-    float sinceBite = kBiteSeconds;
+    float squash = 0.0f;  // 1 at the bite, ringing out to 0
     float hanging = 0.0f; // seconds on the hook
 };
 
