@@ -81,7 +81,7 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     SceneObject& pop = engine.CreateObject("PlusOne", &play);
     auto& plusOne = pop.AddComponent<SpriteRenderer>();
     plusOne.image = "effects_plus_one";
-    plusOne.size = {0.5f, 0.375f};
+    plusOne.size = {0.72f, 0.54f};
     plusOne.SetSortingLayer("Foreground");
     plusOne.SetEnabled(false);
 
