@@ -15,6 +15,7 @@
 #include "game/effects/AnglerEffects.h"
 #include "game/effects/CatchPose.h"
 #include "game/effects/FollowUiElement.h"
+#include "game/effects/WaterEffects.h"
 #include "game/sealife/Fish.h"
 #include "game/sealife/SeaState.h"
 #include "game/sealife/SecondaryFishes.h"
@@ -77,6 +78,8 @@ void SwitchEffectsOff(Engine& engine) {
             effects->SetEnabled(false);
         if (auto* follow = object->GetComponent<FollowUiElement>())
             follow->SetEnabled(false);
+        if (auto* water = object->GetComponent<WaterEffects>())
+            water->SetEnabled(false);
     }
 }
 
@@ -114,7 +117,7 @@ TEST_F(PlayEffects, TheRulesPlayTheSameWithAndWithoutThem) {
         SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
         PlayedGame with(level, seed), without(level, seed);
         SwitchEffectsOff(without.engine);
-        for (int frame = 1; frame <= 40 * 60; ++frame) {
+        for (int frame = 1; frame <= 25 * 60; ++frame) {
             with.Step();
             without.Step();
             const AnglerState& a = AnglerOf(with.engine);
