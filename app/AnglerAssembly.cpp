@@ -16,7 +16,7 @@ namespace reelbay {
 
 namespace {
 // Where things sit, as multiples of the view's half height H.
-constexpr float kBoatY = 0.42f;         // the waterline, just above the band the player taps
+constexpr float kBoatY = 0.42f; // the waterline, just above the band the player taps
 // Where the star counter starts, of W and H; it follows the HUD's fish count from then on.
 constexpr float kStarCounterX = 0.72f;
 constexpr float kStarCounterY = 0.86f;

@@ -19,8 +19,8 @@ constexpr float kTugDegrees = 16.0f; // the rod tip dips toward the water
 constexpr float kTowDegrees = 12.0f; // and stays bent while something tows
 constexpr float kTowJitterDegrees = 2.5f;
 constexpr float kBounce = 0.3f;
-constexpr float kPopAbove = 0.35f; // world units over the bucket the "+1" starts
-constexpr float kPopRise = 0.6f;   // and how far it rises
+constexpr float kPopAbove = 0.35f;      // world units over the bucket the "+1" starts
+constexpr float kPopRise = 0.6f;        // and how far it rises
 constexpr float kEaseInSeconds = 0.25f; // into a tow's bend and shake
 } // namespace
 
@@ -58,14 +58,13 @@ void AnglerEffects::LateUpdate() {
     }
     lastCount = count;
     towing = angler.rodState == FRodStates::FollowWhale ? towing + dt : 0.0f;
-    clock += dt;
 
     const float tow = towing > 0.0f ? ApplyEase(Ease::InOutQuad, towing / kEaseInSeconds) : 0.0f;
     PoseBones(tow);
     DrawLine(towing > 0.0f);
     // A wobble that never repeats exactly: two unrelated frequencies on each axis.
-    const Vec2 wobble{std::sin(clock * 53.0f) + 0.5f * std::sin(clock * 31.0f),
-                      std::cos(clock * 47.0f) + 0.5f * std::sin(clock * 23.0f)};
+    const Vec2 wobble{std::sin(towing * 53.0f) + 0.5f * std::sin(towing * 31.0f),
+                      std::cos(towing * 47.0f) + 0.5f * std::sin(towing * 23.0f)};
     GetCamera().SetDrawOffset(wobble * (shake * tow / 1.5f));
 }
 
@@ -73,7 +72,7 @@ void AnglerEffects::PoseBones(float tow) {
     Skeleton* skeleton = bear ? bear->Skeleton() : nullptr;
     if (!skeleton || (tug == 0.0f && tow == 0.0f && bounce == 0.0f))
         return;
-    const float bend = tow * (kTowDegrees + kTowJitterDegrees * std::sin(clock * 40.0f));
+    const float bend = tow * (kTowDegrees + kTowJitterDegrees * std::sin(towing * 40.0f));
     if (const int rod = skeleton->FindBone("rod"); rod >= 0)
         skeleton->LocalPose(rod).rotation -= kTugDegrees * tug + bend;
     if (const int bucket = skeleton->FindBone("bucket"); bucket >= 0) {

@@ -31,11 +31,11 @@ public:
     SkeletonAnimator* bear = nullptr; // bones "rod", "anchor" (the tip) and "bucket"
     SceneObject* rope = nullptr;      // the rod's rope: its y-scale is the line's length
     SceneObject* hook = nullptr;
-    SpriteRenderer* line = nullptr;   // hangs from its top along local -y, one unit long
+    SpriteRenderer* line = nullptr; // hangs from its top along local -y, one unit long
     float lineWidth = 0.02f;
     float tautWidth = 0.03f;
     SpriteRenderer* plusOne = nullptr; // the "+1" over the bucket; hidden between catches
-    float shake = 0.045f;             // world units the screen shakes by through a tow
+    float shake = 0.045f;              // world units the screen shakes by through a tow
 
 protected:
     void OnEnable() override;
@@ -54,7 +54,6 @@ private:
     float tug = 0.0f;    // 1 at the bite, ringing out to 0
     float bounce = 0.0f; // 1 as a fish lands, ringing out to 0
     float towing = 0.0f; // seconds into the current tow, 0 without one
-    float clock = 0.0f;
 };
 
 } // namespace reelbay

@@ -82,8 +82,8 @@ void CatchPose::LateUpdate() {
     const float dt = GetTime().DeltaTime();
     const bool caught = IsCaught();
     if (caught && !wasCaught)
-        Effects::Of(GetEngine()).tweens.Float(owner, squash, 1.0f, 0.0f,
-                                              {.duration = kBiteSeconds, .ease = Ease::OutElastic});
+        Effects::Of(GetEngine())
+            .tweens.Float(owner, squash, 1.0f, 0.0f, {.duration = kBiteSeconds, .ease = Ease::OutElastic});
     wasCaught = caught;
     const bool hangs = Hangs();
     hanging = hangs ? hanging + dt : 0.0f;
@@ -96,11 +96,13 @@ void CatchPose::LateUpdate() {
     const float scaleY = root.scaleY * (1.0f - kSquash * squash);
     if (hangs) {
         const float k = ApplyEase(Ease::InOutQuad, hanging / kHangSeconds);
-        const float wriggle = kWriggleDegrees * std::sin(2.0f * std::numbers::pi_v<float> * kWriggleHz * hanging);
+        const float wriggle =
+            kWriggleDegrees * std::sin(2.0f * std::numbers::pi_v<float> * kWriggleHz * hanging);
         // A fish turns nose up (its mouth is at +x); junk hangs as it is and swings.
         const float turn = k * (fish ? 90.0f + wriggle : kSwingShare * wriggle);
         const Vec2 held = fish ? MouthOnRoot(*skeleton, mouthX) : Vec2{};
-        const Vec2 from = Vec2{root.x, root.y} + Rotated({held.x * root.scaleX, held.y * root.scaleY}, root.rotation);
+        const Vec2 from =
+            Vec2{root.x, root.y} + Rotated({held.x * root.scaleX, held.y * root.scaleY}, root.rotation);
         const Vec2 to = Inverse(animation->ObjectTransform2D()).Apply(HookBend(GetEngine()));
         const Vec2 at = from + (to - from) * k;
         root.rotation += turn;

@@ -54,7 +54,9 @@ struct PlayedGame {
         engine.Step();
         scene.StartLevel(level);
     }
-    bool Playing() const { return SessionOf(engine).uiState == UIStates::Game && SessionOf(engine).isRunningTime; }
+    bool Playing() const {
+        return SessionOf(engine).uiState == UIStates::Game && SessionOf(engine).isRunningTime;
+    }
     void Step() {
         bot->BeforeFrame();
         engine.Step();
@@ -90,9 +92,10 @@ protected:
     // Plays `seconds` of each level and seed, calling `check` after every frame of play from
     // the second on (in the first the rod has not yet placed itself), after `newRun` at the
     // start of each run.
-    void PlayEach(std::initializer_list<std::pair<int, uint64_t>> runs, float seconds,
-                  const std::function<void(PlayedGame&, int frame)>& check,
-                  const std::function<void()>& newRun = [] {}) {
+    void PlayEach(
+        std::initializer_list<std::pair<int, uint64_t>> runs, float seconds,
+        const std::function<void(PlayedGame&, int frame)>& check,
+        const std::function<void()>& newRun = [] {}) {
         for (auto [level, seed] : runs) {
             SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
             PlayedGame game(level, seed);
@@ -140,44 +143,47 @@ TEST_F(PlayEffects, TheRulesPlayTheSameWithAndWithoutThem) {
 TEST_F(PlayEffects, WhatIsCaughtHangsOnTheHook) {
     int fishFrames = 0, junkFrames = 0;
     std::map<const SceneObject*, int> framesOnTheHook;
-    PlayEach({{1, 3}, {1, 11}, {41, 3}, {41, 11}}, 30.0f, [&](PlayedGame& game, int frame) {
-        const Vec2 bend = CatchPose::HookBend(game.engine);
-        const bool pulling = AnglerOf(game.engine).BearAnimationName().starts_with("pull_");
-        for (const auto& object : game.engine.Objects()) {
-            const auto* fish = object->GetComponent<Fish>();
-            const auto* creature = object->GetComponent<SecondaryFishes>();
-            using Kind = SceneSecondaryFishType;
-            const bool junk = creature && (creature->secondaryFishType == Kind::Shoe ||
-                                           creature->secondaryFishType == Kind::Can1 ||
-                                           creature->secondaryFishType == Kind::Can2 ||
-                                           creature->secondaryFishType == Kind::Jellyfish ||
-                                           creature->secondaryFishType == Kind::Octopus);
-            const bool hooked =
-                object->ActiveInHierarchy() && ((fish && fish->isCatched && pulling) || (junk && creature->isCatched));
-            int& frames = framesOnTheHook[object.get()];
-            frames = hooked ? frames + 1 : 0;
-            // Give it the moment it takes to swing from swimming to hanging.
-            if (frames <= static_cast<int>(CatchPose::kHangSeconds * 60.0f) + 1)
-                continue;
-            const auto* animator = object->GetComponent<SkeletonAnimator>();
-            const std::vector<DrawQuad> quads = game.QuadsOf(*animator);
-            ASSERT_FALSE(quads.empty());
-            const DrawQuad& body = quads.back(); // the body is drawn over the tail
-            if (fish) {
-                // It wriggles about its mouth, at the front of its body.
-                const float mouthX = 0.5f * object->GetComponent<BoxCollider>()->size.x;
-                const Vec2 mouth = body.transform.Apply({mouthX, 0.0f});
-                const Vec2 nose = body.transform.Apply({0.5f * body.size.x, 0.0f});
-                const Vec2 tail = body.transform.Apply({-0.5f * body.size.x, 0.0f});
-                ASSERT_LT(Pixels(mouth, bend), 2.0f) << "frame " << frame;
-                ASSERT_GT(nose.y - tail.y, 0.7f * body.size.x) << "nose up; frame " << frame;
-                ++fishFrames;
-            } else {
-                ASSERT_LT(Pixels(body.transform.Apply({0, 0}), bend), 3.0f) << "frame " << frame;
-                ++junkFrames;
+    PlayEach(
+        {{1, 3}, {1, 11}, {41, 3}, {41, 11}}, 30.0f,
+        [&](PlayedGame& game, int frame) {
+            const Vec2 bend = CatchPose::HookBend(game.engine);
+            const bool pulling = AnglerOf(game.engine).BearAnimationName().starts_with("pull_");
+            for (const auto& object : game.engine.Objects()) {
+                const auto* fish = object->GetComponent<Fish>();
+                const auto* creature = object->GetComponent<SecondaryFishes>();
+                using Kind = SceneSecondaryFishType;
+                const bool junk = creature && (creature->secondaryFishType == Kind::Shoe ||
+                                               creature->secondaryFishType == Kind::Can1 ||
+                                               creature->secondaryFishType == Kind::Can2 ||
+                                               creature->secondaryFishType == Kind::Jellyfish ||
+                                               creature->secondaryFishType == Kind::Octopus);
+                const bool hooked = object->ActiveInHierarchy() &&
+                                    ((fish && fish->isCatched && pulling) || (junk && creature->isCatched));
+                int& frames = framesOnTheHook[object.get()];
+                frames = hooked ? frames + 1 : 0;
+                // Give it the moment it takes to swing from swimming to hanging.
+                if (frames <= static_cast<int>(CatchPose::kHangSeconds * 60.0f) + 1)
+                    continue;
+                const auto* animator = object->GetComponent<SkeletonAnimator>();
+                const std::vector<DrawQuad> quads = game.QuadsOf(*animator);
+                ASSERT_FALSE(quads.empty());
+                const DrawQuad& body = quads.back(); // the body is drawn over the tail
+                if (fish) {
+                    // It wriggles about its mouth, at the front of its body.
+                    const float mouthX = 0.5f * object->GetComponent<BoxCollider>()->size.x;
+                    const Vec2 mouth = body.transform.Apply({mouthX, 0.0f});
+                    const Vec2 nose = body.transform.Apply({0.5f * body.size.x, 0.0f});
+                    const Vec2 tail = body.transform.Apply({-0.5f * body.size.x, 0.0f});
+                    ASSERT_LT(Pixels(mouth, bend), 2.0f) << "frame " << frame;
+                    ASSERT_GT(nose.y - tail.y, 0.7f * body.size.x) << "nose up; frame " << frame;
+                    ++fishFrames;
+                } else {
+                    ASSERT_LT(Pixels(body.transform.Apply({0, 0}), bend), 3.0f) << "frame " << frame;
+                    ++junkFrames;
+                }
             }
-        }
-    }, [&] { framesOnTheHook.clear(); });
+        },
+        [&] { framesOnTheHook.clear(); });
     EXPECT_GT(fishFrames, 100);
     EXPECT_GT(junkFrames, 20);
 }
@@ -187,43 +193,46 @@ TEST_F(PlayEffects, WhatIsCaughtHangsOnTheHook) {
 TEST_F(PlayEffects, ABiteSquashesTheFishAndTugsTheRod) {
     int bites = 0, squashed = 0, tugged = 0, atRest = 0, restFrames = 0;
     bool hadFish = false;
-    PlayEach({{1, 3}, {7, 11}}, 30.0f, [&](PlayedGame& game, int frame) {
-        const AnglerState& angler = AnglerOf(game.engine);
-        const auto* bear = game.scene.Context().rod->skeletonAnimation;
-        const Vec2 tip = bear->BoneWorldPosition("anchor");
-        const bool bite = angler.hasFish && !hadFish;
-        hadFish = angler.hasFish;
-        if (bite) {
-            ++bites;
-            tugged += Pixels(tip, angler.anchorPosition) > 3.0f;
-            for (const auto& object : game.engine.Objects())
-                if (const auto* pose = object->GetComponent<CatchPose>();
-                    pose && pose->fish && pose->fish->isCatched && object->ActiveInHierarchy()) {
-                    const DrawQuad body = game.QuadsOf(*pose->animation).back();
-                    const float across = Vec2{body.transform.a, body.transform.b}.Length();
-                    const float up = Vec2{body.transform.c, body.transform.d}.Length();
-                    squashed += std::abs(across / up - 1.0f) > 0.15f;
-                }
-        }
-        // At rest (from the second frame on: the rod takes its tip again one frame after the
-        // line is in) the tip is drawn where the rod's rules hold it.
-        const bool rest = angler.rodState == FRodStates::Waiting && angler.bearState == bearStates::Waiting &&
-                          !angler.hasFish;
-        restFrames = rest ? restFrames + 1 : 0;
-        if (restFrames > 1) {
-            ++atRest;
-            ASSERT_LT(Pixels(tip, angler.anchorPosition), 0.01f) << "frame " << frame;
-        }
-        // The line starts at the tip as drawn.
-        for (const DrawQuad& q : game.list.quads) {
-            if (q.image == "angler_rope") {
-                ASSERT_LT(Pixels(q.transform.Apply({0, 0}), tip), 0.5f) << "frame " << frame;
+    PlayEach(
+        {{1, 3}, {7, 11}}, 30.0f,
+        [&](PlayedGame& game, int frame) {
+            const AnglerState& angler = AnglerOf(game.engine);
+            const auto* bear = game.scene.Context().rod->skeletonAnimation;
+            const Vec2 tip = bear->BoneWorldPosition("anchor");
+            const bool bite = angler.hasFish && !hadFish;
+            hadFish = angler.hasFish;
+            if (bite) {
+                ++bites;
+                tugged += Pixels(tip, angler.anchorPosition) > 3.0f;
+                for (const auto& object : game.engine.Objects())
+                    if (const auto* pose = object->GetComponent<CatchPose>();
+                        pose && pose->fish && pose->fish->isCatched && object->ActiveInHierarchy()) {
+                        const DrawQuad body = game.QuadsOf(*pose->animation).back();
+                        const float across = Vec2{body.transform.a, body.transform.b}.Length();
+                        const float up = Vec2{body.transform.c, body.transform.d}.Length();
+                        squashed += std::abs(across / up - 1.0f) > 0.15f;
+                    }
             }
-        }
-    }, [&] {
-        hadFish = false;
-        restFrames = 0;
-    });
+            // At rest (from the second frame on: the rod takes its tip again one frame after the
+            // line is in) the tip is drawn where the rod's rules hold it.
+            const bool rest = angler.rodState == FRodStates::Waiting &&
+                              angler.bearState == bearStates::Waiting && !angler.hasFish;
+            restFrames = rest ? restFrames + 1 : 0;
+            if (restFrames > 1) {
+                ++atRest;
+                ASSERT_LT(Pixels(tip, angler.anchorPosition), 0.01f) << "frame " << frame;
+            }
+            // The line starts at the tip as drawn.
+            for (const DrawQuad& q : game.list.quads) {
+                if (q.image == "angler_rope") {
+                    ASSERT_LT(Pixels(q.transform.Apply({0, 0}), tip), 0.5f) << "frame " << frame;
+                }
+            }
+        },
+        [&] {
+            hadFish = false;
+            restFrames = 0;
+        });
     EXPECT_GT(bites, 3);
     EXPECT_EQ(tugged, bites);
     EXPECT_GE(squashed, bites - 1); // a junk bite squashes the junk, not a fish
@@ -269,43 +278,47 @@ TEST_F(PlayEffects, TheWaterSplashesRingsAndBubblesAroundTheHook) {
         frames = 0;
     float lastHookY = 0.0f;
     std::optional<int> wentIn, cameOut;
-    PlayEach({{1, 3}, {7, 3}}, 30.0f, [&](PlayedGame& game, int frame) {
-        const AnglerState& angler = AnglerOf(game.engine);
-        const Vec2 hook = game.scene.Context().rod->hook->Position().xy();
-        auto near = [&](std::string_view image, Vec2 at, float radius) {
-            int n = 0;
-            for (const DrawQuad& q : game.list.quads)
-                n += q.image == image && (q.transform.Apply({0, 0}) - at).Length() < radius;
-            return n;
-        };
-        if (angler.rodState == FRodStates::HookDown && lastHookY >= waterY && hook.y < waterY) {
-            ++throws;
-            wentIn = frame;
-        }
-        if (angler.hasFish && lastHookY < waterY && hook.y >= waterY) {
-            ++outOfTheWater;
-            cameOut = frame;
-        }
-        lastHookY = hook.y;
-        const Vec2 entry{hook.x, waterY};
-        if (wentIn && frame == *wentIn + 3) {
-            splashed += near("fx_dot", entry, 1.0f) > 5;
-            ringed += near("effects_ring", entry, 0.3f) > 0;
-        }
-        if (cameOut && frame == *cameOut + 3)
-            dropped += near("fx_dot", hook, 1.0f) > 8;
-        if (angler.rodState == FRodStates::HookDown && hook.y < waterY - 0.5f && wentIn && frame > *wentIn + 20)
-            bubbleFrames += near("effects_bubble", hook, 1.2f) > 0;
-        const Vec2 boat = AnglerOf(game.engine).bearPosition.xy();
-        if (frame > 120) {
-            ++frames;
-            rippled += near("effects_ring", {boat.x, waterY}, 1.2f) > 0;
-        }
-    }, [&] {
-        lastHookY = 0.0f;
-        wentIn.reset();
-        cameOut.reset();
-    });
+    PlayEach(
+        {{1, 3}, {7, 3}}, 30.0f,
+        [&](PlayedGame& game, int frame) {
+            const AnglerState& angler = AnglerOf(game.engine);
+            const Vec2 hook = game.scene.Context().rod->hook->Position().xy();
+            auto near = [&](std::string_view image, Vec2 at, float radius) {
+                int n = 0;
+                for (const DrawQuad& q : game.list.quads)
+                    n += q.image == image && (q.transform.Apply({0, 0}) - at).Length() < radius;
+                return n;
+            };
+            if (angler.rodState == FRodStates::HookDown && lastHookY >= waterY && hook.y < waterY) {
+                ++throws;
+                wentIn = frame;
+            }
+            if (angler.hasFish && lastHookY < waterY && hook.y >= waterY) {
+                ++outOfTheWater;
+                cameOut = frame;
+            }
+            lastHookY = hook.y;
+            const Vec2 entry{hook.x, waterY};
+            if (wentIn && frame == *wentIn + 3) {
+                splashed += near("fx_dot", entry, 1.0f) > 5;
+                ringed += near("effects_ring", entry, 0.3f) > 0;
+            }
+            if (cameOut && frame == *cameOut + 3)
+                dropped += near("fx_dot", hook, 1.0f) > 8;
+            if (angler.rodState == FRodStates::HookDown && hook.y < waterY - 0.5f && wentIn &&
+                frame > *wentIn + 20)
+                bubbleFrames += near("effects_bubble", hook, 1.2f) > 0;
+            const Vec2 boat = AnglerOf(game.engine).bearPosition.xy();
+            if (frame > 120) {
+                ++frames;
+                rippled += near("effects_ring", {boat.x, waterY}, 1.2f) > 0;
+            }
+        },
+        [&] {
+            lastHookY = 0.0f;
+            wentIn.reset();
+            cameOut.reset();
+        });
     EXPECT_GT(throws, 5);
     EXPECT_EQ(splashed, throws);
     EXPECT_EQ(ringed, throws);
@@ -323,61 +336,66 @@ TEST_F(PlayEffects, ACatchBouncesTheBucketPopsAPlusOneAndSendsTheStarToTheCount)
     int lastCount = 0;
     std::optional<int> caughtAt;
     std::optional<Vec2> lastStar;
-    PlayEach({{1, 3}, {5, 2}}, 40.0f, [&](PlayedGame& game, int frame) {
-        const int count = SessionOf(game.engine).fishesCurrent;
-        if (count > lastCount) {
-            ++catches;
-            caughtAt = frame;
-        }
-        lastCount = count;
-        // The bucket's width over its height as drawn.
-        float bucket = 0.0f;
-        for (const DrawQuad& q : game.list.quads)
-            if (q.image == "angler_bucket")
-                bucket = Vec2{q.transform.a, q.transform.b}.Length() / Vec2{q.transform.c, q.transform.d}.Length();
-        if (!caughtAt || frame > *caughtAt + 60)
-            restingBucket = bucket;
-        if (caughtAt && frame == *caughtAt + 2)
-            bounced += std::abs(bucket - restingBucket) > 0.1f;
-        const SceneObject* pop = game.engine.Find("PlusOne");
-        bool plusOneDrawn = false;
-        for (const DrawQuad& q : game.list.quads)
-            plusOneDrawn = plusOneDrawn || q.image == "effects_plus_one";
-        if (caughtAt && frame == *caughtAt + 10) {
-            ++seenAfter;
-            popped += plusOneDrawn;
-            const auto* bear = game.scene.Context().rod->skeletonAnimation;
-            ASSERT_GT(pop->Position().y, bear->BoneWorldPosition("bucket").y) << "frame " << frame;
-        }
-        if (caughtAt && frame > *caughtAt + 60) {
-            ASSERT_FALSE(plusOneDrawn) << "frame " << frame;
-        }
+    PlayEach(
+        {{1, 3}, {5, 2}}, 40.0f,
+        [&](PlayedGame& game, int frame) {
+            const int count = SessionOf(game.engine).fishesCurrent;
+            if (count > lastCount) {
+                ++catches;
+                caughtAt = frame;
+            }
+            lastCount = count;
+            // The bucket's width over its height as drawn.
+            float bucket = 0.0f;
+            for (const DrawQuad& q : game.list.quads)
+                if (q.image == "angler_bucket")
+                    bucket = Vec2{q.transform.a, q.transform.b}.Length() /
+                             Vec2{q.transform.c, q.transform.d}.Length();
+            if (!caughtAt || frame > *caughtAt + 60)
+                restingBucket = bucket;
+            if (caughtAt && frame == *caughtAt + 2)
+                bounced += std::abs(bucket - restingBucket) > 0.1f;
+            const SceneObject* pop = game.engine.Find("PlusOne");
+            bool plusOneDrawn = false;
+            for (const DrawQuad& q : game.list.quads)
+                plusOneDrawn = plusOneDrawn || q.image == "effects_plus_one";
+            if (caughtAt && frame == *caughtAt + 10) {
+                ++seenAfter;
+                popped += plusOneDrawn;
+                const auto* bear = game.scene.Context().rod->skeletonAnimation;
+                ASSERT_GT(pop->Position().y, bear->BoneWorldPosition("bucket").y) << "frame " << frame;
+            }
+            if (caughtAt && frame > *caughtAt + 60) {
+                ASSERT_FALSE(plusOneDrawn) << "frame " << frame;
+            }
 
-        // Where the star is drawn; the last place before it goes is where it landed.
-        std::optional<Vec2> star;
-        for (const DrawQuad& q : game.list.quads)
-            if (q.image == "sealife_star")
-                star = q.transform.Apply({0, 0});
-        if (lastStar && !star) {
-            const UiElement* label = nullptr;
-            for (const auto& object : game.engine.Objects())
-                if (auto* document = object->GetComponent<UiDocument>(); document && !label)
-                    label = document->Layout().Q("FishCountLabel");
-            ASSERT_NE(label, nullptr);
-            const UiRect box = label->Box();
-            const Camera& camera = game.engine.GetCamera();
-            const Vec3 screen = camera.WorldToScreen({lastStar->x, lastStar->y, 0});
-            const float x = screen.x * 720.0f / static_cast<float>(camera.PixelWidth());
-            const float y = 1280.0f - screen.y * 1280.0f / static_cast<float>(camera.PixelHeight());
-            ASSERT_TRUE(box.Contains({x, y})) << "star landed at " << x << ", " << y << "; frame " << frame;
-            ++starsLanded;
-        }
-        lastStar = star;
-    }, [&] {
-        lastCount = 0;
-        caughtAt.reset();
-        lastStar.reset();
-    });
+            // Where the star is drawn; the last place before it goes is where it landed.
+            std::optional<Vec2> star;
+            for (const DrawQuad& q : game.list.quads)
+                if (q.image == "sealife_star")
+                    star = q.transform.Apply({0, 0});
+            if (lastStar && !star) {
+                const UiElement* label = nullptr;
+                for (const auto& object : game.engine.Objects())
+                    if (auto* document = object->GetComponent<UiDocument>(); document && !label)
+                        label = document->Layout().Q("FishCountLabel");
+                ASSERT_NE(label, nullptr);
+                const UiRect box = label->Box();
+                const Camera& camera = game.engine.GetCamera();
+                const Vec3 screen = camera.WorldToScreen({lastStar->x, lastStar->y, 0});
+                const float x = screen.x * 720.0f / static_cast<float>(camera.PixelWidth());
+                const float y = 1280.0f - screen.y * 1280.0f / static_cast<float>(camera.PixelHeight());
+                ASSERT_TRUE(box.Contains({x, y}))
+                    << "star landed at " << x << ", " << y << "; frame " << frame;
+                ++starsLanded;
+            }
+            lastStar = star;
+        },
+        [&] {
+            lastCount = 0;
+            caughtAt.reset();
+            lastStar.reset();
+        });
     // The level may end on its last catch, before anything is seen of it.
     EXPECT_GT(seenAfter, 3);
     EXPECT_GE(seenAfter, catches - 2);

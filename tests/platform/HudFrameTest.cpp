@@ -176,8 +176,8 @@ TEST_F(HudFrameTest, EachCatchPopsTheFishCount) {
 }
 
 // The rod's swing, the hook and what is caught never pass under the HUD (the star that flies
-// to the fish count lands on it on purpose), over whole levels played by the bot (big fish from level 20 on, huge ones
-// later: the top of the bear's swing is low enough for a huge fish's tail).
+// to the fish count lands on it on purpose), over whole levels played by the bot (big fish from level 20 on,
+// huge ones later: the top of the bear's swing is low enough for a huge fish's tail).
 TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
     for (auto [level, seed] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{20, 3}, std::pair{40, 1}}) {
         Build(level, static_cast<uint64_t>(seed));

@@ -81,7 +81,8 @@ TEST_F(PlayEffectsFrameTest, TheHookSplashesInTheFishHangsAtTheHookAndAPlusOnePo
     Render();
     // The fish hangs nose up under the hook's bend: its yellow fills a narrow column below
     // the bend and little lies beside it.
-    const Vec2 bend = DesignPixel(*engine, {CatchPose::HookBend(*engine).x, CatchPose::HookBend(*engine).y, 0});
+    const Vec2 bend =
+        DesignPixel(*engine, {CatchPose::HookBend(*engine).x, CatchPose::HookBend(*engine).y, 0});
     const int below = CountInk(*frame, {bend.x - 9, bend.y + 4, 18, 36}, FishYellow);
     const int beside = CountInk(*frame, {bend.x - 60, bend.y - 12, 45, 24}, FishYellow) +
                        CountInk(*frame, {bend.x + 15, bend.y - 12, 45, 24}, FishYellow);
