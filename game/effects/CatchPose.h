@@ -35,9 +35,6 @@ public:
 
     // Where the hook holds what it caught, in the world.
     static Vec2 HookBend(const Engine& engine);
-    // On the hook now, and for how long (seconds of game time).
-    bool IsHanging() const { return hanging > 0.0f; }
-    float SecondsHanging() const { return hanging; }
 
 protected:
     void OnEnable() override;
