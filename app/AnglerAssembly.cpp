@@ -7,14 +7,18 @@
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/audio/SoundBank.h"
+#include "game/effects/AnglerEffects.h"
+#include "game/effects/FollowUiElement.h"
+#include "game/effects/WaterEffects.h"
 #include "game/session/GameState.h"
 
 namespace reelbay {
 
 namespace {
 // Where things sit, as multiples of the view's half height H.
-constexpr float kBoatY = 0.42f;         // the waterline, just above the band the player taps
-constexpr float kStarCounterX = -0.72f; // the game screen's star counter (top left), of W
+constexpr float kBoatY = 0.42f; // the waterline, just above the band the player taps
+// Where the star counter starts, of W and H; it follows the HUD's fish count from then on.
+constexpr float kStarCounterX = 0.72f;
 constexpr float kStarCounterY = 0.86f;
 // Rope units a second before the 1.15 factor: a throw from the rod tip to the bottom of the
 // band (about 8 units, 30 rope units) sinks in about a second and a half.
@@ -39,15 +43,10 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     auto& bear = bearObject.AddComponent<Bear>();
     auto& rod = bearObject.AddComponent<FRod>();
 
-    // The rope hangs from its top; one unit of y-scale is 1 / 3.75 world units.
+    // The rope hangs from its top; one unit of y-scale is 1 / 3.75 world units. What the
+    // player sees of it is the fishing line the effects draw.
     SceneObject& rope = engine.CreateObject("Rope", &play);
     rope.SetLocalScale({1, 0, 0});
-    auto& line = rope.AddComponent<SpriteRenderer>();
-    line.image = "angler_rope";
-    line.size = {0.02f, 1.0f / FRod::kRopeUnitsPerWorldUnit};
-    line.pivot = {0.5f, 1.0f};
-    line.SetSortingLayer("Default");
-    line.SetSortingOrder(0);
     SceneObject& endNode = engine.CreateObject("RopeEnd", &rope);
     endNode.SetLocalPosition({0, -1.0f / FRod::kRopeUnitsPerWorldUnit, 0});
 
@@ -68,6 +67,34 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
 
     SceneObject& starCounter = engine.CreateObject("StarPosition", &play);
     starCounter.SetPosition({kStarCounterX * w, kStarCounterY * h, 0});
+    starCounter.AddComponent<FollowUiElement>().elementName = "FishCountLabel";
+
+    SceneObject& lineObject = engine.CreateObject("FishingLine", &play);
+    auto& line = lineObject.AddComponent<SpriteRenderer>();
+    line.image = "angler_rope";
+    line.size = {0.02f, 1.0f};
+    line.pivot = {0.5f, 1.0f};
+    line.SetSortingLayer("Default");
+    line.SetSortingOrder(0);
+    line.SetEnabled(false);
+
+    SceneObject& pop = engine.CreateObject("PlusOne", &play);
+    auto& plusOne = pop.AddComponent<SpriteRenderer>();
+    plusOne.image = "effects_plus_one";
+    plusOne.size = {0.72f, 0.54f};
+    plusOne.SetSortingLayer("Foreground");
+    plusOne.SetEnabled(false);
+
+    auto& effects = bearObject.AddComponent<AnglerEffects>();
+    effects.bear = &animator;
+    effects.rope = &rope;
+    effects.hook = &hook;
+    effects.line = &line;
+    effects.plusOne = &plusOne;
+    auto& water = bearObject.AddComponent<WaterEffects>();
+    water.hook = &hook;
+    water.boat = &bearObject;
+    water.waterY = kBoatY * h;
 
     bear.cameraWorldspaceCoordinates = context.cameraBounds;
     bear.charactersShopItems = context.characters;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "engine/effects/Effects.h"
 #include "game/GameStates.h"
 #include "game/audio/SoundBank.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
@@ -77,6 +78,8 @@ bool GameScene::LoadData(std::string& error) {
     if (sharedSkeletons && sharedSkeletons->Folder() == data / "skeletons")
         sharedSkeletons->CopyInto(engine.Assets());
     else if (!SkeletonLibrary::LoadFolder(data / "skeletons", engine.Assets(), &error))
+        return false;
+    if (!Effects::Of(engine).LoadLibrary(data / "effects", &error))
         return false;
     SoundBank& sounds = *context.sounds;
     if (!sounds.LoadFolder(data / "sounds", &error))

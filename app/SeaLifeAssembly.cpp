@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "game/audio/SoundBank.h"
+#include "game/effects/CatchPose.h"
 #include "game/sealife/BackgroundCatalogue.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/Fish.h"
@@ -115,6 +116,10 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
             fish.speedPerLevelMultiplier = static_cast<int32_t>(kind.speedPerLevelMultiplier);
             fish.animation = &animator;
             fish.star = &star;
+            auto& pose = root.AddComponent<CatchPose>();
+            pose.animation = &animator;
+            pose.fish = &fish;
+            pose.mouthX = 0.5f * kind.colliderWidth;
         });
     }
     for (const auto& kind : data->catalogue.Creatures()) {
@@ -132,6 +137,9 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
             CopyMovement(kind, creature);
             creature.speedPerLevelMultiplier = kind.speedPerLevelMultiplier;
             creature.animation = &animator;
+            auto& pose = root.AddComponent<CatchPose>();
+            pose.animation = &animator;
+            pose.creature = &creature;
         });
     }
 

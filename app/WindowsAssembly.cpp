@@ -169,7 +169,6 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     gamePart.timeLabelName = "TimeLabel";
     gamePart.fishCountLabelName = "FishCountLabel";
     gamePart.timeLowStyleClass = "time-low";
-    gamePart.timePulseStyleClass = "time-pulse";
     gamePart.fishCountPopStyleClass = "pop";
     // Each fill is as wide as its bar inside the border and padding.
     auto bar = [&](const char* name, float innerWidth) {
@@ -313,7 +312,6 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         buy.pointerDownStyleClass = kPressed;
         buy.pointerDownAnimationDuration = kPressDuration;
         buy.unaffordableStyleClass = "unaffordable";
-        buy.refusedStyleClass = "refused";
         withClickSound(buy.onClickSound, click);
         withClickSound(buy.onRefuseSound, refuse);
         t.shopBuyButton = &buy;

@@ -49,12 +49,13 @@ seed shop data/shop/characters.json
 seed backgrounds data/levels/backgrounds.json
 PREFIX="00 01" seed levels data/levels/levels.json data/levels/map.json
 seed skeleton data/skeletons/bear_brown_classic.json data/skeletons/bear_brown_result.json
+seed effects data/effects/*.json
 PREFIX="00 01" seed ui data/ui/windows.style.json data/ui/windows.layout.json data/ui/consent.style.json
 seed input_script "$samples/script.txt"
 seed service_settings "$samples/services.json"
 
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(store_file save_record sealife shop backgrounds levels skeleton ui input_script service_settings)
+[ ${#targets[@]} -gt 0 ] || targets=(store_file save_record sealife shop backgrounds levels skeleton effects ui input_script service_settings)
 for t in "${targets[@]}"; do
     findings="build/fuzz/findings/$t"
     mkdir -p "$findings"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 
 namespace reelbay {
@@ -27,10 +28,16 @@ public:
     Vec3 ScreenToWorld(const Vec3& screen) const;
     Vec3 WorldToScreen(const Vec3& world) const;
 
+    // Moves everything the frame draws by this many world units: a screen shake. Input and
+    // the conversions above ignore it, so a shake never changes where a tap lands.
+    Vec2 DrawOffset() const { return drawOffset; }
+    void SetDrawOffset(Vec2 offset) { drawOffset = offset; }
+
 private:
     float orthographicSize = 5.0f;
     int pixelWidth = 720;
     int pixelHeight = 1280;
+    Vec2 drawOffset{};
 };
 
 } // namespace reelbay

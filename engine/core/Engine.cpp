@@ -273,6 +273,12 @@ void Engine::BuildDrawList(DrawList& out) const {
         collect(c);
     for (const Component* c : added)
         collect(c);
+    const Vec2 shake = camera.DrawOffset();
+    if (shake.x != 0.0f || shake.y != 0.0f)
+        for (DrawQuad& quad : out.quads) {
+            quad.transform.tx += shake.x;
+            quad.transform.ty += shake.y;
+        }
     out.Sort();
 }
 

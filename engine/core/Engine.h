@@ -52,7 +52,7 @@ public:
 
     // One frame of `realSeconds` (phases 1 to 7).
     void Step(double realSeconds = Time::kDefaultFrameTime);
-    // Phase 8: what the frame draws, sorted back to front.
+    // Phase 8: what the frame draws, sorted back to front, moved by the camera's draw offset.
     void BuildDrawList(DrawList& out) const;
 
     // Sorting layers, back to front. Unknown names draw in the first layer.

@@ -139,24 +139,24 @@ TEST_F(HudFrameTest, LevelSecondsAndFishCountAreWrittenBesideTheirBars) {
 TEST_F(HudFrameTest, TheLastTenSecondsAreRedAndPulse) {
     Build();
     Play(1);
-    UntilTimeLeft(10.5f);
+    UntilTimeLeft(10.8f);
     Frames(1);
     Render();
     EXPECT_EQ(hud->timeLabel->Text(), "11");
     EXPECT_EQ(CountInk(*frame, Rect(hud->timeLabel), Red), 0);
-    std::vector<float> scales;
-    for (float left : {9.2f, 8.2f, 7.2f}) {
+    EXPECT_NEAR(hud->timeLabel->ResolvedStyle().scale.x, 1.0f, 1e-4f) << "no beat before the last ten";
+    // 10, 9, 8: red, and every second swells a fifth of a second after it shows and is back
+    // to size half a second later.
+    for (float left : {9.8f, 8.8f, 7.8f}) {
         UntilTimeLeft(left);
         Frames(1);
         Render();
         EXPECT_GT(CountInk(*frame, Rect(hud->timeLabel), Red), 40) << left << " s left";
         EXPECT_GT(CountInk(*frame, hud->timeBar->line->VisualRect(), Red), 20) << "the fill turns red too";
-        scales.push_back(hud->timeLabel->ResolvedStyle().scale.x);
+        EXPECT_GT(hud->timeLabel->ResolvedStyle().scale.x, 1.15f) << left << " s left";
+        UntilTimeLeft(left - 0.5f);
+        EXPECT_NEAR(hud->timeLabel->ResolvedStyle().scale.x, 1.0f, 0.05f) << left - 0.5f << " s left";
     }
-    // 10, 9, 8: the seconds swell on every other one.
-    EXPECT_GT(scales[0], 1.05f);
-    EXPECT_NEAR(scales[1], 1.0f, 0.05f);
-    EXPECT_GT(scales[2], 1.05f);
 }
 
 TEST_F(HudFrameTest, EachCatchPopsTheFishCount) {
@@ -175,9 +175,9 @@ TEST_F(HudFrameTest, EachCatchPopsTheFishCount) {
     EXPECT_FALSE(hud->fishCountLabel->ClassListContains("pop"));
 }
 
-// The rod's swing, the hook, what is caught and the star that flies to the counter never pass
-// under the HUD, over whole levels played by the bot (big fish from level 20 on, huge ones
-// later: the top of the bear's swing is low enough for a huge fish's tail).
+// The rod's swing, the hook and what is caught never pass under the HUD (the star that flies
+// to the fish count lands on it on purpose), over whole levels played by the bot (big fish from level 20 on,
+// huge ones later: the top of the bear's swing is low enough for a huge fish's tail).
 TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
     for (auto [level, seed] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{20, 3}, std::pair{40, 1}}) {
         Build(level, static_cast<uint64_t>(seed));
@@ -198,7 +198,7 @@ TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
             for (const DrawQuad& q : list.quads) {
                 const std::string_view image = q.image;
                 const bool swung = image == "angler_rod" || image == "angler_hook" ||
-                                   image == "angler_rope" || image == "sealife_star" ||
+                                   image == "angler_rope" ||
                                    (q.layer >= caughtLayer && image.substr(0, 5) == "fish_");
                 if (!swung)
                     continue;

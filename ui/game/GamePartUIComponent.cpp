@@ -1,5 +1,7 @@
 #include "ui/game/GamePartUIComponent.h"
 
+#include "engine/core/Engine.h"
+#include "engine/effects/Effects.h"
 #include "engine/ui/UiLabel.h"
 #include "ui/game/GameProgressBarUIComponent.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
@@ -52,7 +54,19 @@ void GamePartUIComponent::SetTimeLeft(float seconds) {
     };
     mark(timeLabel, timeLowStyleClass, low);
     mark(timeBar->line, timeLowStyleClass, low);
-    mark(timeLabel, timePulseStyleClass, low && whole % 2 == 0);
+    if (low && whole > 0)
+        Swell(timeLabel, timePulse, timePulseScale, timePulseDuration);
+}
+
+void GamePartUIComponent::Swell(UiLabel* label, TweenHandle& running, float scale, float duration,
+                                std::function<void()> onComplete) {
+    if (!label)
+        return;
+    Tweens& tweens = Effects::Of(GetEngine()).tweens;
+    tweens.Cancel(running);
+    running = tweens.UiScale(effects, *label, {1.0f, 1.0f}, {scale, scale},
+                             {.duration = duration, .ease = Ease::Pulse, .clock = EffectClock::Real},
+                             std::move(onComplete));
 }
 
 void GamePartUIComponent::SetFishCount(int32_t current, int32_t max) {
@@ -64,15 +78,10 @@ void GamePartUIComponent::SetFishCount(int32_t current, int32_t max) {
     shownFishesMax = max;
     UiElements::SetText(fishCountLabel, std::to_string(current) + " / " + std::to_string(max));
     if (caught) {
-        StopAllSequences();
-        StartSequence(PopFishCount());
+        UiElements::AddClass(fishCountLabel, fishCountPopStyleClass);
+        Swell(fishCountLabel, fishCountPop, fishCountPopScale, fishCountPopDuration,
+              [this] { UiElements::RemoveClass(fishCountLabel, fishCountPopStyleClass); });
     }
-}
-
-TimedSequence GamePartUIComponent::PopFishCount() {
-    UiElements::AddClass(fishCountLabel, fishCountPopStyleClass);
-    co_await Wait::RealSeconds(fishCountPopDuration);
-    UiElements::RemoveClass(fishCountLabel, fishCountPopStyleClass);
 }
 
 void GamePartUIComponent::SetDisplayStyleFlex() {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TimedSequence.h"
+#include "engine/effects/EffectOwner.h"
+#include "engine/effects/Tweens.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,8 @@ class UiLabel;
 
 // The HUD panel of a level: the pause button, the level number, the time bar with the seconds
 // left, and the fish bar with the fish count. The numbers change only when their value does:
-// the seconds turn red and pulse once a second at the end, and the count pops on each catch.
+// the seconds turn red and beat once a second at the end, and the count pops on each catch
+// (both tweens of the label's scale, on real time).
 class GamePartUIComponent : public Component {
 public:
     // Designer-set.
@@ -31,12 +33,15 @@ public:
     std::string fishCountLabelName;
     // On the seconds and the time bar's fill while at most `timeLowSeconds` are left.
     std::string timeLowStyleClass;
-    // On the seconds every other second while time is low: its transition is the pulse.
-    std::string timePulseStyleClass;
     int32_t timeLowSeconds = 10;
-    // On the fish count for `fishCountPopDuration` seconds of real time after a catch.
+    // Each second while time is low the seconds swell to this scale and back.
+    float timePulseScale = 1.3f;
+    float timePulseDuration = 0.45f;
+    // A catch swells the fish count to this scale and back, with the style class on it
+    // for as long (its colour).
     std::string fishCountPopStyleClass;
-    float fishCountPopDuration = 0.25f;
+    float fishCountPopScale = 1.35f;
+    float fishCountPopDuration = 0.3f;
 
     // Run-time.
     UiElement* container = nullptr;
@@ -61,8 +66,13 @@ public:
     void ResetShowAnimation();
 
 private:
-    TimedSequence PopFishCount();
+    // Swells `label` to `scale` and back; a swell under way starts again from 1.
+    void Swell(UiLabel* label, TweenHandle& running, float scale, float duration,
+               std::function<void()> onComplete = {});
 
+    EffectOwner effects;
+    TweenHandle timePulse;
+    TweenHandle fishCountPop;
     int32_t shownLevel = -1;
     int32_t shownSeconds = -1;
     int32_t shownFishes = -1;

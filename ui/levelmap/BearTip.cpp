@@ -1,13 +1,13 @@
 #include "ui/levelmap/BearTip.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/effects/Effects.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/MapState.h"
 #include "ui/levelmap/SelectLevelBear.h"
-
-#include <algorithm>
 
 namespace reelbay {
 
@@ -32,6 +32,7 @@ void BearTip::OnEnable() {
 
 void BearTip::OnDisable() {
     hasTip = false;
+    effects.Release();
 }
 
 void BearTip::Update() {
@@ -69,33 +70,20 @@ void BearTip::Place(const Vec3& scale) {
 
 TimedSequence BearTip::ShowTips() {
     hasTip = true;
-    float elapsed = 0.0f;
-    const Vec3 large{1.0f, 1.0f, 1.0f};
-    const Vec3 small{0.8f, 0.8f, 1.0f};
     co_await Wait::Seconds(kFirstWait);
-    if (hand)
+    if (hand) {
         hand->SetActive(true);
-    for (int pulse = 0; pulse < kPulses; ++pulse) {
-        while (elapsed < 0.5f * kPeriod) {
-            const float t = std::clamp(elapsed / kPeriod, 0.0f, 1.0f);
-            const Vec3 scale = Vec3::Lerp(large, small, t);
-            if (hand)
-                hand->SetLocalScale(scale);
-            Place(scale);
-            elapsed += GetTime().DeltaTime();
+        // Down to 0.9 and back up, once a period: four half-runs make the two pulses.
+        const TweenHandle pulse = Effects::Of(GetEngine())
+                                      .tweens.Scale(effects, *hand, {1.0f, 1.0f, 1.0f}, {0.9f, 0.9f, 1.0f},
+                                                    {.duration = 0.5f * kPeriod,
+                                                     .ease = Ease::InOutQuad,
+                                                     .repeat = 2 * kPulses - 1,
+                                                     .yoyo = true});
+        while (Effects::Of(GetEngine()).tweens.IsRunning(pulse)) {
+            Place(hand->LocalScale());
             co_await Wait::NextFrame();
         }
-        while (elapsed < kPeriod) {
-            const float t = std::clamp(elapsed / kPeriod, 0.0f, 1.0f);
-            const Vec3 scale = Vec3::Lerp(small, large, t);
-            if (hand)
-                hand->SetLocalScale(scale);
-            Place(scale);
-            elapsed += GetTime().DeltaTime();
-            co_await Wait::NextFrame();
-        }
-        elapsed = 0.0f;
-        co_await Wait::NextFrame();
     }
     hasTip = false;
     if (hand)

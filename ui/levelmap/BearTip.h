@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/effects/EffectOwner.h"
 #include "engine/math/Vec3.h"
 
 namespace reelbay {
@@ -36,6 +37,8 @@ private:
     TimedSequence ShowTips();
     // One pulse frame: the hand over the bear, the arrow at the edge when the bear is away.
     void Place(const Vec3& scale);
+
+    EffectOwner effects;
 };
 
 } // namespace reelbay

@@ -36,6 +36,8 @@ TimedSequence PressableButtonUIComponent::PressSequence() {
                                              : Wait::Seconds(pointerDownAnimationDuration);
     };
     onClickSound.Invoke();
+    squash.Press(GetEngine(), background, pointerDownAnimationDuration,
+                 clock == PressClock::RealTime ? EffectClock::Real : EffectClock::Game);
     UiElements::AddClass(background, pointerDownStyleClass);
     co_await wait();
     UiElements::RemoveClass(background, pointerDownStyleClass);

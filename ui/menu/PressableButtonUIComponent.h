@@ -2,6 +2,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "ui/menu/ButtonSquash.h"
 
 #include <string>
 
@@ -10,8 +11,9 @@ namespace reelbay {
 class UiElement;
 
 // What every button of the windows does: a container with a pressable face. A press plays the
-// click sound and shows the pressed look for one duration, lets go for another, then runs the
-// action; presses in between are dropped. Buttons that must work while the game is paused
+// click sound, squashes the face with the pressed look for one duration, lets it spring back
+// for another, then runs the action (the spring settles after it); presses in between are
+// dropped. Buttons that must work while the game is paused
 // count real time; the shop's buttons count scaled time.
 class PressableButtonUIComponent : public Component {
 public:
@@ -55,6 +57,7 @@ private:
     TimedSequence PressSequence();
 
     PressClock clock;
+    ButtonSquash squash;
 };
 
 } // namespace reelbay

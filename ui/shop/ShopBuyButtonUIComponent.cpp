@@ -1,9 +1,14 @@
 #include "ui/shop/ShopBuyButtonUIComponent.h"
 
+#include "engine/core/Engine.h"
+#include "engine/effects/Effects.h"
 #include "engine/ui/UiLabel.h"
 #include "game/shop/ShopItem.h"
 #include "ui/menu/LabelCountUp.h"
 #include "ui/menu/UiElements.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace reelbay {
 
@@ -28,17 +33,24 @@ void ShopBuyButtonUIComponent::SetAffordable(bool canAfford) {
 
 void ShopBuyButtonUIComponent::Refuse() {
     onRefuseSound.Invoke();
-    StopSequence(shake);
-    shake = StartSequence(Shake());
+    if (!container)
+        return;
+    Tweens& tweens = Effects::Of(GetEngine()).tweens;
+    tweens.Cancel(shake);
+    // Two swings each way, smaller every time, back at rest at the end.
+    UiElement* shaken = container;
+    const float distance = refusedShakeDistance;
+    shake = tweens.Start(
+        effects, {.duration = refusedShakeDuration, .ease = Ease::Linear, .clock = EffectClock::Real},
+        [shaken, distance](float k) {
+            const float x = distance * (1.0f - k) * std::sin(k * 4.0f * std::numbers::pi_v<float>);
+            shaken->SetTranslate(UiLength::Px(x), UiLength::Px(0.0f));
+        },
+        [shaken] { shaken->ClearInlineStyle(UiProperty::Translate); });
 }
 
-TimedSequence ShopBuyButtonUIComponent::Shake() {
-    for (int nudge = 0; nudge < 2; ++nudge) {
-        UiElements::AddClass(background, refusedStyleClass);
-        co_await Wait::RealSeconds(refusedAnimationDuration);
-        UiElements::RemoveClass(background, refusedStyleClass);
-        co_await Wait::RealSeconds(refusedAnimationDuration);
-    }
+bool ShopBuyButtonUIComponent::IsShaking() const {
+    return Effects::Of(GetEngine()).tweens.IsRunning(shake);
 }
 
 } // namespace reelbay

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/effects/EffectOwner.h"
+#include "engine/effects/Tweens.h"
 #include "ui/menu/PressableButtonUIComponent.h"
 
 #include <string>
@@ -22,9 +24,9 @@ public:
     // Designer-set.
     std::string labelName;
     std::string iconName;
-    std::string unaffordableStyleClass;     // on the face and the label while the coins fall short
-    std::string refusedStyleClass;          // the face's nudge aside when a purchase is refused
-    float refusedAnimationDuration = 0.07f; // real seconds of each of the two nudges
+    std::string unaffordableStyleClass; // on the face and the label while the coins fall short
+    float refusedShakeDistance = 16.0f; // layout pixels of the first swing of the "no" shake
+    float refusedShakeDuration = 0.3f;  // real seconds of the whole shake
     CallbackList<> onRefuseSound;
 
     // Run-time.
@@ -39,14 +41,15 @@ public:
     void UpdateLabel(const ShopItem& selectedItem);
     // The can't-afford look on or off.
     void SetAffordable(bool affordable);
-    // The "no" of a refused purchase: the sound and a short shake of the face.
+    // The "no" of a refused purchase: the sound and a short shake of the button, side to side
+    // and dying away.
     void Refuse();
+    bool IsShaking() const;
 
 private:
-    TimedSequence Shake();
-
     SequenceId countUp = 0;
-    SequenceId shake = 0;
+    EffectOwner effects;
+    TweenHandle shake;
 };
 
 } // namespace reelbay

@@ -1,8 +1,8 @@
 #include "ui/shop/ShopPreviewBearSlide.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
-#include "engine/ui/UiStyle.h"
+#include "engine/effects/Effects.h"
 #include "game/shop/SwitchBearSkeletonDataAsset.h"
 
 #include <algorithm>
@@ -10,48 +10,54 @@
 
 namespace reelbay {
 
+Tweens& ShopPreviewBearSlide::GetTweens() const {
+    return Effects::Of(GetEngine()).tweens;
+}
+
+bool ShopPreviewBearSlide::IsSliding() const {
+    return GetTweens().IsRunning(slide);
+}
+
+void ShopPreviewBearSlide::OnDisable() {
+    // As a sequence would: leaving the shop mid-slide stops the slide; the shop puts the bear
+    // back at rest when it shows again.
+    effects.Release();
+}
+
 void ShopPreviewBearSlide::SlideTo(const ShopItem& item, int direction) {
-    StopSequence(slide);
-    slide = StartSequence(Slide(&item, direction < 0 ? -1.0f : 1.0f));
+    GetTweens().Cancel(slide);
+    // Out: from where the bear is now (a slide cut short leaves it anywhere), in the time
+    // the rest of the way takes at the usual pace; then the new look, off screen, and in
+    // from the other side.
+    const float outFrom = currentOffset;
+    const float outTo = (direction < 0 ? -1.0f : 1.0f) * slideDistance;
+    const float outTime =
+        slideDuration * std::clamp(std::fabs(outTo - outFrom) / std::max(slideDistance, 0.001f), 0.0f, 1.0f);
+    const ShopItem* next = &item;
+    slide = Move(outFrom, outTo, outTime, Ease::InQuad, [this, next, outTo] {
+        if (switchBearAnimation)
+            switchBearAnimation->SwitchTo(*next);
+        slide = Move(-outTo, 0.0f, slideDuration, Ease::OutQuad);
+    });
 }
 
 void ShopPreviewBearSlide::ShowAt(const ShopItem& item) {
-    StopSequence(slide);
+    GetTweens().Cancel(slide);
     PlaceAt(0.0f);
     if (switchBearAnimation)
         switchBearAnimation->SwitchTo(item);
 }
 
+TweenHandle ShopPreviewBearSlide::Move(float from, float to, float seconds, Ease ease,
+                                       std::function<void()> then) {
+    return GetTweens().Start(
+        effects, {.duration = seconds, .ease = ease, .clock = EffectClock::Real},
+        [this, from, to](float k) { PlaceAt(from + (to - from) * k); }, std::move(then));
+}
+
 void ShopPreviewBearSlide::PlaceAt(float offset) {
     currentOffset = offset;
     Object().SetLocalPosition({restPosition.x + offset, restPosition.y, restPosition.z});
-}
-
-TimedSequence ShopPreviewBearSlide::Slide(const ShopItem* item, float direction) {
-    // Out: from where the bear is now (a slide cut short leaves it anywhere), in the time
-    // the rest of the way takes at the usual pace.
-    const float outFrom = currentOffset;
-    const float outTo = direction * slideDistance;
-    const float outTime =
-        slideDuration * std::clamp(std::fabs(outTo - outFrom) / std::max(slideDistance, 0.001f), 0.0f, 1.0f);
-    for (float elapsed = 0.0f; elapsed < outTime;) {
-        co_await Wait::NextFrame();
-        elapsed += GetTime().UnscaledDeltaTime();
-        const float t = UiEvaluateTiming(UiTiming::EaseIn, std::min(elapsed / outTime, 1.0f));
-        PlaceAt(outFrom + (outTo - outFrom) * t);
-    }
-    if (switchBearAnimation)
-        switchBearAnimation->SwitchTo(*item);
-    // In: from the other side to rest.
-    const float inFrom = -outTo;
-    PlaceAt(inFrom);
-    for (float elapsed = 0.0f; elapsed < slideDuration;) {
-        co_await Wait::NextFrame();
-        elapsed += GetTime().UnscaledDeltaTime();
-        const float t = UiEvaluateTiming(UiTiming::EaseOut, std::min(elapsed / slideDuration, 1.0f));
-        PlaceAt(inFrom * (1.0f - t));
-    }
-    PlaceAt(0.0f);
 }
 
 } // namespace reelbay

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/effects/EffectOwner.h"
+#include "engine/effects/Tweens.h"
 #include "engine/math/Vec3.h"
 
 namespace reelbay {
@@ -25,13 +27,19 @@ public:
     void SlideTo(const ShopItem& item, int direction);
     // Shows `item` at rest at once, ending a slide under way.
     void ShowAt(const ShopItem& item);
-    bool IsSliding() const { return IsSequenceRunning(slide); }
+    bool IsSliding() const;
+
+protected:
+    void OnDisable() override;
 
 private:
-    TimedSequence Slide(const ShopItem* item, float direction);
+    Tweens& GetTweens() const;
+    // One half of a slide: the bear eases from `from` to `to` (offsets from rest) in `seconds`.
+    TweenHandle Move(float from, float to, float seconds, Ease ease, std::function<void()> then = {});
     void PlaceAt(float offset);
 
-    SequenceId slide = 0;
+    EffectOwner effects;
+    TweenHandle slide;
     float currentOffset = 0.0f;
 };
 

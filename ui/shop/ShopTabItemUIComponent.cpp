@@ -31,6 +31,7 @@ void ShopTabItemUIComponent::OnBackgroundClick() {
 
 TimedSequence ShopTabItemUIComponent::ClickSequence() {
     onClickSound.Invoke();
+    squash.Press(GetEngine(), background, activeAnimationDuration, EffectClock::Game);
     co_await Wait::Seconds(activeAnimationDuration);
     onClick.Invoke();
     isClickable = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "ui/menu/ButtonSquash.h"
 
 #include <string>
 
@@ -9,8 +10,9 @@ namespace reelbay {
 
 class UiElement;
 
-// A tab header of the shop. A click plays the sound, waits `activeAnimationDuration` of
-// scaled time and runs the action; the shop sets the active look itself.
+// A tab header of the shop. A click plays the sound, squashes the face as every button does,
+// waits `activeAnimationDuration` of scaled time and runs the action; the shop sets the
+// active look itself.
 class ShopTabItemUIComponent : public Component {
 public:
     // Designer-set.
@@ -45,6 +47,8 @@ protected:
 private:
     void OnBackgroundClick();
     TimedSequence ClickSequence();
+
+    ButtonSquash squash;
 };
 
 } // namespace reelbay

@@ -53,6 +53,23 @@ TEST(DrawList, SpriteBoundsMirroringAndVisibility) {
     EXPECT_FALSE(s.IsVisible());
 }
 
+TEST(DrawList, CameraDrawOffsetMovesTheQuadsButNotTheConversions) {
+    Engine engine;
+    auto& o = engine.CreateObject("o");
+    o.SetPosition({1, 2, 0});
+    o.AddComponent<SpriteRenderer>();
+    engine.GetCamera().SetDrawOffset({0.25f, -0.5f});
+    DrawList list;
+    engine.BuildDrawList(list);
+    ASSERT_EQ(list.quads.size(), 1u);
+    EXPECT_FLOAT_EQ(list.quads[0].transform.tx, 1.25f);
+    EXPECT_FLOAT_EQ(list.quads[0].transform.ty, 1.5f);
+    // Taps land where they always did.
+    const Vec3 centre = engine.GetCamera().ScreenToWorld({360, 640, 0});
+    EXPECT_FLOAT_EQ(centre.x, 0.0f);
+    EXPECT_FLOAT_EQ(centre.y, 0.0f);
+}
+
 TEST(DataAndCallbacks, AssetsAreFoundByNameAndType) {
     struct Coins : DataAsset {
         int amount = 0;

@@ -283,14 +283,16 @@ TEST_F(ShopTest, APriceAboveTheBalanceLooksApartAndATapOnlySaysNo) {
     EXPECT_TRUE(price.ClassListContains("unaffordable"));
 
     // The tap: no charge, no state change, one "refused" with a shake that settles again.
+    UiElement& button = *Element("CharactersTab").Q("BuyButton");
+    const float restX = button.VisualRect().x;
     QuickTapIn("CharactersTab", "BuyButtonFace");
-    bool shook = false;
+    float farthest = 0.0f;
     for (int frame = 0; frame < 40; ++frame) {
         engine.Step();
-        shook = shook || face.ClassListContains("refused");
+        farthest = std::max(farthest, std::fabs(button.VisualRect().x - restX));
     }
-    EXPECT_TRUE(shook);
-    EXPECT_FALSE(face.ClassListContains("refused"));
+    EXPECT_GT(farthest, 5.0f);
+    EXPECT_EQ(button.VisualRect().x, restX);
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(coins->Coins(), 99);
     EXPECT_EQ(characters[1]->State(), ShopItemState::NotPurchased);

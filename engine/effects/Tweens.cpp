@@ -1,0 +1,220 @@
+#include "engine/effects/Tweens.h"
+
+#include "engine/core/Renderer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/effects/EffectOwner.h"
+#include "engine/effects/Particles.h"
+#include "engine/math/Quaternion.h"
+#include "engine/ui/UiElement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace reelbay {
+
+namespace {
+
+float Lerp(float a, float b, float k) {
+    return a + (b - a) * k;
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float k) {
+    return {Lerp(a.x, b.x, k), Lerp(a.y, b.y, k), Lerp(a.z, b.z, k)};
+}
+Vec2 Lerp(Vec2 a, Vec2 b, float k) {
+    return {Lerp(a.x, b.x, k), Lerp(a.y, b.y, k)};
+}
+Rgba Lerp(Rgba a, Rgba b, float k) {
+    return {Lerp(a.r, b.r, k), Lerp(a.g, b.g, k), Lerp(a.b, b.b, k), Lerp(a.a, b.a, k)};
+}
+
+// Eased progress of a tween `elapsed` seconds after its delay; `done` once every run is over.
+float Progress(const TweenSpec& spec, float elapsed, bool& done) {
+    float duration = spec.duration > 1e-6f ? spec.duration : 1e-6f;
+    float runs = spec.repeat < 0 ? -1.0f : static_cast<float>(spec.repeat) + 1.0f;
+    float run = std::floor(elapsed / duration);
+    done = runs >= 0.0f && run >= runs;
+    float local;
+    if (done) {
+        run = runs - 1.0f;
+        local = 1.0f;
+    } else {
+        local = (elapsed - run * duration) / duration;
+    }
+    if (spec.yoyo && std::fmod(run, 2.0f) >= 1.0f)
+        local = 1.0f - local;
+    return ApplyEase(spec.ease, local);
+}
+
+} // namespace
+
+void EffectOwner::Release() {
+    if (tweens)
+        tweens->CancelAll(*this);
+    if (particles)
+        particles->StopAll(*this);
+}
+
+Tweens::~Tweens() {
+    for (EffectOwner* owner : owners)
+        owner->tweens = nullptr;
+}
+
+TweenHandle Tweens::Start(EffectOwner& owner, const TweenSpec& spec, Apply apply,
+                          std::function<void()> onComplete) {
+    if (owner.tweens != this) {
+        owner.tweens = this;
+        owners.push_back(&owner);
+    }
+    std::uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    Slot& slot = slots[index];
+    slot.apply = std::move(apply);
+    slot.onComplete = std::move(onComplete);
+    slot.spec = spec;
+    slot.owner = &owner;
+    slot.elapsed = 0.0f;
+    slot.startFrame = time ? time->FrameCount() : 0;
+    slot.used = true;
+    ++live;
+    TweenHandle handle{index, slot.generation};
+    if (spec.delay <= 0.0f)
+        slot.apply(ApplyEase(spec.ease, 0.0f));
+    return handle;
+}
+
+TweenHandle Tweens::Float(EffectOwner& owner, float& target, float from, float to, const TweenSpec& spec,
+                          std::function<void()> onComplete) {
+    return Start(
+        owner, spec, [&target, from, to](float k) { target = Lerp(from, to, k); }, std::move(onComplete));
+}
+
+TweenHandle Tweens::Vector2(EffectOwner& owner, Vec2& target, Vec2 from, Vec2 to, const TweenSpec& spec,
+                            std::function<void()> onComplete) {
+    return Start(
+        owner, spec, [&target, from, to](float k) { target = Lerp(from, to, k); }, std::move(onComplete));
+}
+
+TweenHandle Tweens::Color(EffectOwner& owner, Rgba& target, Rgba from, Rgba to, const TweenSpec& spec,
+                          std::function<void()> onComplete) {
+    return Start(
+        owner, spec, [&target, from, to](float k) { target = Lerp(from, to, k); }, std::move(onComplete));
+}
+
+TweenHandle Tweens::Position(EffectOwner& owner, SceneObject& object, Vec3 from, Vec3 to,
+                             const TweenSpec& spec, std::function<void()> onComplete) {
+    return Start(
+        owner, spec, [&object, from, to](float k) { object.SetLocalPosition(Lerp(from, to, k)); },
+        std::move(onComplete));
+}
+
+TweenHandle Tweens::Scale(EffectOwner& owner, SceneObject& object, Vec3 from, Vec3 to, const TweenSpec& spec,
+                          std::function<void()> onComplete) {
+    return Start(
+        owner, spec, [&object, from, to](float k) { object.SetLocalScale(Lerp(from, to, k)); },
+        std::move(onComplete));
+}
+
+TweenHandle Tweens::RotationZ(EffectOwner& owner, SceneObject& object, float fromDegrees, float toDegrees,
+                              const TweenSpec& spec, std::function<void()> onComplete) {
+    return Start(
+        owner, spec,
+        [&object, fromDegrees, toDegrees](float k) {
+            Vec3 euler = object.LocalEulerAngles();
+            euler.z = Lerp(fromDegrees, toDegrees, k);
+            object.SetLocalEulerAngles(euler);
+        },
+        std::move(onComplete));
+}
+
+TweenHandle Tweens::SpriteColor(EffectOwner& owner, SpriteRenderer& sprite, Rgba from, Rgba to,
+                                const TweenSpec& spec, std::function<void()> onComplete) {
+    return Start(
+        owner, spec, [&sprite, from, to](float k) { sprite.color = Lerp(from, to, k); },
+        std::move(onComplete));
+}
+
+TweenHandle Tweens::UiScale(EffectOwner& owner, UiElement& element, Vec2 from, Vec2 to, const TweenSpec& spec,
+                            std::function<void()> onComplete) {
+    return Start(
+        owner, spec, [&element, from, to](float k) { element.SetScale(Lerp(from, to, k)); },
+        std::move(onComplete));
+}
+
+TweenHandle Tweens::UiTranslate(EffectOwner& owner, UiElement& element, Vec2 from, Vec2 to,
+                                const TweenSpec& spec, std::function<void()> onComplete) {
+    return Start(
+        owner, spec,
+        [&element, from, to](float k) {
+            Vec2 at = Lerp(from, to, k);
+            element.SetTranslate(UiLength::Px(at.x), UiLength::Px(at.y));
+        },
+        std::move(onComplete));
+}
+
+TweenHandle Tweens::UiOpacity(EffectOwner& owner, UiElement& element, float from, float to,
+                              const TweenSpec& spec, std::function<void()> onComplete) {
+    return Start(
+        owner, spec, [&element, from, to](float k) { element.SetOpacity(Lerp(from, to, k)); },
+        std::move(onComplete));
+}
+
+void Tweens::Free(std::uint32_t index) {
+    Slot& slot = slots[index];
+    slot.used = false;
+    slot.apply = nullptr;
+    slot.onComplete = nullptr;
+    slot.owner = nullptr;
+    if (++slot.generation == 0)
+        slot.generation = 1;
+    freeSlots.push_back(index);
+    --live;
+}
+
+void Tweens::Cancel(TweenHandle handle) {
+    if (IsRunning(handle))
+        Free(handle.index);
+}
+
+void Tweens::CancelAll(EffectOwner& owner) {
+    for (std::uint32_t i = 0; i < slots.size(); ++i)
+        if (slots[i].used && slots[i].owner == &owner)
+            Free(i);
+    owners.erase(std::remove(owners.begin(), owners.end(), &owner), owners.end());
+    owner.tweens = nullptr;
+}
+
+bool Tweens::IsRunning(TweenHandle handle) const {
+    return handle.generation != 0 && handle.index < slots.size() && slots[handle.index].used &&
+           slots[handle.index].generation == handle.generation;
+}
+
+void Tweens::Step(float gameSeconds, float realSeconds, std::uint64_t frame) {
+    // By index: an onComplete may start tweens (the vector may grow) or cancel any of them.
+    for (std::uint32_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        if (!slot.used || slot.startFrame >= frame)
+            continue;
+        slot.elapsed += slot.spec.clock == EffectClock::Real ? realSeconds : gameSeconds;
+        if (slot.elapsed < slot.spec.delay)
+            continue;
+        bool done = false;
+        float eased = Progress(slot.spec, slot.elapsed - slot.spec.delay, done);
+        slot.apply(eased);
+        if (!done)
+            continue;
+        std::function<void()> onComplete = std::move(slot.onComplete);
+        Free(i);
+        if (onComplete)
+            onComplete();
+    }
+}
+
+} // namespace reelbay

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/effects/EffectOwner.h"
+#include "engine/effects/Particles.h"
+
+namespace reelbay {
+
+class SceneObject;
+
+// The water answering the angler: a splash and rings where the hook goes in, a splash and
+// drops where a catch comes out, bubbles behind the sinking hook and a ripple where the boat
+// rocks. Particles only (data/effects/play_*.json), drawn from the effects' own random source,
+// so nothing here touches the game.
+class WaterEffects : public Component {
+public:
+    static constexpr int kExecutionOrder = 1000; // after the rod has moved the hook
+
+    WaterEffects() { executionOrder = kExecutionOrder; }
+
+    // Designer-set.
+    SceneObject* hook = nullptr;
+    SceneObject* boat = nullptr; // the bear's object, on the waterline
+    float waterY = 0.0f;         // the sea's surface, world y
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    EffectOwner owner;
+    EmitterHandle bubbles;
+    EmitterHandle ripple;
+    float lastHookY = 0.0f;
+};
+
+} // namespace reelbay
