@@ -22,9 +22,9 @@ bool Foam(Rgba c) {
 bool Gold(Rgba c) {
     return c.r > 0.75f && c.g > 0.55f && c.g < 0.9f && c.b < 0.4f;
 }
-// The yellow of the first small fish.
+// The yellow of the first small fish, its shaded belly included.
 bool FishYellow(Rgba c) {
-    return c.r > 0.9f && c.g > 0.7f && c.b < 0.35f;
+    return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f;
 }
 
 class PlayEffectsFrameTest : public GameFrameTest {
