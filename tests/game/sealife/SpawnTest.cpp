@@ -260,4 +260,15 @@ TEST_F(SpawnTest, ASchoolingFishBringsItsSchoolmatesWhoKeepWithItUntilItIsCaught
     engine.Step();
 }
 
+TEST_F(SpawnTest, WhenOneSideRunsOutTheOtherSideReleasesAndNothingIsCountedForNoFish) {
+    BuildPool(10, 0.5f);
+    engine.Step();
+    SeaOf(engine).leftQueue.clear(); // as if schools had taken that side's fish already
+    const int creaturesOut = SessionOf(engine).activeFishes - 4;
+    Steps(400);
+    EXPECT_EQ(SeaOf(engine).rightQueue.size(), 0u);
+    EXPECT_EQ(ActiveFish().size(), 4u + 3u) << "the right side's three came out";
+    EXPECT_EQ(SessionOf(engine).activeFishes, creaturesOut + 7) << "only fish that came out are counted";
+}
+
 } // namespace
