@@ -330,6 +330,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         t.gameState = &session;
         t.switchBearAnimation = &previewSwitch;
         t.previewBearSlide = &previewSlide;
+        t.coinsLayerName = "ShopCoinsLayer";
         t.itemNameLabelName = "ItemName";
         t.pageDotsName = "PageDots";
         t.pageDotStyleClass = "page-dot";
