@@ -13,6 +13,8 @@
 #include "tests/platform/FrameProbe.h"
 #include "ui/game/GameUI.h"
 #include "ui/game/ResultPartUIComponent.h"
+#include "ui/menu/PressableButtonUIComponent.h"
+#include "ui/shop/ShopTabItemUIComponent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +156,24 @@ TEST_F(EffectsFrameTest, AButtonIsDrawnSquashedWhilePressedAndSpringsBack) {
     }
     EXPECT_GT(tallest, rest.height * 1.01f);
     EXPECT_NEAR(face.VisualRect().height, rest.height, 0.5f);
+}
+
+// Every button of every window squashes and sounds the same way: none was built without them.
+TEST_F(EffectsFrameTest, EveryButtonHasItsPressAndItsSound) {
+    Build();
+    int buttons = 0;
+    for (const auto& object : engine->Objects())
+        for (const auto& component : object->Components()) {
+            if (auto* button = dynamic_cast<PressableButtonUIComponent*>(component.get())) {
+                ++buttons;
+                EXPECT_FALSE(button->onClickSound.Empty()) << button->containerName << " is silent";
+                EXPECT_NE(button->Background(), nullptr) << button->containerName << " has no face to squash";
+            }
+            if (auto* tab = dynamic_cast<ShopTabItemUIComponent*>(component.get())) {
+                EXPECT_FALSE(tab->onClickSound.Empty()) << tab->containerName << " is silent";
+            }
+        }
+    EXPECT_GT(buttons, 15);
 }
 
 TEST_F(EffectsFrameTest, AWinThrowsConfettiFliesTheCoinsInAndNeverStandsStill) {
