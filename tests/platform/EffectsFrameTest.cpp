@@ -6,11 +6,14 @@
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiStyle.h"
 #include "game/session/SessionState.h"
 #include "game/state/PlayerCoins.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "tests/platform/FrameProbe.h"
+#include "ui/game/GamePartUIComponent.h"
+#include "ui/game/GameProgressBarUIComponent.h"
 #include "ui/game/GameUI.h"
 #include "ui/game/ResultPartUIComponent.h"
 #include "ui/menu/PressableButtonUIComponent.h"
@@ -174,6 +177,36 @@ TEST_F(EffectsFrameTest, EveryButtonHasItsPressAndItsSound) {
             }
         }
     EXPECT_GT(buttons, 15);
+}
+
+// While the bear cheers, the HUD keeps the won level: the fish bar fills, flashes and sparkles.
+TEST_F(EffectsFrameTest, TheWinFillsAndFlashesTheFishBar) {
+    Build();
+    Play(1);
+    auto& hud = *engine->Find("GameUI")->GetComponent<GamePartUIComponent>();
+    SessionState& session = SessionOf(*engine);
+    session.fishesCurrent = session.fishesMax - 1;
+    Seconds(0.5f);
+    UiElement& line = *hud.progressBar->line;
+    const float before = line.VisualRect().width;
+    session.fishesCurrent = session.fishesMax;
+    int sparks = 0;
+    float widest = 0.0f, palest = 0.0f;
+    for (int f = 0; f < 60; ++f) {
+        engine->Step();
+        sparks = std::max(sparks, CountImages("fx_spark"));
+        widest = std::max(widest, line.VisualRect().width);
+        const Rgba fill = line.ResolvedStyle().backgroundColor;
+        palest = std::max(palest, std::min({fill.r, fill.g, fill.b}));
+    }
+    EXPECT_EQ(session.uiState, UIStates::Win);
+    EXPECT_EQ(session.fishesCurrent, 0) << "the session is on to the next level";
+    EXPECT_EQ(hud.fishCountLabel->Text(), "7 / 7");
+    EXPECT_EQ(hud.levelLabel->Text(), "Level 1");
+    EXPECT_GT(widest, before + 10.0f);
+    EXPECT_NEAR(widest, hud.progressBar->lineFullWidthInPixels, 1.0f) << "filled";
+    EXPECT_GT(palest, 0.75f) << "flashed";
+    EXPECT_GT(sparks, 10);
 }
 
 TEST_F(EffectsFrameTest, AWinThrowsConfettiFliesTheCoinsInAndNeverStandsStill) {

@@ -110,7 +110,7 @@ void ResultPartUIComponent::StartShowAnimation() {
         UiElements::SetDisplayed(loseFrame, true);
         UiElements::RemoveClass(loseFrame, showAnimationStyleClass);
         UiElements::SetDisplayed(winFrame, false);
-        Breathe(loseRetryButton);
+        Breathe(loseRetryButton->Background());
     }
 }
 
@@ -126,7 +126,6 @@ void ResultPartUIComponent::FlyCoins(int32_t amount, float delay) {
     if (!moneyBarCoin || !winCoinsIcon || !coinsLayer || amount <= 0)
         return;
     const int coins = std::min<int32_t>(amount, CoinFlight::kMostCoins);
-    coinsToLand += amount;
     auto centre = [](const UiRect& r) { return Vec2{r.x + 0.5f * r.width, r.y + 0.5f * r.height}; };
     // Where the bar's coin will be once the bar has slid in: its box, not its moving picture.
     coinFlight.Fly(
@@ -134,7 +133,6 @@ void ResultPartUIComponent::FlyCoins(int32_t amount, float delay) {
         [this, amount, coins](int landed) {
             // The shares add up to the amount: the last coin carries what is left.
             const int32_t share = amount / coins + (landed == coins - 1 ? amount % coins : 0);
-            coinsToLand -= share;
             moneyShown += share;
             UiElements::SetText(moneyBarLabel, std::to_string(moneyShown));
             if (moneyBarCoin && !moneyCoinSpinStyleClass.empty())
@@ -145,10 +143,6 @@ void ResultPartUIComponent::FlyCoins(int32_t amount, float delay) {
                     .tweens.UiScale(effects, *moneyBarLabel, {1.0f, 1.0f}, {1.25f, 1.25f},
                                     {.duration = 0.2f, .ease = Ease::Pulse, .clock = EffectClock::Real});
         });
-}
-
-void ResultPartUIComponent::Breathe(MainMenuButtonUIComponent* button) {
-    Breathe(button ? button->Background() : nullptr);
 }
 
 void ResultPartUIComponent::Breathe(UiElement* face) {
@@ -172,14 +166,11 @@ void ResultPartUIComponent::StopEffects() {
     breathing = nullptr;
     if (moneyBarLabel)
         moneyBarLabel->ClearInlineStyle(UiProperty::Scale);
-    if (coinsToLand > 0)
-        coinFlight.Clear();
-    coinsToLand = 0;
+    coinFlight.Clear();
 }
 
 void ResultPartUIComponent::ResetShowAnimation() {
     StopEffects();
-    coinFlight.Clear();
     UiElements::AddClass(moneyBar, showAnimationStyleClass);
     gameResultBearUIAnimation->DisableAnimation();
     UiElements::AddClass(background, showAnimationStyleClass);

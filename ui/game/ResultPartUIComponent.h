@@ -96,7 +96,7 @@ private:
     // Flies `amount` coins from the panel into the money bar, which counts them in.
     void FlyCoins(int32_t amount, float delay);
     void ShowMoneyBar(int32_t shown);
-    void Breathe(MainMenuButtonUIComponent* button);
+    // The way on grows and shrinks a little, on and on, until the panel goes.
     void Breathe(UiElement* face);
     void StopEffects();
 
@@ -104,7 +104,6 @@ private:
     CoinFlight coinFlight;
     UiElement* breathing = nullptr;
     int32_t moneyShown = 0;
-    int32_t coinsToLand = 0; // coins of this result not yet shown in the money bar
     bool coinsFlown = false; // the reward of this result has flown (not again from the shop)
 };
 
