@@ -197,6 +197,13 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     resultPart.loseFrameName = "LoseFrame";
     resultPart.winFrameName = "WinFrame";
     resultPart.winCoinsLabelName = "WinCoinsLabel";
+    resultPart.playerCoins = context.coins;
+    resultPart.moneyBarName = "ResultMoneyBar";
+    resultPart.moneyBarLabelName = "ResultMoneyBarLabel";
+    resultPart.moneyBarCoinName = "ResultMoneyBarCoin";
+    resultPart.winCoinsIconName = "WinCoinsIcon";
+    resultPart.coinsLayerName = "ResultCoinsLayer";
+    resultPart.moneyCoinSpinStyleClass = "spin";
     resultPart.showAnimationStyleClass = kHidden;
     resultPart.shopButton = &menuButton(gameObject, "ResultShopButton");
     resultPart.loseMenuButton = &menuButton(gameObject, "LoseMenuButton");
@@ -323,6 +330,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         t.gameState = &session;
         t.switchBearAnimation = &previewSwitch;
         t.previewBearSlide = &previewSlide;
+        t.coinsLayerName = "ShopCoinsLayer";
         t.itemNameLabelName = "ItemName";
         t.pageDotsName = "PageDots";
         t.pageDotStyleClass = "page-dot";

@@ -65,8 +65,10 @@ EffectDefinition EffectDefinition::Parse(std::string_view text, std::string_view
     Optional(root, "lifetime", def.lifetime, positive);
     Optional(root, "speed", def.speed, nonNegative);
     Optional(root, "angle", def.angle, number);
-    if (auto f = root.Optional("area"))
-        def.area = {ReadRange(*f, nonNegative).min, ReadRange(*f, nonNegative).max};
+    if (auto f = root.Optional("area")) {
+        const FloatRange size = ReadRange(*f, nonNegative); // [w, h], or one number for a square
+        def.area = {size.min, size.max};
+    }
     if (auto f = root.Optional("gravity"))
         def.gravity = ReadVec2(*f);
     if (auto f = root.Optional("drag"))

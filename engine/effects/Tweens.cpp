@@ -210,7 +210,8 @@ void Tweens::Step(float gameSeconds, float realSeconds, std::uint64_t frame) {
         slot.apply(eased);
         if (!done)
             continue;
-        std::function<void()> onComplete = std::move(slot.onComplete);
+        // Looked up again: a setter that started a tween after all may have moved the slots.
+        std::function<void()> onComplete = std::move(slots[i].onComplete);
         Free(i);
         if (onComplete)
             onComplete();

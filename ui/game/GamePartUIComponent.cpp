@@ -1,5 +1,6 @@
 #include "ui/game/GamePartUIComponent.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/effects/Effects.h"
 #include "engine/ui/UiLabel.h"
@@ -82,6 +83,63 @@ void GamePartUIComponent::SetFishCount(int32_t current, int32_t max) {
         Swell(fishCountLabel, fishCountPop, fishCountPopScale, fishCountPopDuration,
               [this] { UiElements::RemoveClass(fishCountLabel, fishCountPopStyleClass); });
     }
+}
+
+void GamePartUIComponent::CelebrateWin() {
+    if (celebratingWin || shownFishesMax <= 0)
+        return;
+    celebratingWin = true;
+    UiElements::SetText(fishCountLabel,
+                        std::to_string(shownFishesMax) + " / " + std::to_string(shownFishesMax));
+    UiElements::AddClass(fishCountLabel, fishCountPopStyleClass);
+    Swell(fishCountLabel, fishCountPop, fishCountPopScale, 2.0f * fishCountPopDuration);
+    const float from = static_cast<float>(std::max(shownFishes, 0)) / static_cast<float>(shownFishesMax);
+    Effects::Of(GetEngine())
+        .tweens.Start(
+            effects, {.duration = 0.3f, .ease = Ease::OutCubic, .clock = EffectClock::Real},
+            [this, from](float k) { progressBar->SetValue(from + (1.0f - from) * k); },
+            [this] { FlashFishBar(); });
+}
+
+void GamePartUIComponent::FlashFishBar() {
+    UiElement* line = progressBar->line;
+    if (!line)
+        return;
+    line->ClearInlineStyle(UiProperty::BackgroundColor);
+    const Rgba base = line->TargetStyle().backgroundColor;
+    Effects& fx = Effects::Of(GetEngine());
+    fx.tweens.Start(
+        effects,
+        {.duration = 0.12f, .ease = Ease::InOutQuad, .repeat = 5, .yoyo = true, .clock = EffectClock::Real},
+        [line, base, flash = winFlashColor](float k) {
+            line->SetBackgroundColor({base.r + (flash.r - base.r) * k, base.g + (flash.g - base.g) * k,
+                                      base.b + (flash.b - base.b) * k, base.a + (flash.a - base.a) * k});
+        },
+        [line] { line->ClearInlineStyle(UiProperty::BackgroundColor); });
+    const UiRect bar = line->VisualRect();
+    const Vec2 end{bar.x + bar.width, bar.y + 0.5f * bar.height};
+    fx.particles.Burst(winSparkleEffect, Effects::UiToWorld(GetCamera(), end));
+    if (fishCountLabel) {
+        const UiRect count = fishCountLabel->VisualRect();
+        fx.particles.Burst(
+            winSparkleEffect,
+            Effects::UiToWorld(GetCamera(), {count.x + 0.5f * count.width, count.y + 0.5f * count.height}));
+    }
+}
+
+void GamePartUIComponent::EndWin() {
+    if (!celebratingWin)
+        return;
+    celebratingWin = false;
+    effects.Release();
+    UiElements::RemoveClass(fishCountLabel, fishCountPopStyleClass);
+    if (fishCountLabel)
+        fishCountLabel->ClearInlineStyle(UiProperty::Scale);
+    if (progressBar->line)
+        progressBar->line->ClearInlineStyle(UiProperty::BackgroundColor);
+    // The next figures show as they are, without a pop.
+    shownFishes = -1;
+    shownFishesMax = -1;
 }
 
 void GamePartUIComponent::SetDisplayStyleFlex() {

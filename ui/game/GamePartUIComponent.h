@@ -3,8 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Tweens.h"
+#include "engine/math/Rgba.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace reelbay {
@@ -64,13 +66,26 @@ public:
     void SetDisplayStyleNone();
     void StartShowAnimation();
     void ResetShowAnimation();
+    // The level is won: the fish bar fills the rest of the way, flashes and sparkles, and
+    // the count shows the goal reached, until EndWin (the session has already moved on to
+    // the next level's figures meanwhile). Calling it again while it shows does nothing.
+    void CelebrateWin();
+    void EndWin();
+    bool IsCelebratingWin() const { return celebratingWin; }
+
+    // The fish bar's fill sparkles with this particle effect when it is full.
+    std::string winSparkleEffect = "ui_fill_sparkle";
+    Rgba winFlashColor{1.0f, 0.98f, 0.8f, 1.0f};
 
 private:
     // Swells `label` to `scale` and back; a swell under way starts again from 1.
     void Swell(UiLabel* label, TweenHandle& running, float scale, float duration,
                std::function<void()> onComplete = {});
 
+    void FlashFishBar();
+
     EffectOwner effects;
+    bool celebratingWin = false;
     TweenHandle timePulse;
     TweenHandle fishCountPop;
     int32_t shownLevel = -1;

@@ -62,6 +62,13 @@ void GameUI::OnHideAfterDelay(UserInterface*) {
 
 void GameUI::Update() {
     SessionState& session = SessionOf(GetEngine());
+    // The won level's figures stay on the HUD while the bear cheers; the session has moved on.
+    if (session.uiState == UIStates::Win) {
+        gamePart->CelebrateWin();
+        HandleEscape();
+        return;
+    }
+    gamePart->EndWin();
     const float fishes = static_cast<float>(session.fishesCurrent) / static_cast<float>(session.fishesMax);
     gamePart->SetProgressBarValue(fishes);
     gamePart->SetTimeBarValue(1.0f - session.gameTime / session.maxGameTime);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/effects/EffectOwner.h"
+#include "engine/effects/Tweens.h"
+#include "ui/menu/CoinFlight.h"
 
 #include <cstdint>
 #include <string>
@@ -14,11 +17,14 @@ class CharactersShopItems;
 class GameResultBearUIAnimation;
 class GameResultButtonUIComponent;
 class MainMenuButtonUIComponent;
+class PlayerCoins;
 class UiElement;
 class UiLabel;
 
 // The win and lose panel: the selected character's animation and sound, the reward counting
-// up, and the buttons that leave the level.
+// up, and the buttons that leave the level. A win throws confetti and flies the reward's
+// coins from the panel into a money bar at the top; on both panels the way on (next level,
+// or retry) breathes gently, so the screen never stands still.
 class ResultPartUIComponent : public Component {
 public:
     static constexpr float kCoinsLerpTime = 1.0f;
@@ -42,6 +48,16 @@ public:
     // The bonus button shows only while it has an ad loaded; without one it stays hidden.
     const AdReadiness* adReadiness = nullptr;
     GameResultBearUIAnimation* gameResultBearUIAnimation = nullptr;
+    // The money bar of the result, the coin the reward flies from and the layer it flies in.
+    const PlayerCoins* playerCoins = nullptr;
+    std::string moneyBarName;
+    std::string moneyBarLabelName;
+    std::string moneyBarCoinName;
+    std::string winCoinsIconName;
+    std::string coinsLayerName;
+    std::string moneyCoinSpinStyleClass; // toggled on the bar's coin as each coin lands
+    std::string confettiEffect = "ui_confetti";
+    float coinsFlightDelay = 0.45f; // real seconds after the panel starts to show
 
     // Run-time.
     UiElement* container = nullptr;
@@ -49,6 +65,11 @@ public:
     UiElement* loseFrame = nullptr;
     UiElement* winFrame = nullptr;
     UiLabel* winCoinsLabel = nullptr;
+    UiElement* moneyBar = nullptr;
+    UiLabel* moneyBarLabel = nullptr;
+    UiElement* moneyBarCoin = nullptr;
+    UiElement* winCoinsIcon = nullptr;
+    UiElement* coinsLayer = nullptr;
     bool isPlayerWon = false;
     int32_t rewardAmount = 0;
     bool isMaxLevelReached = false;
@@ -68,6 +89,22 @@ public:
     // The bonus is paid once a result: from now on the panel shows the tripled reward and no
     // bonus button, also when it is shown again on the way back from the shop.
     void UpdateWinCoinsLabelAfterRewardedAdWatched();
+    // Coins of the reward still in the air.
+    int CoinsInFlight() const { return coinFlight.InFlight(); }
+
+private:
+    // Flies `amount` coins from the panel into the money bar, which counts them in.
+    void FlyCoins(int32_t amount, float delay);
+    void ShowMoneyBar(int32_t shown);
+    // The way on grows and shrinks a little, on and on, until the panel goes.
+    void Breathe(UiElement* face);
+    void StopEffects();
+
+    EffectOwner effects;
+    CoinFlight coinFlight;
+    UiElement* breathing = nullptr;
+    int32_t moneyShown = 0;
+    bool coinsFlown = false; // the reward of this result has flown (not again from the shop)
 };
 
 } // namespace reelbay

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace reelbay {
 
@@ -18,9 +19,37 @@ bool ShopPreviewBearSlide::IsSliding() const {
     return GetTweens().IsRunning(slide);
 }
 
+bool ShopPreviewBearSlide::IsBouncing() const {
+    return GetTweens().IsRunning(bounce);
+}
+
+void ShopPreviewBearSlide::Bounce() {
+    Tweens& tweens = GetTweens();
+    if (!tweens.IsRunning(bounce))
+        restScale = Object().LocalScale();
+    tweens.Cancel(bounce);
+    const Vec3 rest = restScale;
+    bounce = tweens.Start(
+        effects, {.duration = bounceDuration, .ease = Ease::Linear, .clock = EffectClock::Real},
+        [this, rest](float k) {
+            // Wide and low at first, then tall, settling with a wobble.
+            const float wobble = std::sin(k * 3.0f * std::numbers::pi_v<float>) * (1.0f - k) * 0.18f;
+            Object().SetLocalScale({rest.x * (1.0f + wobble), rest.y * (1.0f - wobble), rest.z});
+        },
+        [this, rest] { Object().SetLocalScale(rest); });
+}
+
+Vec2 ShopPreviewBearSlide::CentreInWorld() const {
+    const Vec3 at = Object().Position();
+    const float scale = IsBouncing() ? restScale.y : Object().LossyScale().y;
+    return {at.x, at.y + bearHeight * scale};
+}
+
 void ShopPreviewBearSlide::OnDisable() {
     // As a sequence would: leaving the shop mid-slide stops the slide; the shop puts the bear
     // back at rest when it shows again.
+    if (GetTweens().IsRunning(bounce))
+        Object().SetLocalScale(restScale);
     effects.Release();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Tweens.h"
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 
 namespace reelbay {
@@ -28,6 +29,13 @@ public:
     // Shows `item` at rest at once, ending a slide under way.
     void ShowAt(const ShopItem& item);
     bool IsSliding() const;
+    // A short happy hop of the bear on show: squashed wide, then springing back.
+    void Bounce();
+    bool IsBouncing() const;
+    // The middle of the bear on show, in world units (where a purchase's burst goes).
+    Vec2 CentreInWorld() const;
+    float bounceDuration = 0.55f; // real seconds
+    float bearHeight = 1.0f;      // world units from the object's origin to the bear's middle, at scale 1
 
 protected:
     void OnDisable() override;
@@ -40,6 +48,8 @@ private:
 
     EffectOwner effects;
     TweenHandle slide;
+    TweenHandle bounce;
+    Vec3 restScale{1.0f, 1.0f, 1.0f};
     float currentOffset = 0.0f;
 };
 

@@ -1,6 +1,9 @@
 #include "ui/shop/ShopTabLayoutUIComponent.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/effects/Effects.h"
 #include "game/session/GameState.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopItemsDataSource.h"
@@ -26,6 +29,8 @@ void ShopTabLayoutUIComponent::SetVisualElements(UiElement* parent) {
         itemNameLabel = UiElements::FindLabel(container, itemNameLabelName, "ShopTabLayoutUIComponent");
     if (!pageDotsName.empty())
         pageDots = UiElements::Find(container, pageDotsName, "ShopTabLayoutUIComponent");
+    if (!coinsLayerName.empty())
+        coinsLayer = UiElements::Find(parent, coinsLayerName, "ShopTabLayoutUIComponent");
 }
 
 void ShopTabLayoutUIComponent::Show() {
@@ -158,6 +163,23 @@ void ShopTabLayoutUIComponent::TryToBuyCurrentPurchaseItem() {
     }
     UpdateTabLayout(*item);
     moneyBar->UpdateLabel(*playerCoins);
+    CelebratePurchase(*item);
+}
+
+void ShopTabLayoutUIComponent::CelebratePurchase(const ShopItem& item) {
+    if (!previewBearSlide)
+        return;
+    Effects& fx = Effects::Of(GetEngine());
+    const Vec2 bear = previewBearSlide->CentreInWorld();
+    fx.particles.Burst(purchaseBurstEffect, bear);
+    previewBearSlide->Bounce();
+    if (UiElement* coin = moneyBar->starIcon) {
+        const UiRect from = coin->VisualRect();
+        // About one coin for every 20 spent, a few at least.
+        const int coins = std::max(3, std::min(CoinFlight::kMostCoins, static_cast<int>(item.Price()) / 20));
+        coinFlight.Fly(GetEngine(), coinsLayer, {from.x + 0.5f * from.width, from.y + 0.5f * from.height},
+                       Effects::WorldToUi(GetCamera(), bear), coins, 0.0f, {});
+    }
 }
 
 void ShopTabLayoutUIComponent::TryToSelectCurrentPurchaseItem() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "ui/menu/CoinFlight.h"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,10 @@ public:
     std::string pageDotsName; // the row that gets one dot per item
     std::string pageDotStyleClass;
     std::string pageDotActiveStyleClass;
+    // A purchase: coins fly out of the money bar to the bear in this layer, and the bear gets
+    // this particle burst and a bounce.
+    std::string coinsLayerName;
+    std::string purchaseBurstEffect = "ui_shop_burst";
 
     // Run-time.
     std::vector<ShopItem*> shopItems;
@@ -52,6 +57,7 @@ public:
     UiElement* container = nullptr;
     UiLabel* itemNameLabel = nullptr;
     UiElement* pageDots = nullptr;
+    UiElement* coinsLayer = nullptr;
 
     void SetVisualElements(UiElement* parent);
     // Fetches the items anew and displays the Selected one.
@@ -78,6 +84,10 @@ private:
     // `slide`: -1 or +1 pages with the bear sliding that way out; 0 shows the item at once.
     void DisplayCurrent(int slide);
     void MakePageDots();
+
+    void CelebratePurchase(const ShopItem& item);
+
+    CoinFlight coinFlight;
 };
 
 } // namespace reelbay
