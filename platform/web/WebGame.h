@@ -59,7 +59,7 @@ public:
     // it goes to the background.
     void SetHidden(bool hidden);
     // Starts `level`, waits until it plays, then times `frames` steps with their draws; JSON
-    // {"meanMs", "p95Ms", "maxMs"}.
+    // {"meanMs", "p95Ms", "maxMs"}, or {"error"} for a level there is not.
     std::string MeasureFrames(int frames, int level);
 
     Engine& GetEngine() { return *engine; }
@@ -83,6 +83,7 @@ private:
     WebRenderer renderer;
     Letterbox box;
     FixedStepClock clock;
+    int highestLevel = 0;
     bool manual = false;
     bool hidden = false;
     bool releaseEscape = false;

@@ -89,7 +89,9 @@
       measureFrames: async function (n, levelToTime) {
         const json = module.UTF8ToString(module._reelbay_measure(integer(n, 600), integer(levelToTime, 1)));
         await drawn();
-        return JSON.parse(json);
+        const result = JSON.parse(json);
+        if (result.error) throw new Error('reelbay: measureFrames: ' + result.error);
+        return result;
       },
       get lines() { return module.reelbayLines || (module.reelbayLines = []); },
     };
