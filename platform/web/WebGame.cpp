@@ -137,7 +137,6 @@ WebGame::WebGame(std::filesystem::path data, std::filesystem::path save)
 WebGame::~WebGame() = default;
 
 bool WebGame::Start(const Options& options, std::string& error) {
-    manual = options.manual;
     LevelCatalogue levels;
     if (!levels.LoadFromFile(dataRoot / "levels" / "levels.json", &error))
         return false;

@@ -28,7 +28,7 @@ public:
         uint64_t seed = 1;
         int level = 0; // start this level at once (0: the map)
         bool autoplay = false;
-        bool manual = false;
+        bool manual = false;     // no animation frames: only Step advances the game
         uint64_t stateEvery = 0; // state lines for reelbay.lines
         std::string input;       // an input script's text
     };
@@ -62,9 +62,6 @@ public:
     // {"meanMs", "p95Ms", "maxMs"}, or {"error"} for a level there is not.
     std::string MeasureFrames(int frames, int level);
 
-    Engine& GetEngine() { return *engine; }
-    bool Manual() const { return manual; }
-
 private:
     void ListenToInput();
     bool StepOnce();
@@ -84,7 +81,6 @@ private:
     Letterbox box;
     FixedStepClock clock;
     int highestLevel = 0;
-    bool manual = false;
     bool hidden = false;
     bool releaseEscape = false;
     bool stepFailed = false;
