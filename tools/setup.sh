@@ -10,6 +10,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-comfortaa
     xvfb xdotool imagemagick python3 clang-format
+    librsvg2-dev # the balance chart's PNG (librsvg with cairo)
 )
 
 # The window test and the kill test are Python scripts; tools/format-check.sh needs clang-format.
