@@ -45,10 +45,13 @@ public:
 
     int Throws() const { return throws; }
 
+    // The miss of a throw, in world units: a fresh draw from the bot's stream (none for the
+    // expert).
+    Vec2 AimError();
+
 private:
     bool CanThrow() const;
     bool ChooseTarget(Vec2& target);
-    Vec2 AimError();
     void RefreshSwimmers();
 
     // The scene's fish and creatures, in creation order. Looking components over is slow and
