@@ -113,6 +113,11 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
             fish.bucket = bucket;
             CopyMovement(kind, fish);
             fish.speedPerLevelMultiplier = static_cast<int32_t>(kind.speedPerLevelMultiplier);
+            fish.turnChance = kind.turnChance;
+            fish.dartRadius = kind.dartRadius;
+            fish.dartChance = kind.dartChance;
+            fish.schoolMin = kind.schoolMin;
+            fish.schoolMax = kind.schoolMax;
             fish.animation = &animator;
             fish.star = &star;
         });

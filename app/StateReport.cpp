@@ -2,14 +2,18 @@
 
 #include "app/GameScene.h"
 #include "app/TapTargets.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
+#include "game/sealife/Fish.h"
 #include "game/session/GameState.h"
 #include "game/session/SessionState.h"
 #include "game/state/PlayerCoins.h"
+
+#include <cmath>
 
 namespace reelbay {
 
@@ -28,6 +32,7 @@ nlohmann::ordered_json StateReport(uint64_t frame, Engine& engine, const GameSce
     state["fishesCurrent"] = session.fishesCurrent;
     state["fishesMax"] = session.fishesMax;
     state["activeFishes"] = session.activeFishes;
+    state["fishOnScreen"] = FishOnScreen(engine);
     state["coins"] = scene.Coins().Coins();
     state["timeScale"] = engine.GetTime().TimeScale();
     state["bearState"] = ToString(angler.bearState);
@@ -43,6 +48,21 @@ nlohmann::ordered_json StateReport(uint64_t frame, Engine& engine, const GameSce
         state["ropeLength"] = session.gameState->gameRope->LocalScale().y;
     state["taps"] = TapTargets(engine);
     return state;
+}
+
+int FishOnScreen(const Engine& engine) {
+    const Camera& camera = engine.GetCamera();
+    const float w = camera.HalfWidth(), h = camera.HalfHeight();
+    int count = 0;
+    for (const auto& object : engine.Objects()) {
+        const Fish* fish = object->GetComponent<Fish>();
+        if (!fish || !fish->IsActiveAndEnabled() || fish->isCatched)
+            continue;
+        const Vec3 p = object->Position();
+        if (std::fabs(p.x) <= w && std::fabs(p.y) <= h)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace reelbay

@@ -16,6 +16,7 @@
 #include "game/session/SessionState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace reelbay {
@@ -24,6 +25,11 @@ namespace {
 
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
     return a + (b - a) * t;
+}
+
+// Moves `value` toward `target` by the share `rate` × dt of the way, as a first-order ease.
+float EaseToward(float value, float target, float rate, float dt) {
+    return value + (target - value) * std::min(1.0f, rate * dt);
 }
 
 } // namespace
@@ -56,6 +62,115 @@ void Fish::setVar(float HorizontalMinRange, float HorizontalMaxRange, float Vert
     setHorizontalRandDir(dirHor);
     setVerticalRandDir(dirVert);
     toChangeVert = false;
+    swimSpeed = speedHor;
+    targetSpeed = speedHor;
+}
+
+bool Fish::FacesLeft() const {
+    return Object().EulerAngles().y == 180.0f;
+}
+
+void Fish::Face(bool left) {
+    Object().SetLocalEulerAngles({0.0f, left ? 180.0f : 0.0f, 0.0f});
+    setHorizontalRandDir(dirHor);
+}
+
+void Fish::changeHorizontalDir(bool toChangeHorizontal) {
+    if (!DirectionTimerDue(horTimer, changeHorTimer, GetTime().DeltaTime(), toChangeHorizontal))
+        return;
+    targetSpeed = speedHor * GetRandom().Range(kCruiseMin, kCruiseMax);
+    // Schoolmates turn with their leader, not on their own.
+    if (turnChance <= 0.0f || InSchool() || turning || dartTimer > 0.0f)
+        return;
+    const bool onScreen = std::fabs(Object().Position().x) < kTurnInsideShare * HalfWidth();
+    if (GetRandom().Value() < turnChance && onScreen)
+        turning = true;
+}
+
+void Fish::JoinSchool(Fish& leader, Vec2 offset) {
+    LeaveSchool();
+    schoolLeader = &leader;
+    schoolOffset = offset;
+    leader.schoolmates.push_back(this);
+}
+
+void Fish::LeaveSchool() {
+    for (Fish* mate : schoolmates)
+        mate->schoolLeader = nullptr;
+    schoolmates.clear();
+    if (schoolLeader) {
+        auto& mates = schoolLeader->schoolmates;
+        mates.erase(std::remove(mates.begin(), mates.end(), this), mates.end());
+        schoolLeader = nullptr;
+    }
+}
+
+void Fish::OnDisable() {
+    LeaveSchool();
+}
+
+void Fish::OnDestroy() {
+    LeaveSchool();
+}
+
+void Fish::WatchTheHook() {
+    const AnglerState& angler = AnglerOf(GetEngine());
+    const bool sinking = angler.rodState == FRodStates::HookDown ||
+                         (angler.rodState == FRodStates::HookUp && !angler.hasFish);
+    const Vec2 toHook = angler.hookPosition - Object().Position().xy();
+    const bool near = sinking && dartRadius > 0.0f && toHook.Length() < dartRadius;
+    // One chance to be startled each time the hook comes close.
+    if (near && !hookNear && dartTimer <= 0.0f && GetRandom().Value() < dartChance) {
+        if (toHook.x * dirHor.x > 0.0f)
+            Face(!FacesLeft()); // the hook is ahead: flick round
+        turning = false;
+        dartTimer = kDartSeconds;
+        dirVert = {0.0f, toHook.y > 0.0f ? -1.0f : 1.0f};
+    }
+    hookNear = near;
+}
+
+void Fish::KeepWithSchool() {
+    const Fish& leader = *schoolLeader;
+    const Vec2 at = Object().Position().xy();
+    const Vec2 place = leader.Object().Position().xy() + Vec2{schoolOffset.x * leader.dirHor.x, schoolOffset.y};
+    if ((place - at).Length() > kSchoolLeaveDistance) {
+        LeaveSchool();
+        return;
+    }
+    if (dartTimer > 0.0f)
+        return;
+    if (leader.FacesLeft() != FacesLeft())
+        turning = true;
+    if (!turning)
+        targetSpeed = std::clamp(leader.swimSpeed + kSchoolPull * (place.x - at.x) * dirHor.x, 0.0f,
+                                 kDartSpeedShare * speedHor);
+}
+
+void Fish::Ease() {
+    const float dt = GetTime().DeltaTime();
+    if (dartTimer > 0.0f) {
+        dartTimer -= dt;
+        swimSpeed = EaseToward(swimSpeed, kDartSpeedShare * speedHor, kDartEaseRate, dt);
+        vertVelocity = EaseToward(vertVelocity, dirVert.y * kDartSpeedShare * speedVert, kDartEaseRate, dt);
+        return;
+    }
+    if (turning) {
+        swimSpeed = EaseToward(swimSpeed, 0.0f, kTurnEaseRate, dt);
+        if (swimSpeed <= kTurnedAtShare * speedHor) {
+            Face(!FacesLeft());
+            turning = false;
+        }
+    } else {
+        swimSpeed = EaseToward(swimSpeed, targetSpeed, kEaseRate, dt);
+    }
+    float vertTarget = dirVert.y * speedVert;
+    if (schoolLeader) {
+        const float placeY = schoolLeader->Object().Position().y + schoolOffset.y;
+        const float most = std::max(speedVert, kSchoolMinVertSpeed);
+        vertTarget = std::clamp(kSchoolPull * (placeY - Object().Position().y), -most, most);
+    }
+    vertVelocity = EaseToward(vertVelocity, vertTarget, kEaseRate, dt);
 }
 
 void Fish::setHorizontalRandDir(Vec2& direction) {
@@ -84,7 +199,13 @@ void Fish::move() {
         return; // it swam off the sea for good
     checkBordersVertical(minVertBorder, maxVertBorder);
     changeVerticalDir(toChangeVert);
-    translation(dirHor, dirVert, speedHor, speedVert);
+    changeHorizontalDir(toChangeHor);
+    WatchTheHook();
+    if (schoolLeader)
+        KeepWithSchool();
+    Ease();
+    // The eased speeds are what it swims at: vertVelocity carries its own sign.
+    translation(dirHor, Vec2{0.0f, 1.0f}, swimSpeed, vertVelocity);
 }
 
 void Fish::checkBordersHorizontal(float min, float max) {
@@ -105,6 +226,7 @@ void Fish::OnTriggerEnter(Collider& other) {
     if (angler.hasFish)
         return;
     isCatched = true;
+    LeaveSchool();
     angler.rodState = FRodStates::HookUp;
     if (audioPlayLoopSoundGameEvent)
         audioPlayLoopSoundGameEvent->Raise(upLong);

@@ -6,6 +6,7 @@
 #include "game/sealife/Swimmer.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace reelbay {
 
@@ -16,6 +17,14 @@ class SkeletonAnimator;
 
 // A catchable fish: swims across its band, takes the hook, follows it up while the bear
 // pulls, flies into the bucket with a star and counts toward the level's goal.
+//
+// How it swims: its speed eases toward a cruising speed that it varies now and then (a
+// little above or below the speed drawn at the start), and its vertical drift eases toward
+// the up, level or down it draws, so it glides instead of moving at one speed. At each
+// horizontal redraw, while on screen, it may turn around: it slows to a stop, turns and
+// speeds up again. A sinking hook that comes close may startle it into a dart away from
+// the hook. A small fish may be released with a few others of its kind as a loose school:
+// they keep near their leader, turn when it turns, and swim on alone once it is gone.
 class Fish : public Swimmer {
 public:
     Fish() : Swimmer(Motion{2.0f, 3.0f, -0.8f, -0.2f, -1.1f, 1.1f, 0.1f, 0.3f, 0.5f, 1.0f}) {}
@@ -48,6 +57,25 @@ public:
     static constexpr float kThrowSeconds = 0.63f;
     static constexpr float kStarSeconds = 1.0f;
     static constexpr float kTurnOffSeconds = 1.0f;
+    // Cruising speed as a share of the speed drawn at the start, redrawn at each horizontal redraw.
+    static constexpr float kCruiseMin = 0.75f;
+    static constexpr float kCruiseMax = 1.25f;
+    // How quickly speeds ease toward their targets (per second) while cruising, turning and darting.
+    static constexpr float kEaseRate = 1.5f;
+    static constexpr float kTurnEaseRate = 3.0f;
+    static constexpr float kDartEaseRate = 10.0f;
+    // Below this share of its drawn speed a turning fish has stopped and faces the other way.
+    static constexpr float kTurnedAtShare = 0.1f;
+    // Turns happen only this far inside the screen, so fish do not bounce at its edges.
+    static constexpr float kTurnInsideShare = 0.75f;
+    static constexpr float kDartSpeedShare = 2.5f;
+    static constexpr float kDartSeconds = 0.6f;
+    // A schoolmate steers toward its place beside the leader by this much per unit of distance
+    // (per second), and swims on alone when it is farther than kSchoolLeaveDistance from it.
+    static constexpr float kSchoolPull = 0.8f;
+    static constexpr float kSchoolLeaveDistance = 2.5f;
+    // Schoolmates may drift up or down at least this fast to keep their place.
+    static constexpr float kSchoolMinVertSpeed = 0.3f;
 
     // Designer-set.
     SceneFishType fishType = SceneFishType::Small1;
@@ -57,6 +85,11 @@ public:
     SoundClipPtr upLong;
     SoundClipPtr bucket;
     int32_t speedPerLevelMultiplier = 0;
+    float turnChance = 0.0f;  // chance to turn around at each horizontal redraw while on screen
+    float dartRadius = 0.0f;  // world units; a sinking hook this close may startle it (0: never)
+    float dartChance = 0.0f;  // chance that a hook coming that close makes it dart
+    int schoolMin = 1;        // fish released together with it, itself included
+    int schoolMax = 1;
 
     // Designer-set.
     SkeletonAnimator* animation = nullptr;
@@ -67,6 +100,12 @@ public:
     float dY = 0.0f;
     bool isCatched = false;
     bool isChangedScaleRotation = false;
+    float swimSpeed = 0.0f;     // current speed along dirHor, easing toward targetSpeed
+    float targetSpeed = 0.0f;
+    float vertVelocity = 0.0f;  // current vertical speed, signed, easing toward dirVert
+    bool turning = false;       // slowing down to turn around
+    float dartTimer = 0.0f;     // seconds of the dart still to go
+    bool hookNear = false;      // the hook was within dartRadius last frame
 
     // The star's final roll: half a turn in the sense the fish faces.
     static float setStarRotation(float yRotation, float dir);
@@ -78,16 +117,37 @@ public:
     void move() override;
     void checkBordersHorizontal(float min, float max) override;
     void setHorizontalRandDir(Vec2& direction) override;
+    // A fish redraws its cruising speed and may turn around; it keeps the way it faces otherwise.
+    void changeHorizontalDir(bool toChangeHorizontal) override;
+
+    bool FacesLeft() const;
+    bool InSchool() const { return schoolLeader != nullptr; }
+    const Fish* SchoolLeader() const { return schoolLeader; }
+    // Swims from now on beside `leader`, `offset` from it: x along the leader's heading, y up.
+    void JoinSchool(Fish& leader, Vec2 offset);
 
 protected:
     void Start() override;
     void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    void WatchTheHook();
+    void KeepWithSchool();
+    void Ease();
+    void Face(bool left);
+    // Lets the schoolmates swim on alone and leaves its own leader.
+    void LeaveSchool();
+
     TimedSequence changeScaleRotation();
     TimedSequence throwStar();
     TimedSequence turnOff();
+
+    Fish* schoolLeader = nullptr;
+    Vec2 schoolOffset;
+    std::vector<Fish*> schoolmates;
 };
 
 } // namespace reelbay

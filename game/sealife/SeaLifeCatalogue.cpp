@@ -90,10 +90,23 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
             fishList.Fail("the list is empty");
         for (const JsonField& node : fishNodes) {
             node.OnlyMembers({"name", "skeleton", "collider", "timers", "vertBorders", "horBorders",
-                              "vertSpeed", "horSpeed", "speedPerLevelMultiplier", "fishType"});
+                              "vertSpeed", "horSpeed", "speedPerLevelMultiplier", "fishType", "turnChance",
+                              "dart", "school"});
             FishKind fish;
             ReadSwimmer(node, fish, true);
             fish.fishType = node.Member("fishType").Whole(1, 20, "a fish kind 1 to 20");
+            if (auto turn = node.Optional("turnChance"))
+                fish.turnChance = turn->Between(0.0f, 1.0f);
+            if (auto dart = node.Optional("dart")) {
+                auto [radius, chance] = dart->Pair("[radius, chance]");
+                fish.dartRadius = radius.Between(0.0f, 100.0f);
+                fish.dartChance = chance.Between(0.0f, 1.0f);
+            }
+            if (auto school = node.Optional("school")) {
+                auto [least, most] = school->Pair("[min, max]");
+                fish.schoolMin = least.Whole(1, 8, "a whole number 1 to 8");
+                fish.schoolMax = most.Whole(fish.schoolMin, 8, "a whole number from min to 8");
+            }
             unique(node, fish.name);
             newFishes.push_back(std::move(fish));
         }

@@ -21,7 +21,10 @@ namespace reelbay {
 //     "vertSpeed": [0.1, 0.3],        // units per second, min <= max
 //     "horSpeed": [0.8, 1.2],
 //     "speedPerLevelMultiplier": 25 } // fish: a whole number >= 0; creatures and crab: not 0
-// fishes.json:    { "fishes": [ { ...swimmer, "fishType": 1..20 } ] }
+// fishes.json:    { "fishes": [ { ...swimmer, "fishType": 1..20,
+//                   "turnChance": 0.3,     // optional, 0..1: turns around at a horizontal redraw
+//                   "dart": [1.0, 0.5],    // optional: [radius in world units, chance 0..1]
+//                   "school": [2, 4] } ] } // optional: how many are released together, 1..8
 // creatures.json: { "creatures": [ { ...swimmer, "kind": "Shark" } ],   // the 11 kinds by name
 //                   "crab": { ...swimmer },
 //                   "decorations": [ { "name": "Starfish", "skeleton": "deco_starfish", "radius": 0.25 } ] }
@@ -50,6 +53,9 @@ public:
     };
     struct FishKind : Swimmer {
         int fishType = 1;
+        float turnChance = 0;
+        float dartRadius = 0, dartChance = 0;
+        int schoolMin = 1, schoolMax = 1;
     };
     struct CreatureKind : Swimmer {
         SceneSecondaryFishType kind = SceneSecondaryFishType::Shoe;

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/sealife/Fish.h"
 #include "game/sealife/SeaState.h"
 #include "game/sealife/SpawnSecondary.h"
 #include "game/session/GameState.h"
@@ -100,16 +101,44 @@ int SpawnFishes::PlaceOnSpawnPoint(std::deque<SceneObject*>& queue) {
     return 1;
 }
 
+int SpawnFishes::ReleaseSchoolmates(SceneObject& leaderObject, std::deque<SceneObject*>& queue) {
+    Fish* leader = leaderObject.GetComponent<Fish>();
+    if (!leader || leader->schoolMax <= 1)
+        return 0;
+    const int mates = GetRandom().Range(leader->schoolMin, leader->schoolMax + 1) - 1;
+    const Vec3 at = leaderObject.Position();
+    int released = 0;
+    // Only fish that school themselves join, so a big fish never tags along with small ones.
+    while (released < mates && !queue.empty()) {
+        Fish* mate = queue.front()->GetComponent<Fish>();
+        if (!mate || mate->schoolMax <= 1)
+            break;
+        SceneObject& mateObject = *TakeFront(queue);
+        const Vec2 offset{GetRandom().Range(-kSchoolBehind, kSchoolAhead),
+                          GetRandom().Range(-kSchoolSpread, kSchoolSpread)};
+        // They come in where the leader does, at their own heights, and find their places swimming.
+        mateObject.SetPosition({at.x, at.y + offset.y, at.z});
+        mateObject.SetActive(true);
+        mate->JoinSchool(*leader, offset);
+        ++released;
+    }
+    return released;
+}
+
 void SpawnFishes::spawnNext() {
     SessionState& session = SessionOf(GetEngine());
     SeaState& sea = SeaOf(GetEngine());
     if (isRespawning && session.uiState == UIStates::Game && session.activeFishes <= kMaxActiveForRelease) {
-        SceneObject* fish = TakeFront(lastSpawned == -1 ? sea.rightQueue : sea.leftQueue);
+        std::deque<SceneObject*>& queue = lastSpawned == -1 ? sea.rightQueue : sea.leftQueue;
+        SceneObject* fish = TakeFront(queue);
         lastSpawned = lastSpawned == -1 ? 1 : -1;
-        if (fish)
+        int released = 1;
+        if (fish) {
             fish->SetActive(true);
-        spawnedCounter += 1;
-        session.activeFishes += 1;
+            released += ReleaseSchoolmates(*fish, queue);
+        }
+        spawnedCounter += released;
+        session.activeFishes += released;
         isRespawning = false;
     }
     if (isRespawning)
