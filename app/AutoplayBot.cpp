@@ -167,7 +167,8 @@ void AutoplayBot::RefreshSwimmers() {
 Vec2 AutoplayBot::AimError() {
     if (settings.aimErrorPixels <= 0)
         return {};
-    const float sigma = settings.aimErrorPixels * 2.0f * engine.GetCamera().HalfHeight() / kDesignHeightPixels;
+    const float sigma =
+        settings.aimErrorPixels * 2.0f * engine.GetCamera().HalfHeight() / kDesignHeightPixels;
     const float radius = std::sqrt(-2.0f * std::log(std::max(aimRandom.Value(), 1e-7f)));
     const float angle = 2.0f * std::numbers::pi_v<float> * aimRandom.Value();
     return Vec2{std::cos(angle), std::sin(angle)} * (radius * sigma);
@@ -183,7 +184,8 @@ void AutoplayBot::BeforeFrame() {
     Vec2 target;
     const bool haveTarget = ChooseTarget(target);
     framesThrowPossible = CanThrow() ? framesThrowPossible + 1 : 0;
-    const int reactionFrames = static_cast<int>(std::lround(settings.reactionSeconds / Time::kDefaultFrameTime));
+    const int reactionFrames =
+        static_cast<int>(std::lround(settings.reactionSeconds / Time::kDefaultFrameTime));
     if (!haveTarget || framesThrowPossible == 0 || framesThrowPossible - 1 < reactionFrames)
         return;
     if (settings.aimErrorPixels > 0) {

@@ -44,39 +44,40 @@ void Add(std::string& out, const char* format, ...) {
 struct Axes {
     int first = 1, last = 1;
     double X(double level) const {
-        return last > first ? kLeft + (level - first) / (last - first) * (kRight - kLeft) : (kLeft + kRight) / 2;
+        return last > first ? kLeft + (level - first) / (last - first) * (kRight - kLeft)
+                            : (kLeft + kRight) / 2;
     }
 };
 
 // A panel's frame: grid lines at `ticks` (value, label) over 0..top, level ticks below.
 void Panel(std::string& out, const Axes& axes, double panelTop, double top, const std::vector<double>& ticks,
            const char* unit, const char* title) {
-    Add(out, "<text x=\"%g\" y=\"%g\" font-size=\"26\" font-weight=\"bold\">%s</text>\n", kLeft, panelTop - 22,
-        title);
+    Add(out, "<text x=\"%g\" y=\"%g\" font-size=\"26\" font-weight=\"bold\">%s</text>\n", kLeft,
+        panelTop - 22, title);
     for (double tick : ticks) {
         const double y = panelTop + kPlotHeight - tick / top * kPlotHeight;
-        Add(out, "<line x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\" stroke=\"%s\" stroke-width=\"2\"/>\n", kLeft, y,
-            kRight, y, kGrid);
-        Add(out, "<text x=\"%g\" y=\"%g\" font-size=\"18\" text-anchor=\"end\">%g%s</text>\n", kLeft - 10, y + 6,
-            tick, unit);
+        Add(out, "<line x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\" stroke=\"%s\" stroke-width=\"2\"/>\n", kLeft,
+            y, kRight, y, kGrid);
+        Add(out, "<text x=\"%g\" y=\"%g\" font-size=\"18\" text-anchor=\"end\">%g%s</text>\n", kLeft - 10,
+            y + 6, tick, unit);
     }
     for (int level = axes.first; level <= axes.last; ++level) {
         if (level != axes.first && level % 5 != 0)
             continue;
         const double x = axes.X(level), bottom = panelTop + kPlotHeight;
-        Add(out, "<line x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\" stroke=\"%s\" stroke-width=\"2\"/>\n", x, bottom, x,
-            bottom + 8, kInk);
-        Add(out, "<text x=\"%g\" y=\"%g\" font-size=\"18\" text-anchor=\"middle\">%d</text>\n", x, bottom + 30,
-            level);
+        Add(out, "<line x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\" stroke=\"%s\" stroke-width=\"2\"/>\n", x,
+            bottom, x, bottom + 8, kInk);
+        Add(out, "<text x=\"%g\" y=\"%g\" font-size=\"18\" text-anchor=\"middle\">%d</text>\n", x,
+            bottom + 30, level);
     }
-    Add(out, "<text x=\"%g\" y=\"%g\" font-size=\"18\" text-anchor=\"middle\">level</text>\n", (kLeft + kRight) / 2,
-        panelTop + kPlotHeight + 56);
+    Add(out, "<text x=\"%g\" y=\"%g\" font-size=\"18\" text-anchor=\"middle\">level</text>\n",
+        (kLeft + kRight) / 2, panelTop + kPlotHeight + 56);
 }
 
 // One skill's line with a dot per level; levels without a value (`has` false) break the line.
 template <class Value, class Has>
-void Series(std::string& out, const Axes& axes, const SkillBalance& skill, double panelTop, double top, Value value,
-            Has has) {
+void Series(std::string& out, const Axes& axes, const SkillBalance& skill, double panelTop, double top,
+            Value value, Has has) {
     const char* colour = ColourOf(skill.skill);
     std::string path;
     bool pen = false;
@@ -91,7 +92,8 @@ void Series(std::string& out, const Axes& axes, const SkillBalance& skill, doubl
         Add(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"%s\"/>\n", axes.X(b.level), y, colour);
     }
     if (!path.empty())
-        Add(out, "<path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"3.5\" stroke-linejoin=\"round\"/>\n",
+        Add(out,
+            "<path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"3.5\" stroke-linejoin=\"round\"/>\n",
             path.c_str(), colour);
 }
 
@@ -118,7 +120,9 @@ std::string BalanceChartSvg(const std::vector<SkillBalance>& skills) {
         "font-family=\"Comfortaa, sans-serif\" fill=\"%s\">\n",
         kWidth, kHeight, kWidth, kHeight, kInk);
     Add(out, "<rect width=\"%d\" height=\"%d\" fill=\"#FFF6E0\"/>\n", kWidth, kHeight);
-    Add(out, "<text x=\"%g\" y=\"50\" font-size=\"32\" font-weight=\"bold\">Reel Bay balance: %d runs a level</text>\n",
+    Add(out,
+        "<text x=\"%g\" y=\"50\" font-size=\"32\" font-weight=\"bold\">Reel Bay balance: %d runs a "
+        "level</text>\n",
         kLeft, runs);
 
     Panel(out, axes, kWinTop, 100, {0, 25, 50, 75, 100}, "%", "Win rate");
@@ -130,7 +134,8 @@ std::string BalanceChartSvg(const std::vector<SkillBalance>& skills) {
             axes.X(level + 0.5), y);
     }
     Add(out,
-        "<path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"2\" stroke-dasharray=\"8 6\" opacity=\"0.7\"/>\n",
+        "<path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"2\" stroke-dasharray=\"8 6\" "
+        "opacity=\"0.7\"/>\n",
         target.c_str(), ColourOf(BotSkill::Casual));
 
     Panel(out, axes, kTimeTop, timeTop, {0, 60, 120, 180, 240}, " s", "Median time to win");
@@ -161,13 +166,15 @@ std::string BalanceChartSvg(const std::vector<SkillBalance>& skills) {
     // The legend: each skill, the casual target and the time limit.
     double x = kLeft + 520;
     for (const SkillBalance& skill : skills) {
-        Add(out, "<rect x=\"%g\" y=\"30\" width=\"28\" height=\"8\" rx=\"4\" fill=\"%s\"/>\n", x, ColourOf(skill.skill));
+        Add(out, "<rect x=\"%g\" y=\"30\" width=\"28\" height=\"8\" rx=\"4\" fill=\"%s\"/>\n", x,
+            ColourOf(skill.skill));
         Add(out, "<text x=\"%g\" y=\"42\" font-size=\"20\">%s</text>\n", x + 36,
             std::string(NameOf(skill.skill)).c_str());
         x += 130;
     }
     Add(out,
-        "<text x=\"%g\" y=\"%g\" font-size=\"16\">dashed: casual's target rate   grey: the level's time limit</text>\n",
+        "<text x=\"%g\" y=\"%g\" font-size=\"16\">dashed: casual's target rate   grey: the level's time "
+        "limit</text>\n",
         kLeft + 520, 70.0);
     out += "</svg>\n";
     return out;
@@ -191,9 +198,11 @@ bool WriteBalanceChart(const std::filesystem::path& path, const std::vector<Skil
     }
 
     GError* failure = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure);
     if (!handle) {
-        error = "balance chart: the drawing cannot be read: " + std::string(failure ? failure->message : "unknown");
+        error = "balance chart: the drawing cannot be read: " +
+                std::string(failure ? failure->message : "unknown");
         g_clear_error(&failure);
         return false;
     }
@@ -204,7 +213,8 @@ bool WriteBalanceChart(const std::filesystem::path& path, const std::vector<Skil
     cairo_destroy(cairo);
     g_object_unref(handle);
     if (!drawn) {
-        error = "balance chart: the drawing cannot be drawn: " + std::string(failure ? failure->message : "unknown");
+        error = "balance chart: the drawing cannot be drawn: " +
+                std::string(failure ? failure->message : "unknown");
         g_clear_error(&failure);
         cairo_surface_destroy(surface);
         return false;
@@ -212,7 +222,8 @@ bool WriteBalanceChart(const std::filesystem::path& path, const std::vector<Skil
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = "balance chart " + path.string() + ": cannot be written (" + cairo_status_to_string(status) + ")";
+        error =
+            "balance chart " + path.string() + ": cannot be written (" + cairo_status_to_string(status) + ")";
         return false;
     }
     return true;

@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
         for (BotSkill skill : skills) {
             // One table a skill; a lone table keeps its plain form.
             if (skills.size() > 1)
-                std::printf("%sbot skill %s\n", chart.empty() ? "" : "\n", std::string(NameOf(skill)).c_str());
+                std::printf("%sbot skill %s\n", chart.empty() ? "" : "\n",
+                            std::string(NameOf(skill)).c_str());
             std::printf("level  fish  limit_s  wins/runs  win_rate  median_s_to_win\n");
             std::fflush(stdout);
             SkillBalance& played = chart.emplace_back();

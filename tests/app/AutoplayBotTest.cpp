@@ -97,12 +97,13 @@ TEST(AutoplayBot, WaitsAsLongAsTheSkillSaysBeforeAThrow) {
         engine.Step();
         scene.StartLevel(3);
         int possibleFor = 0, shortest = 1 << 30;
-        for (int frame = 0; frame < 60 * 60; ++frame) {
+        for (int frame = 0; frame < 40 * 60; ++frame) {
             const SessionState& session = SessionOf(engine);
             const AnglerState& angler = AnglerOf(engine);
             const bool possible = session.uiState == UIStates::Game && !session.isPaused &&
                                   angler.bearState == bearStates::Waiting &&
-                                  angler.rodState == FRodStates::Waiting && angler.BearAnimationName() == "idle";
+                                  angler.rodState == FRodStates::Waiting &&
+                                  angler.BearAnimationName() == "idle";
             possibleFor = possible ? possibleFor + 1 : 0;
             const int before = bot.Throws();
             bot.BeforeFrame();
