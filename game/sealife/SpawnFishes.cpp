@@ -116,7 +116,7 @@ int SpawnFishes::ReleaseSchoolmates(SceneObject& leaderObject, std::deque<SceneO
         SceneObject& mateObject = *TakeFront(queue);
         const Vec2 offset{GetRandom().Range(-kSchoolBehind, kSchoolAhead),
                           GetRandom().Range(-kSchoolSpread, kSchoolSpread)};
-        // They come in where the leader does, at their own heights, and find their places swimming.
+        // They come in beside the leader and find their places as they swim.
         mateObject.SetPosition({at.x, at.y + offset.y, at.z});
         mateObject.SetActive(true);
         mate->JoinSchool(*leader, offset);
@@ -129,13 +129,16 @@ void SpawnFishes::spawnNext() {
     SessionState& session = SessionOf(GetEngine());
     SeaState& sea = SeaOf(GetEngine());
     if (isRespawning && session.uiState == UIStates::Game && session.activeFishes <= kMaxActiveForRelease) {
-        std::deque<SceneObject*>& queue = lastSpawned == -1 ? sea.rightQueue : sea.leftQueue;
-        SceneObject* fish = TakeFront(queue);
-        lastSpawned = lastSpawned == -1 ? 1 : -1;
-        int released = 1;
-        if (fish) {
+        const bool fromRight = lastSpawned == -1;
+        lastSpawned = fromRight ? 1 : -1;
+        std::deque<SceneObject*>& side = fromRight ? sea.rightQueue : sea.leftQueue;
+        // Schools can empty one side first; then the other side's fish come instead, and a
+        // release that finds no fish counts none.
+        std::deque<SceneObject*>& queue = side.empty() ? (fromRight ? sea.leftQueue : sea.rightQueue) : side;
+        int released = 0;
+        if (SceneObject* fish = TakeFront(queue)) {
             fish->SetActive(true);
-            released += ReleaseSchoolmates(*fish, queue);
+            released = 1 + ReleaseSchoolmates(*fish, queue);
         }
         spawnedCounter += released;
         session.activeFishes += released;

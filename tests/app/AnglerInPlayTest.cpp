@@ -141,19 +141,19 @@ protected:
 
 // The shocks these runs meet leave more line out than "skat" has time to reel in.
 TEST_F(AnglerInPlay, AfterAShockTheBearRestsOnlyWithTheLineInAndTheHookUpright) {
-    for (auto [level, seed] : {std::pair{6, 6}, {11, 4}, {22, 6}})
+    for (auto [level, seed] : {std::pair{6, 6}, {12, 7}, {14, 7}})
         Play(level, seed, 25.0f);
     EXPECT_GT(seen.longShocks, 2);
 }
 
 TEST_F(AnglerInPlay, TheLineAndTheBoatFollowTheCreatureOnTheHook) {
-    for (auto [level, seed] : {std::pair{22, 4}, {24, 2}, {22, 3}})
+    for (auto [level, seed] : {std::pair{12, 5}, {14, 5}, {22, 3}})
         Play(level, seed, 25.0f);
     EXPECT_GT(seen.crowdedDrags, 2);
 }
 
 TEST_F(AnglerInPlay, ADragNeverTakesTheBoatPastItsBorder) {
-    for (auto [level, seed] : {std::pair{25, 5}, {24, 4}, {22, 1}})
+    for (auto [level, seed] : {std::pair{11, 5}, {12, 5}, {24, 5}})
         Play(level, seed, 25.0f);
     EXPECT_GT(seen.dragsAtBorder, 1);
 }

@@ -6,6 +6,11 @@
 #include "game/angler/FRod.h"
 #include "game/session/SessionState.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 using namespace reelbay;
 
 namespace {
@@ -30,6 +35,23 @@ protected:
         star.SetActive(false);
         fish.star = &star;
         return fish;
+    }
+    // The fish's horizontal velocity in each of the next `frames` frames.
+    std::vector<float> Velocities(const Fish& fish, int frames) {
+        std::vector<float> v;
+        for (int i = 0; i < frames; ++i) {
+            const float x = fish.Object().Position().x;
+            engine.Step();
+            v.push_back((fish.Object().Position().x - x) * 60.0f);
+        }
+        return v;
+    }
+    // The largest change of velocity from one frame to the next.
+    static float LargestStep(const std::vector<float>& v) {
+        float most = 0.0f;
+        for (size_t i = 1; i < v.size(); ++i)
+            most = std::max(most, std::fabs(v[i] - v[i - 1]));
+        return most;
     }
 };
 
@@ -147,6 +169,103 @@ TEST_F(FishTest, StarRollsHalfATurnTheWayTheFishFaces) {
     EXPECT_EQ(Fish::setStarRotation(180.0f, 1.0f), -180.0f);
     EXPECT_EQ(Fish::setStarRotation(0.0f, -1.0f), 180.0f);
     EXPECT_EQ(Fish::setStarRotation(179.9f, 0.0f), 180.0f);
+}
+
+TEST_F(FishTest, CruisingSpeedVariesAndEasesWithoutJumps) {
+    Fish& fish = MakeFish({-1.5f, 0, 0});
+    fish.changeHorTimer = 0.5f;
+    fish.vertMinSpeed = fish.vertMaxSpeed = 0.5f;
+    fish.changeVertTimer = 0.7f;
+    engine.Step();
+    const std::vector<float> v = Velocities(fish, 180);
+    const auto [slowest, fastest] = std::minmax_element(v.begin(), v.end());
+    EXPECT_GT(*fastest - *slowest, 0.05f) << "not one speed";
+    EXPECT_GE(*slowest, Fish::kCruiseMin - 0.01f);
+    EXPECT_LE(*fastest, Fish::kCruiseMax + 0.01f);
+    // Easing at kEaseRate: at most the rate times the widest gap between two cruising speeds per frame.
+    EXPECT_LT(LargestStep(v), Fish::kEaseRate / 60.0f * (Fish::kCruiseMax - Fish::kCruiseMin) + 1e-3f);
+    EXPECT_LT(std::fabs(fish.vertVelocity), 0.5f + 1e-4f) << "the drift eases toward the drawn vertical speed";
+}
+
+TEST_F(FishTest, TurnsAroundOnScreenBySlowingDownNeverNearTheEdge) {
+    struct Case {
+        float x;
+        bool turns;
+    } cases[] = {{0.0f, true}, {-1.0f, true}, {-0.8f * W, false}, {0.8f * W, false}};
+    for (const Case& c : cases) {
+        Fish& fish = MakeFish({c.x, 0, 0});
+        fish.horMinSpeed = fish.horMaxSpeed = 0.1f; // it stays about where it is put
+        fish.maxHorBorder = 2.0f;
+        fish.changeHorTimer = 0.5f;
+        fish.turnChance = 1.0f;
+        engine.Step();
+        // The first turn starts at 0.5 s and ends some 0.8 s later; a second one would start at 1.5 s.
+        const std::vector<float> v = Velocities(fish, 85);
+        EXPECT_EQ(fish.FacesLeft(), c.turns) << "at x " << c.x;
+        EXPECT_EQ(fish.dirHor.x, c.turns ? -1.0f : 1.0f) << "it swims the way it faces";
+        if (c.turns) {
+            const auto reversed = std::find_if(v.begin(), v.end(), [](float s) { return s < 0.0f; });
+            ASSERT_NE(reversed, v.end());
+            EXPECT_LT(std::fabs(*(reversed - 1)), 0.2f * 0.1f) << "it had slowed almost to a stop";
+        }
+        fish.Object().Destroy();
+        engine.Step();
+    }
+}
+
+TEST_F(FishTest, DartsAwayFromASinkingHookThatComesClose) {
+    struct Case {
+        FRodStates rod;
+        float hookX; // the fish is at 0, facing right
+        bool darts, facesLeftAfter;
+    } cases[] = {
+        {FRodStates::HookDown, 0.6f, true, true},    // ahead: it flicks round
+        {FRodStates::HookDown, -0.6f, true, false},  // behind: it shoots ahead
+        {FRodStates::HookUp, 0.6f, true, true},      // coming up empty is as scary
+        {FRodStates::Waiting, 0.6f, false, false},   // out of the water
+        {FRodStates::HookDown, 1.5f, false, false},  // too far
+    };
+    for (const Case& c : cases) {
+        Fish& fish = MakeFish({0, 0, 0});
+        fish.dartRadius = 1.0f;
+        fish.dartChance = 1.0f;
+        fish.vertMinSpeed = fish.vertMaxSpeed = 0.2f;
+        engine.Step();
+        AnglerOf(engine).rodState = c.rod;
+        AnglerOf(engine).hookPosition = {c.hookX, 0.3f};
+        engine.Step();
+        const float before = fish.Object().Position().x;
+        Steps(20);
+        const float moved = fish.Object().Position().x - before;
+        SCOPED_TRACE("hook at " + std::to_string(c.hookX) + ", rod " + ToString(c.rod));
+        EXPECT_EQ(fish.FacesLeft(), c.facesLeftAfter);
+        if (c.darts) {
+            EXPECT_GT(fish.swimSpeed, 2.0f) << "well over its cruising speed of 1";
+            EXPECT_GT(std::fabs(moved), 0.5f);
+            EXPECT_LT(moved * c.hookX, 0.0f) << "away from the hook";
+            EXPECT_LT(fish.vertVelocity, 0.0f) << "and down, away from a hook above it";
+        } else {
+            EXPECT_LE(fish.swimSpeed, 1.0f + 1e-4f);
+        }
+        fish.Object().Destroy();
+        AnglerOf(engine).rodState = FRodStates::Waiting;
+        engine.Step();
+    }
+}
+
+TEST_F(FishTest, CatchRulesHoldForADartingFish) {
+    Fish& fish = MakeFish({0, 0, 0});
+    fish.dartRadius = 1.0f;
+    fish.dartChance = 1.0f;
+    engine.Step();
+    AnglerOf(engine).rodState = FRodStates::HookDown;
+    DipHook({0.1f, 0.05f, 0}); // it darts, but the hook already touches it
+    engine.Step();
+    EXPECT_TRUE(fish.isCatched);
+    EXPECT_TRUE(AnglerOf(engine).hasFish);
+    const Vec3 caughtAt = fish.Object().Position();
+    Steps(30);
+    EXPECT_EQ(fish.Object().Position(), caughtAt) << "a caught fish never swims, however scared";
 }
 
 } // namespace

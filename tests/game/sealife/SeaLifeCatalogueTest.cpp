@@ -50,9 +50,25 @@ TEST(SeaLifeCatalogueTest, BrokenDataNamesTheFileTheFieldAndTheValue) {
         return R"({"pools":[{"name":"P","fishes":["F"],"secondary":)" + secondary + R"(,"quantity":)" +
                quantity + R"(,"respawnPeriod":8,"crab":true,"decorations":[]}]})";
     };
+    // The same fish with how it turns, darts and schools.
+    auto withMovement = [&](const std::string& fields) {
+        return R"({"fishes":[{"name":"F",)" + swimmer + R"(,"speedPerLevelMultiplier":0,"fishType":1,)" + fields +
+               "}]}";
+    };
     SeaLifeCatalogue catalogue;
     std::string error;
+    ASSERT_TRUE(catalogue.LoadJson(withMovement(R"("turnChance":0.4,"dart":[0.9,0.5],"school":[2,4])"), creatures,
+                                   pools("20", slots), &error))
+        << error;
+    const auto& fish = catalogue.Fishes().front();
+    EXPECT_EQ(fish.turnChance, 0.4f);
+    EXPECT_EQ(fish.dartRadius, 0.9f);
+    EXPECT_EQ(fish.dartChance, 0.5f);
+    EXPECT_EQ(fish.schoolMin, 2);
+    EXPECT_EQ(fish.schoolMax, 4);
     ASSERT_TRUE(catalogue.LoadJson(fishes, creatures, pools("20", slots), &error)) << error;
+    EXPECT_EQ(catalogue.Fishes().front().schoolMax, 1) << "a fish without them swims alone and never turns";
+    EXPECT_EQ(catalogue.Fishes().front().turnChance, 0.0f);
 
     struct Case {
         std::string fishes, creatures, pools, message;
@@ -69,6 +85,12 @@ TEST(SeaLifeCatalogueTest, BrokenDataNamesTheFileTheFieldAndTheValue) {
          "fishes.json: fishes[0].speedPerLevelMultiplier: expected a whole number >= 0, got 2.5"},
         {"{", creatures, pools("20", slots), "fishes.json:1:2: syntax error"},
         {fishes, creatures, pools("1e400", slots), "pools.json: holds a number too large to read"},
+        {withMovement(R"("turnChance":1.5)"), creatures, pools("20", slots),
+         "fishes.json: fishes[0].turnChance: expected a number from 0 to 1, got 1.5"},
+        {withMovement(R"("dart":[1.0,-0.1])"), creatures, pools("20", slots),
+         "fishes.json: fishes[0].dart[1]: expected a number from 0 to 1, got -0.1"},
+        {withMovement(R"("school":[3,2])"), creatures, pools("20", slots),
+         "fishes.json: fishes[0].school[1]: expected a whole number from min to 8, got 2"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(catalogue.LoadJson(c.fishes, c.creatures, c.pools, &error));

@@ -29,6 +29,18 @@ protected:
             fish.minHorBorder = -2.0f;
             fish.maxHorBorder = 2.0f;
         });
+        schoolTemplate = Template("SchoolFish", [this](SceneObject& root) {
+            root.AddComponent<BoxCollider>().size = {0.05f, 0.05f}; // small, so the hook finds only the leader
+            auto& fish = root.AddComponent<Fish>();
+            fish.cameraWorldspaceCoordinates = &bounds;
+            fish.horMinSpeed = fish.horMaxSpeed = 0.5f;
+            fish.vertMinSpeed = fish.vertMaxSpeed = 0.1f;
+            fish.minVertBorder = -0.9f;
+            fish.maxVertBorder = 0.9f;
+            fish.minHorBorder = -2.0f;
+            fish.maxHorBorder = 2.0f;
+            fish.schoolMin = fish.schoolMax = 3;
+        });
         for (int slot = 0; slot < 14; ++slot)
             slots.emplace_back("Slot" + std::to_string(slot), [this](SceneObject& root) {
                 auto& creature = root.AddComponent<SecondaryFishes>();
@@ -69,6 +81,7 @@ protected:
     }
 
     Template fishTemplate;
+    Template schoolTemplate;
     std::vector<Template> slots;
     SceneObject* pool = nullptr;
     SpawnFishes* fishes = nullptr;
@@ -205,6 +218,57 @@ TEST_F(SpawnTest, ReleaseWaitsWhileTheSeaIsFullOrThePlayScreenIsNotLive) {
     engine.Step();
     EXPECT_EQ(fishes->spawnedCounter, 5);
     EXPECT_EQ(SessionOf(engine).activeFishes, 13);
+}
+
+TEST_F(SpawnTest, ASchoolingFishBringsItsSchoolmatesWhoKeepWithItUntilItIsCaught) {
+    BuildPool(10, 0.5f);
+    fishes->Fishes = {&schoolTemplate};
+    engine.Step();
+    EXPECT_EQ(fishes->spawnedCounter, 4) << "the first four take the spawn points, one by one";
+    while (fishes->spawnedCounter == 4)
+        engine.Step();
+    EXPECT_EQ(fishes->spawnedCounter, 7) << "the leader and two schoolmates";
+    EXPECT_EQ(SessionOf(engine).activeFishes, 7 + 4 + (SessionOf(engine).currentLevel % 2 == 0));
+    Fish& leader = *engine.Find("Fish4")->GetComponent<Fish>();
+    std::vector<Fish*> mates{engine.Find("Fish6")->GetComponent<Fish>(), engine.Find("Fish8")->GetComponent<Fish>()};
+    for (Fish* mate : mates) {
+        EXPECT_EQ(mate->SchoolLeader(), &leader);
+        EXPECT_EQ(mate->Object().Position().x, leader.Object().Position().x) << "they come in together";
+    }
+    // Hold the release so only the three swim.
+    SessionOf(engine).activeFishes = 100;
+    Steps(240);
+    leader.turning = true;
+    Steps(240);
+    EXPECT_FALSE(leader.FacesLeft()) << "the leader turned round";
+    for (Fish* mate : mates) {
+        EXPECT_EQ(mate->SchoolLeader(), &leader);
+        EXPECT_EQ(mate->FacesLeft(), leader.FacesLeft()) << "and its schoolmates with it";
+        const Vec3 d = mate->Object().Position() - leader.Object().Position();
+        EXPECT_LT(Vec2(d.x, d.y).Length(), Fish::kSchoolLeaveDistance);
+    }
+    const Vec3 at = leader.Object().Position();
+    DipHook(at);
+    engine.Step();
+    ASSERT_TRUE(leader.isCatched);
+    for (Fish* mate : mates) {
+        EXPECT_FALSE(mate->InSchool()) << "they swim on alone";
+        EXPECT_FALSE(mate->isCatched);
+    }
+    Steps(120);
+    pool->Destroy();
+    engine.Step();
+}
+
+TEST_F(SpawnTest, WhenOneSideRunsOutTheOtherSideReleasesAndNothingIsCountedForNoFish) {
+    BuildPool(10, 0.5f);
+    engine.Step();
+    SeaOf(engine).leftQueue.clear(); // as if schools had taken that side's fish already
+    const int creaturesOut = SessionOf(engine).activeFishes - 4;
+    Steps(400);
+    EXPECT_EQ(SeaOf(engine).rightQueue.size(), 0u);
+    EXPECT_EQ(ActiveFish().size(), 4u + 3u) << "the right side's three came out";
+    EXPECT_EQ(SessionOf(engine).activeFishes, creaturesOut + 7) << "only fish that came out are counted";
 }
 
 } // namespace
