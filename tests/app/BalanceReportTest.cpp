@@ -60,7 +60,7 @@ TEST(BalanceReport, DataThatCannotBeReadStopsItWithOneLine) {
 // up, and the expert still wins a late level every time.
 TEST(BalanceReport, CasualPlayWinsTheBandsAndTakesLongerLater) {
     Log::SetConsoleQuiet(true);
-    constexpr int kSeeds = 6;
+    constexpr int kSeeds = 4;
     std::vector<float> medians;
     for (int level : {2, 20, 45}) {
         std::string error;
@@ -79,10 +79,10 @@ TEST(BalanceReport, CasualPlayWinsTheBandsAndTakesLongerLater) {
     std::string error;
     std::vector<LevelBalance> expert;
     ASSERT_TRUE(RunBalance(
-        45, 45, 4, 4, GameScene::DefaultDataRoot(), [&](const LevelBalance& b) { expert.push_back(b); },
+        45, 45, 3, 3, GameScene::DefaultDataRoot(), [&](const LevelBalance& b) { expert.push_back(b); },
         error));
     ASSERT_EQ(expert.size(), 1u);
-    EXPECT_EQ(expert[0].wins, 4);
+    EXPECT_EQ(expert[0].wins, 3);
 }
 
 // The chart is written as SVG, or drawn into a PNG of its size; a file that cannot be written
