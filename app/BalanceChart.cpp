@@ -31,14 +31,21 @@ const char* ColourOf(BotSkill skill) {
     return "#0B5C9E";
 }
 
-// printf into a string: the chart is a few hundred short lines.
+// printf onto the end of a string, however long the result (a line's path grows with the levels).
 void Add(std::string& out, const char* format, ...) {
-    char line[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length > 0) {
+        const size_t at = out.size();
+        out.resize(at + static_cast<size_t>(length) + 1);
+        std::vsnprintf(out.data() + at, static_cast<size_t>(length) + 1, format, args);
+        out.resize(at + static_cast<size_t>(length));
+    }
     va_end(args);
-    out += line;
 }
 
 struct Axes {

@@ -85,17 +85,17 @@ TEST(BalanceReport, CasualPlayWinsTheBandsAndTakesLongerLater) {
     EXPECT_EQ(expert[0].wins, 3);
 }
 
-// The chart is written as SVG, or drawn into a PNG of its size; a file that cannot be written
-// says so in one line naming it.
+// The chart of all fifty levels is written as SVG, or drawn into a PNG of its size; a file that
+// cannot be written says so in one line naming it.
 TEST(BalanceChart, WritesTheSvgOrItsPngAndSaysWhenItCannot) {
     std::vector<SkillBalance> skills;
     for (BotSkill skill : {BotSkill::Novice, BotSkill::Casual, BotSkill::Expert}) {
         SkillBalance& played = skills.emplace_back();
         played.skill = skill;
-        for (int level = 1; level <= 12; ++level)
+        for (int level = 1; level <= 50; ++level)
             played.levels.push_back(
                 {level, 7 + level / 10, level < 10 ? 140.0f : 160.0f, 20,
-                 skill == BotSkill::Novice && level == 12 ? 0 : 20 - level / 2,
+                 skill == BotSkill::Novice && level == 12 ? 0 : 20 - level / 5,
                  skill == BotSkill::Novice && level == 12 ? 0.0f : 40.0f + 3.0f * static_cast<float>(level)});
     }
     const auto folder =
