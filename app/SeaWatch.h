@@ -12,11 +12,13 @@ class SkeletonLibrary;
 // live play (from the level's first playing frame to the win or the loss).
 struct SeaWatch {
     int frames = 0;
-    int framesWithThree = 0;      // with three or more fish on screen
-    float longestGapSeconds = 0;  // the longest stretch with no fish on screen
+    int framesWithThree = 0;     // with three or more fish on screen
+    float longestGapSeconds = 0; // the longest stretch with no fish on screen
     bool won = false;
 
-    float ShareWithThree() const { return frames ? static_cast<float>(framesWithThree) / static_cast<float>(frames) : 0.0f; }
+    float ShareWithThree() const {
+        return frames ? static_cast<float>(framesWithThree) / static_cast<float>(frames) : 0.0f;
+    }
 };
 
 // Plays `level` once from a fresh in-memory store with seed `seed` and watches the fish on

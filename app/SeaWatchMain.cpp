@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
             workers.emplace_back([&] {
                 for (int job = next++; job < jobs; job = next++) {
                     const auto j = static_cast<size_t>(job);
-                    if (!WatchLevel(first + job / seeds, static_cast<uint64_t>(1 + job % seeds), !idle, dataRoot,
-                                    watches[j], errors[j], &skeletons))
+                    if (!WatchLevel(first + job / seeds, static_cast<uint64_t>(1 + job % seeds), !idle,
+                                    dataRoot, watches[j], errors[j], &skeletons))
                         next = jobs;
                 }
             });

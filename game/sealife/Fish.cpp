@@ -115,10 +115,10 @@ void Fish::OnDestroy() {
 
 void Fish::WatchTheHook() {
     const AnglerState& angler = AnglerOf(GetEngine());
-    const bool sinking = angler.rodState == FRodStates::HookDown ||
-                         (angler.rodState == FRodStates::HookUp && !angler.hasFish);
+    const bool hookInWater =
+        angler.rodState == FRodStates::HookDown || (angler.rodState == FRodStates::HookUp && !angler.hasFish);
     const Vec2 toHook = angler.hookPosition - Object().Position().xy();
-    const bool near = sinking && dartRadius > 0.0f && toHook.Length() < dartRadius;
+    const bool near = hookInWater && dartRadius > 0.0f && toHook.Length() < dartRadius;
     // One chance to be startled each time the hook comes close.
     if (near && !hookNear && dartTimer <= 0.0f && GetRandom().Value() < dartChance) {
         if (toHook.x * dirHor.x > 0.0f)
@@ -133,7 +133,8 @@ void Fish::WatchTheHook() {
 void Fish::KeepWithSchool() {
     const Fish& leader = *schoolLeader;
     const Vec2 at = Object().Position().xy();
-    const Vec2 place = leader.Object().Position().xy() + Vec2{schoolOffset.x * leader.dirHor.x, schoolOffset.y};
+    const Vec2 place =
+        leader.Object().Position().xy() + Vec2{schoolOffset.x * leader.dirHor.x, schoolOffset.y};
     if ((place - at).Length() > kSchoolLeaveDistance) {
         LeaveSchool();
         return;

@@ -85,10 +85,10 @@ public:
     SoundClipPtr upLong;
     SoundClipPtr bucket;
     int32_t speedPerLevelMultiplier = 0;
-    float turnChance = 0.0f;  // chance to turn around at each horizontal redraw while on screen
-    float dartRadius = 0.0f;  // world units; a sinking hook this close may startle it (0: never)
-    float dartChance = 0.0f;  // chance that a hook coming that close makes it dart
-    int schoolMin = 1;        // fish released together with it, itself included
+    float turnChance = 0.0f; // chance to turn around at each horizontal redraw while on screen
+    float dartRadius = 0.0f; // world units; a sinking hook this close may startle it (0: never)
+    float dartChance = 0.0f; // chance that a hook coming that close makes it dart
+    int schoolMin = 1;       // fish released together with it, itself included
     int schoolMax = 1;
 
     // Designer-set.
@@ -100,12 +100,12 @@ public:
     float dY = 0.0f;
     bool isCatched = false;
     bool isChangedScaleRotation = false;
-    float swimSpeed = 0.0f;     // current speed along dirHor, easing toward targetSpeed
+    float swimSpeed = 0.0f; // current speed along dirHor, easing toward targetSpeed
     float targetSpeed = 0.0f;
-    float vertVelocity = 0.0f;  // current vertical speed, signed, easing toward dirVert
-    bool turning = false;       // slowing down to turn around
-    float dartTimer = 0.0f;     // seconds of the dart still to go
-    bool hookNear = false;      // the hook was within dartRadius last frame
+    float vertVelocity = 0.0f; // current vertical speed, signed, easing toward dirVert
+    bool turning = false;      // slowing down to turn around
+    float dartTimer = 0.0f;    // seconds of the dart still to go
+    bool hookNear = false;     // the hook was within dartRadius last frame
 
     // The star's final roll: half a turn in the sense the fish faces.
     static float setStarRotation(float yRotation, float dir);

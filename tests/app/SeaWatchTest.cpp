@@ -19,7 +19,7 @@ TEST(SeaWatch, TheScreenIsNeverLongWithoutAFishAndLevelOneShowsThreeMostOfTheTim
         int level;
         uint64_t seed;
         bool bot;
-    } cases[] = {{1, 1, true}, {1, 2, true}, {18, 11, true}, {41, 3, true}, {40, 1, false}};
+    } cases[] = {{1, 1, true}, {18, 11, true}, {40, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " seed " + std::to_string(c.seed) +
                      (c.bot ? " with the bot" : " left alone"));

@@ -184,7 +184,8 @@ TEST_F(FishTest, CruisingSpeedVariesAndEasesWithoutJumps) {
     EXPECT_LE(*fastest, Fish::kCruiseMax + 0.01f);
     // Easing at kEaseRate: at most the rate times the widest gap between two cruising speeds per frame.
     EXPECT_LT(LargestStep(v), Fish::kEaseRate / 60.0f * (Fish::kCruiseMax - Fish::kCruiseMin) + 1e-3f);
-    EXPECT_LT(std::fabs(fish.vertVelocity), 0.5f + 1e-4f) << "the drift eases toward the drawn vertical speed";
+    EXPECT_LT(std::fabs(fish.vertVelocity), 0.5f + 1e-4f)
+        << "the drift eases toward the drawn vertical speed";
 }
 
 TEST_F(FishTest, TurnsAroundOnScreenBySlowingDownNeverNearTheEdge) {
@@ -219,11 +220,11 @@ TEST_F(FishTest, DartsAwayFromASinkingHookThatComesClose) {
         float hookX; // the fish is at 0, facing right
         bool darts, facesLeftAfter;
     } cases[] = {
-        {FRodStates::HookDown, 0.6f, true, true},    // ahead: it flicks round
-        {FRodStates::HookDown, -0.6f, true, false},  // behind: it shoots ahead
-        {FRodStates::HookUp, 0.6f, true, true},      // coming up empty is as scary
-        {FRodStates::Waiting, 0.6f, false, false},   // out of the water
-        {FRodStates::HookDown, 1.5f, false, false},  // too far
+        {FRodStates::HookDown, 0.6f, true, true},   // ahead: it flicks round
+        {FRodStates::HookDown, -0.6f, true, false}, // behind: it shoots ahead
+        {FRodStates::HookUp, 0.6f, true, true},     // coming up empty is as scary
+        {FRodStates::Waiting, 0.6f, false, false},  // out of the water
+        {FRodStates::HookDown, 1.5f, false, false}, // too far
     };
     for (const Case& c : cases) {
         Fish& fish = MakeFish({0, 0, 0});

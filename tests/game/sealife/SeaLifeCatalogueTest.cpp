@@ -52,13 +52,13 @@ TEST(SeaLifeCatalogueTest, BrokenDataNamesTheFileTheFieldAndTheValue) {
     };
     // The same fish with how it turns, darts and schools.
     auto withMovement = [&](const std::string& fields) {
-        return R"({"fishes":[{"name":"F",)" + swimmer + R"(,"speedPerLevelMultiplier":0,"fishType":1,)" + fields +
-               "}]}";
+        return R"({"fishes":[{"name":"F",)" + swimmer + R"(,"speedPerLevelMultiplier":0,"fishType":1,)" +
+               fields + "}]}";
     };
     SeaLifeCatalogue catalogue;
     std::string error;
-    ASSERT_TRUE(catalogue.LoadJson(withMovement(R"("turnChance":0.4,"dart":[0.9,0.5],"school":[2,4])"), creatures,
-                                   pools("20", slots), &error))
+    ASSERT_TRUE(catalogue.LoadJson(withMovement(R"("turnChance":0.4,"dart":[0.9,0.5],"school":[2,4])"),
+                                   creatures, pools("20", slots), &error))
         << error;
     const auto& fish = catalogue.Fishes().front();
     EXPECT_EQ(fish.turnChance, 0.4f);

@@ -30,7 +30,8 @@ protected:
             fish.maxHorBorder = 2.0f;
         });
         schoolTemplate = Template("SchoolFish", [this](SceneObject& root) {
-            root.AddComponent<BoxCollider>().size = {0.05f, 0.05f}; // small, so the hook finds only the leader
+            root.AddComponent<BoxCollider>().size = {0.05f,
+                                                     0.05f}; // small, so the hook finds only the leader
             auto& fish = root.AddComponent<Fish>();
             fish.cameraWorldspaceCoordinates = &bounds;
             fish.horMinSpeed = fish.horMaxSpeed = 0.5f;
@@ -230,7 +231,8 @@ TEST_F(SpawnTest, ASchoolingFishBringsItsSchoolmatesWhoKeepWithItUntilItIsCaught
     EXPECT_EQ(fishes->spawnedCounter, 7) << "the leader and two schoolmates";
     EXPECT_EQ(SessionOf(engine).activeFishes, 7 + 4 + (SessionOf(engine).currentLevel % 2 == 0));
     Fish& leader = *engine.Find("Fish4")->GetComponent<Fish>();
-    std::vector<Fish*> mates{engine.Find("Fish6")->GetComponent<Fish>(), engine.Find("Fish8")->GetComponent<Fish>()};
+    std::vector<Fish*> mates{engine.Find("Fish6")->GetComponent<Fish>(),
+                             engine.Find("Fish8")->GetComponent<Fish>()};
     for (Fish* mate : mates) {
         EXPECT_EQ(mate->SchoolLeader(), &leader);
         EXPECT_EQ(mate->Object().Position().x, leader.Object().Position().x) << "they come in together";
