@@ -13,7 +13,7 @@ namespace reelbay {
 
 namespace {
 
-constexpr int kWidth = 1200, kHeight = 1000;
+constexpr int kWidth = 1200, kHeight = 1040;
 constexpr double kLeft = 100, kRight = kWidth - 40, kPlotHeight = 360;
 constexpr double kWinTop = 110, kTimeTop = 590; // the two panels' top edges
 constexpr const char* kInk = "#5C3B1E";
@@ -171,7 +171,7 @@ std::string BalanceChartSvg(const std::vector<SkillBalance>& skills) {
     }
 
     // The legend: each skill, the casual target and the time limit.
-    double x = kLeft + 520;
+    double x = kLeft + 620;
     for (const SkillBalance& skill : skills) {
         Add(out, "<rect x=\"%g\" y=\"30\" width=\"28\" height=\"8\" rx=\"4\" fill=\"%s\"/>\n", x,
             ColourOf(skill.skill));
@@ -182,7 +182,7 @@ std::string BalanceChartSvg(const std::vector<SkillBalance>& skills) {
     Add(out,
         "<text x=\"%g\" y=\"%g\" font-size=\"16\">dashed: casual's target rate   grey: the level's time "
         "limit</text>\n",
-        kLeft + 520, 70.0);
+        kLeft + 620, 70.0);
     out += "</svg>\n";
     return out;
 }

@@ -119,7 +119,7 @@ TEST(BalanceChart, WritesTheSvgOrItsPngAndSaysWhenItCannot) {
                (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
     };
     EXPECT_EQ(bigEndian(16), 1200u);
-    EXPECT_EQ(bigEndian(20), 1000u);
+    EXPECT_EQ(bigEndian(20), 1040u);
 
     for (const char* name : {"chart.svg", "chart.png"}) {
         const auto path = folder / "no-such-folder" / name;
