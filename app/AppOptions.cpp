@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -50,6 +51,18 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                  "Let the autoplay bot play (it taps where a fish will be when the hook gets there)");
     app.add_flag("--balance", options.balance,
                  "Play every level with the bot --seeds times and print the win rate and time to win");
+    std::vector<std::string> skills;
+    app.add_option(
+           "--bot-skill", skills,
+           "novice|casual|expert - how well the bot plays (default expert, the best it can). casual "
+           "waits 0.3 s before a throw and misses by 40 px (one standard deviation), novice 0.6 s and "
+           "80 px. The balance report takes several, e.g. novice,casual")
+        ->delimiter(',');
+    std::string chart;
+    app.add_option(
+        "--balance-chart", chart,
+        "FILE.svg or FILE.png - play the balance report and draw win rate and median time to win "
+        "by level as a chart, one line per skill (all three skills unless --bot-skill names some)");
     app.add_option("--seeds", options.seeds, "Runs per level of the balance report (default 20)")
         ->check(kDecimal & CLI::Range(1, 1000));
     app.add_option("--threads", options.threads,
@@ -100,17 +113,57 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         options.screenshots.emplace_back(frame, shot.substr(colon + 1));
     }
     // An empty name would silently mean "no script" or "the usual folder": say so instead.
-    for (const auto& [name, value] : {std::pair{"--input", &inputFile}, std::pair{"--data-dir", &dataDir}}) {
+    for (const auto& [name, value] : {std::pair{"--input", &inputFile}, std::pair{"--data-dir", &dataDir},
+                                      std::pair{"--balance-chart", &chart}}) {
         if (app.count(name) > 0 && value->empty()) {
             std::cerr << "reelbay: " << name << ": the name is empty (try --help)\n";
             return {std::nullopt, 2};
         }
+    }
+    for (const std::string& name : skills) {
+        const std::optional<BotSkill> skill = BotSkillNamed(name);
+        if (!skill) {
+            std::cerr << "reelbay: --bot-skill " << Log::Quote(name, 24)
+                      << ": expected novice, casual or expert (try --help)\n";
+            return {std::nullopt, 2};
+        }
+        if (std::find(options.botSkills.begin(), options.botSkills.end(), *skill) == options.botSkills.end())
+            options.botSkills.push_back(*skill);
+    }
+    if (!chart.empty()) {
+        std::string extension = std::filesystem::path(chart).extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".svg" && extension != ".png") {
+            std::cerr << "reelbay: --balance-chart " << Log::Quote(chart, 60)
+                      << ": expected a name ending in .svg or .png (try --help)\n";
+            return {std::nullopt, 2};
+        }
+        options.balanceChart = chart;
+    }
+    if (!options.botSkills.empty() && !options.autoplay && !options.balance && !options.balanceChart) {
+        std::cerr << "reelbay: --bot-skill: the bot plays only with --autoplay, --balance or --balance-chart "
+                     "(try --help)\n";
+        return {std::nullopt, 2};
+    }
+    if (options.botSkills.size() > 1 && options.autoplay && !options.balance && !options.balanceChart) {
+        std::cerr << "reelbay: --bot-skill: --autoplay plays one skill, not " << options.botSkills.size()
+                  << " (try --help)\n";
+        return {std::nullopt, 2};
     }
     if (!inputFile.empty())
         options.inputFile = inputFile;
     if (!dataDir.empty())
         options.dataDir = dataDir;
     return {options, 0};
+}
+
+std::vector<BotSkill> BalanceSkills(const AppOptions& options) {
+    if (!options.botSkills.empty())
+        return options.botSkills;
+    if (options.balanceChart)
+        return {BotSkill::Novice, BotSkill::Casual, BotSkill::Expert};
+    return {BotSkill::Expert};
 }
 
 std::filesystem::path ResolveDataDir(const AppOptions& options) {

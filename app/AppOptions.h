@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AutoplayBot.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,6 +26,11 @@ struct AppOptions {
     bool balance = false;     // --balance: play every level with the bot and report
     int seeds = 20;           // --seeds K: runs per level of the balance report
     int threads = 0;          // --threads N: threads of the balance report (0: one per core)
+    // --bot-skill: the bot's skill for --autoplay (one), or the skills the balance report plays
+    // (empty: expert, and for a chart all three).
+    std::vector<BotSkill> botSkills;
+    // --balance-chart FILE.svg|FILE.png: the balance report drawn as a chart.
+    std::optional<std::filesystem::path> balanceChart;
     // --time-left S, for tests: the first level played starts with only S seconds on its timer.
     std::optional<float> timeLeft;
     // --screenshot FRAME:PATH, any number: the 720 x 1280 frame as PNG.
@@ -38,6 +45,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+// The skills the balance report plays for these options, in the order given.
+std::vector<BotSkill> BalanceSkills(const AppOptions& options);
 
 // Where saves and logs live: --data-dir, else $XDG_DATA_HOME/reelbay, else
 // ~/.local/share/reelbay.

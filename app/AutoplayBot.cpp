@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace reelbay {
 
@@ -21,6 +22,10 @@ namespace {
 constexpr float kThrowDelaySeconds = 0.55f;
 // Creatures closer than this to the line of the throw get in the way.
 constexpr float kCreatureClearance = 0.45f;
+// The design screen's height in pixels: aim errors are given in its pixels.
+constexpr float kDesignHeightPixels = 1280.0f;
+// The water a tap throws into, as fractions of H (the rod's own borders, a hair inside).
+constexpr float kWaterTop = 0.37f, kWaterBottom = -0.87f;
 
 float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     Vec2 ab = b - a;
@@ -30,7 +35,42 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(Engine& target, const FRod& fishingRod) : engine(target), rod(fishingRod) {}
+BotSkillSettings SettingsOf(BotSkill skill) {
+    switch (skill) {
+    case BotSkill::Novice:
+        return {0.6f, 80.0f, false};
+    case BotSkill::Casual:
+        return {0.3f, 40.0f, false};
+    case BotSkill::Expert:
+        break;
+    }
+    return {};
+}
+
+std::string_view NameOf(BotSkill skill) {
+    switch (skill) {
+    case BotSkill::Novice:
+        return "novice";
+    case BotSkill::Casual:
+        return "casual";
+    case BotSkill::Expert:
+        break;
+    }
+    return "expert";
+}
+
+std::optional<BotSkill> BotSkillNamed(std::string_view name) {
+    for (BotSkill skill : {BotSkill::Novice, BotSkill::Casual, BotSkill::Expert})
+        if (NameOf(skill) == name)
+            return skill;
+    return std::nullopt;
+}
+
+// The bot's stream is seeded apart from the game's so that the same seed does not make the
+// same numbers in both.
+AutoplayBot::AutoplayBot(Engine& target, const FRod& fishingRod, BotSkill skill, uint64_t seed)
+    : engine(target), rod(fishingRod), settings(SettingsOf(skill)),
+      aimRandom(seed * 0x9E3779B97F4A7C15ull + 0xB07) {}
 
 bool AutoplayBot::CanThrow() const {
     SessionState& session = SessionOf(engine);
@@ -48,7 +88,7 @@ bool AutoplayBot::ChooseTarget(Vec2& target) {
     const float hookSpeed = rod.fishingSpeed * FRod::kSpeedFactor / FRod::kRopeUnitsPerWorldUnit;
     // The boat drifts on while the bear throws and while the hook sinks, carrying the line.
     const Vec2 boat = angler.bearPosition.xy();
-    const Vec2 boatVelocity = haveBoat ? (boat - lastBoat) / dt : Vec2{};
+    const Vec2 boatVelocity = haveBoat && settings.allowsForDrift ? (boat - lastBoat) / dt : Vec2{};
     lastBoat = boat;
     haveBoat = true;
     const Vec2 anchor = angler.anchorPosition + boatVelocity * kThrowDelaySeconds;
@@ -123,6 +163,17 @@ void AutoplayBot::RefreshSwimmers() {
     newestLookedAt = objects.empty() ? 0 : objects.back()->CreationIndex();
 }
 
+// Two independent normal draws (Box-Muller), scaled from design pixels to world units.
+Vec2 AutoplayBot::AimError() {
+    if (settings.aimErrorPixels <= 0)
+        return {};
+    const float sigma =
+        settings.aimErrorPixels * 2.0f * engine.GetCamera().HalfHeight() / kDesignHeightPixels;
+    const float radius = std::sqrt(-2.0f * std::log(std::max(aimRandom.Value(), 1e-7f)));
+    const float angle = 2.0f * std::numbers::pi_v<float> * aimRandom.Value();
+    return Vec2{std::cos(angle), std::sin(angle)} * (radius * sigma);
+}
+
 void AutoplayBot::BeforeFrame() {
     Input& input = engine.GetInput();
     if (pressing) {
@@ -131,9 +182,21 @@ void AutoplayBot::BeforeFrame() {
         return;
     }
     Vec2 target;
-    bool haveTarget = ChooseTarget(target);
-    if (!haveTarget || !CanThrow())
+    const bool haveTarget = ChooseTarget(target);
+    framesThrowPossible = CanThrow() ? framesThrowPossible + 1 : 0;
+    const int reactionFrames =
+        static_cast<int>(std::lround(settings.reactionSeconds / Time::kDefaultFrameTime));
+    if (!haveTarget || framesThrowPossible == 0 || framesThrowPossible - 1 < reactionFrames)
         return;
+    if (settings.aimErrorPixels > 0) {
+        // A miss still lands in the water: a finger aiming at a fish does not wander onto the
+        // buttons above it.
+        const Camera& camera = engine.GetCamera();
+        const float w = camera.HalfWidth(), h = camera.HalfHeight();
+        target = target + AimError();
+        target.x = std::clamp(target.x, -0.99f * w, 0.99f * w);
+        target.y = std::clamp(target.y, kWaterBottom * h, kWaterTop * h);
+    }
     pressedAt = engine.GetCamera().WorldToScreen(Vec3(target)).xy();
     input.QueuePointerDown(pressedAt);
     pressing = true;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,17 +16,38 @@ class FRod;
 class Fish;
 class SceneObject;
 
+// How well the bot plays. The expert throws at once and leads the fish and the boat's drift
+// exactly; the others play like people: they wait a moment before a throw, aim where the fish
+// is heading at its current speed without allowing for the drift, and miss by a little.
+enum class BotSkill { Novice, Casual, Expert };
+
+struct BotSkillSettings {
+    float reactionSeconds = 0;  // from a throw becoming possible to the tap
+    float aimErrorPixels = 0;   // standard deviation of the miss, in 720 x 1280 design pixels
+    bool allowsForDrift = true; // the tap makes up for the boat carrying the line
+};
+
+BotSkillSettings SettingsOf(BotSkill skill);
+std::string_view NameOf(BotSkill skill);
+std::optional<BotSkill> BotSkillNamed(std::string_view name);
+
 // Plays the level like a person: whenever a throw is possible it taps the water where a fish
 // will be when the hook gets there, leaning away from creatures near that line. It only queues
-// pointer input, as a finger would; the game does the rest.
+// pointer input, as a finger would; the game does the rest. Its misses come from a random
+// stream of its own, seeded from `seed`, so a run is repeatable and the game's draws stay as
+// they are.
 class AutoplayBot {
 public:
-    AutoplayBot(Engine& engine, const FRod& rod);
+    AutoplayBot(Engine& engine, const FRod& rod, BotSkill skill = BotSkill::Expert, uint64_t seed = 1);
 
     // Call before each frame is stepped.
     void BeforeFrame();
 
     int Throws() const { return throws; }
+
+    // The miss of a throw, in world units: a fresh draw from the bot's stream (none for the
+    // expert).
+    Vec2 AimError();
 
 private:
     bool CanThrow() const;
@@ -45,6 +69,9 @@ private:
 
     Engine& engine;
     const FRod& rod;
+    BotSkillSettings settings;
+    Random aimRandom;
+    int framesThrowPossible = 0; // frames in a row in which a throw was possible
     bool pressing = false;
     Vec2 pressedAt;
     int throws = 0;

@@ -1,6 +1,5 @@
 #include "app/BalanceReport.h"
 
-#include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "engine/animation/SkeletonLibrary.h"
 #include "engine/core/Engine.h"
@@ -15,7 +14,7 @@
 namespace reelbay {
 
 bool PlayLevelWithBot(int level, uint64_t seed, const std::filesystem::path& dataRoot, BotRun& run,
-                      std::string& error, const SkeletonLibrary* skeletons) {
+                      std::string& error, const SkeletonLibrary* skeletons, BotSkill skill) {
     run = {};
     Engine engine(seed);
     GameScene scene(engine, dataRoot);
@@ -24,7 +23,7 @@ bool PlayLevelWithBot(int level, uint64_t seed, const std::filesystem::path& dat
     if (!scene.Build(error))
         return false;
     const SessionState& session = SessionOf(engine);
-    AutoplayBot bot(engine, *scene.Context().rod);
+    AutoplayBot bot(engine, *scene.Context().rod, skill, seed);
     engine.Step();
     scene.StartLevel(level);
     // The fade, the whole time limit and a margin for a catch that is still landing.
@@ -73,7 +72,8 @@ LevelBalance Summarise(int level, const std::vector<BotRun>& runs) {
 } // namespace
 
 bool RunBalance(int first, int last, int seeds, int threads, const std::filesystem::path& dataRoot,
-                const std::function<void(const LevelBalance&)>& progress, std::string& error) {
+                const std::function<void(const LevelBalance&)>& progress, std::string& error,
+                BotSkill skill) {
     const int levels = std::max(0, last - first + 1);
     const int jobs = levels * seeds;
     // Job j is level first + j / seeds with seed 1 + j % seeds; its run lands in runs[j].
@@ -94,7 +94,7 @@ bool RunBalance(int first, int last, int seeds, int threads, const std::filesyst
         BotRun run;
         std::string runError;
         const bool ok = PlayLevelWithBot(first + job / seeds, static_cast<uint64_t>(1 + job % seeds),
-                                         dataRoot, run, runError, &skeletons);
+                                         dataRoot, run, runError, &skeletons, skill);
         std::lock_guard lock(mutex);
         if (!ok && !failed.exchange(true))
             firstError = runError;

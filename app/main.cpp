@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/AutoplayBot.h"
+#include "app/BalanceChart.h"
 #include "app/BalanceReport.h"
 #include "app/GameScene.h"
 #include "app/HeadlessRunner.h"
@@ -82,26 +83,45 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (options.balance) {
+    if (options.balance || options.balanceChart) {
         // Every level with the bot, each from a fresh in-memory store: nothing is saved.
         Log::SetConsoleQuiet(true);
-        std::cout << "level  fish  limit_s  wins/runs  win_rate  median_s_to_win\n";
-        std::string error;
         const int threads = options.threads > 0
                                 ? options.threads
                                 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        bool ok = RunBalance(
-            1, levels.HighestLevel(), options.seeds, threads, dataRoot,
-            [](const LevelBalance& b) {
-                std::printf("%5d  %4d  %7.0f  %4d/%-4d  %7.0f%%  %15.1f\n", b.level, b.fishesMax,
-                            static_cast<double>(b.maxGameTime), b.wins, b.runs, 100.0 * b.wins / b.runs,
-                            static_cast<double>(b.medianSecondsToWin));
-                std::fflush(stdout);
-            },
-            error);
-        if (!ok) {
-            std::cerr << "reelbay: " << error << '\n';
-            return 2;
+        const std::vector<BotSkill> skills = BalanceSkills(options);
+        std::vector<SkillBalance> chart;
+        for (BotSkill skill : skills) {
+            // One table a skill; a lone table keeps its plain form.
+            if (skills.size() > 1)
+                std::printf("%sbot skill %s\n", chart.empty() ? "" : "\n",
+                            std::string(NameOf(skill)).c_str());
+            std::printf("level  fish  limit_s  wins/runs  win_rate  median_s_to_win\n");
+            std::fflush(stdout);
+            SkillBalance& played = chart.emplace_back();
+            played.skill = skill;
+            std::string error;
+            const bool ok = RunBalance(
+                1, levels.HighestLevel(), options.seeds, threads, dataRoot,
+                [&played](const LevelBalance& b) {
+                    played.levels.push_back(b);
+                    std::printf("%5d  %4d  %7.0f  %4d/%-4d  %7.0f%%  %15.1f\n", b.level, b.fishesMax,
+                                static_cast<double>(b.maxGameTime), b.wins, b.runs, 100.0 * b.wins / b.runs,
+                                static_cast<double>(b.medianSecondsToWin));
+                    std::fflush(stdout);
+                },
+                error, skill);
+            if (!ok) {
+                std::cerr << "reelbay: " << error << '\n';
+                return 2;
+            }
+        }
+        if (options.balanceChart) {
+            std::string error;
+            if (!WriteBalanceChart(*options.balanceChart, chart, error)) {
+                std::cerr << "reelbay: " << error << '\n';
+                return 2;
+            }
         }
         return 0;
     }
@@ -189,7 +209,8 @@ int main(int argc, char** argv) {
     runner.SetScript(std::move(script));
     std::unique_ptr<AutoplayBot> bot;
     if (options.autoplay)
-        bot = std::make_unique<AutoplayBot>(engine, *scene.Context().rod);
+        bot = std::make_unique<AutoplayBot>(engine, *scene.Context().rod, BalanceSkills(options).front(),
+                                            options.seed);
     bool timeLeftSet = false;
     runner.SetBeforeFrame([&] {
         SessionState& session = SessionOf(engine);

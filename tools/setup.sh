@@ -9,7 +9,7 @@ packages=(
     nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-comfortaa
-    librsvg2-dev  # the art reader: SVG with gradients, drawn through cairo
+    librsvg2-dev  # the art reader and the balance chart's PNG: SVG with gradients, through cairo
     xvfb xdotool imagemagick python3 clang-format
 )
 

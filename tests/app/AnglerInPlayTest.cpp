@@ -141,19 +141,19 @@ protected:
 
 // The shocks these runs meet leave more line out than "skat" has time to reel in.
 TEST_F(AnglerInPlay, AfterAShockTheBearRestsOnlyWithTheLineInAndTheHookUpright) {
-    for (auto [level, seed] : {std::pair{6, 6}, {12, 7}, {14, 7}})
+    for (auto [level, seed] : {std::pair{6, 8}, {8, 8}, {10, 8}})
         Play(level, seed, 25.0f);
     EXPECT_GT(seen.longShocks, 2);
 }
 
 TEST_F(AnglerInPlay, TheLineAndTheBoatFollowTheCreatureOnTheHook) {
-    for (auto [level, seed] : {std::pair{12, 5}, {14, 5}, {22, 3}})
+    for (auto [level, seed] : {std::pair{21, 6}, {23, 6}, {25, 6}})
         Play(level, seed, 25.0f);
     EXPECT_GT(seen.crowdedDrags, 2);
 }
 
 TEST_F(AnglerInPlay, ADragNeverTakesTheBoatPastItsBorder) {
-    for (auto [level, seed] : {std::pair{11, 5}, {12, 5}, {24, 5}})
+    for (auto [level, seed] : {std::pair{16, 4}, {22, 5}, {24, 6}})
         Play(level, seed, 25.0f);
     EXPECT_GT(seen.dragsAtBorder, 1);
 }

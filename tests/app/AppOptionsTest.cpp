@@ -42,6 +42,27 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(timed.options->timeLeft, 2.5f);
 }
 
+// The balance report plays the skills given, each once in their order; a chart without them
+// plays all three, and everything else the expert.
+TEST(CommandLine, BotSkillsForTheBalanceAndTheChart) {
+    using S = BotSkill;
+    struct Case {
+        std::vector<const char*> args;
+        std::vector<BotSkill> skills;
+    } cases[] = {
+        {{"--balance"}, {S::Expert}},
+        {{"--autoplay", "--bot-skill", "novice"}, {S::Novice}},
+        {{"--balance", "--bot-skill", "casual,expert", "--bot-skill", "casual"}, {S::Casual, S::Expert}},
+        {{"--balance-chart", "chart.svg"}, {S::Novice, S::Casual, S::Expert}},
+        {{"--balance-chart", "chart.PNG", "--bot-skill", "expert"}, {S::Expert}},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        ASSERT_TRUE(r.options) << c.args[0];
+        EXPECT_EQ(BalanceSkills(*r.options), c.skills) << c.args.back();
+    }
+}
+
 TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames", "abc"},
@@ -59,6 +80,15 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
         {"--seeds", "0x2"},
         {"--data-dir", ""},
         {"--input", ""},
+        // The bot's skill and the chart.
+        {"--balance", "--bot-skill", "hard"},
+        {"--balance", "--bot-skill", "Casual"},
+        {"--balance", "--bot-skill", ""},
+        {"--bot-skill", "casual"},
+        {"--autoplay", "--bot-skill", "casual,novice"},
+        {"--balance-chart", "chart.jpg"},
+        {"--balance-chart", "chart"},
+        {"--balance-chart", ""},
     };
     testing::internal::CaptureStderr();
     for (const auto& args : bad) {
@@ -69,6 +99,11 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("--frames"), std::string::npos) << "the message names the option";
     EXPECT_NE(err.find("--data-dir: the name is empty"), std::string::npos) << err;
+    EXPECT_NE(err.find("--bot-skill \"hard\": expected novice, casual or expert"), std::string::npos) << err;
+    EXPECT_NE(err.find("--autoplay plays one skill"), std::string::npos) << err;
+    EXPECT_NE(err.find("--balance-chart \"chart.jpg\": expected a name ending in .svg or .png"),
+              std::string::npos)
+        << err;
 
     // The largest seed is still a seed.
     auto largest = Parse({"--seed", "18446744073709551615"});

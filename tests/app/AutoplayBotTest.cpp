@@ -4,8 +4,11 @@
 #include "app/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "game/angler/AnglerState.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace reelbay;
@@ -51,4 +54,73 @@ TEST(AutoplayBot, TapsOnlyWhenAThrowIsPossible) {
         }
         EXPECT_GT(bot.Throws(), 0);
     }
+}
+
+// The misses are normal with the skill's spread, in design pixels of the 720 x 1280 screen.
+TEST(AutoplayBot, MissesSpreadAsTheSkillSays) {
+    Log::SetConsoleQuiet(true);
+    Engine engine(1);
+    const float designPixelsPerWorld = 1280.0f / (2.0f * engine.GetCamera().HalfHeight());
+    GameScene scene(engine, GameScene::DefaultDataRoot());
+    std::string error;
+    ASSERT_TRUE(scene.Build(error)) << error;
+    for (auto [skill, sigma] : {std::pair{BotSkill::Expert, 0.0f}, std::pair{BotSkill::Casual, 40.0f},
+                                std::pair{BotSkill::Novice, 80.0f}}) {
+        AutoplayBot bot(engine, *scene.Context().rod, skill, 7);
+        constexpr int kDraws = 4000;
+        double sum[2] = {}, squares[2] = {};
+        for (int i = 0; i < kDraws; ++i) {
+            const Vec2 miss = bot.AimError() * designPixelsPerWorld;
+            sum[0] += miss.x, sum[1] += miss.y;
+            squares[0] += miss.x * miss.x, squares[1] += miss.y * miss.y;
+        }
+        for (int axis = 0; axis < 2; ++axis) {
+            const double mean = sum[axis] / kDraws;
+            EXPECT_NEAR(mean, 0.0, 0.1 * sigma + 1e-6) << NameOf(skill);
+            EXPECT_NEAR(std::sqrt(squares[axis] / kDraws - mean * mean), sigma, 0.06 * sigma + 1e-6)
+                << NameOf(skill) << " axis " << axis;
+        }
+    }
+}
+
+// A person waits a moment once a throw is possible; the expert throws at once. And a run with
+// the same seed is the same run.
+TEST(AutoplayBot, WaitsAsLongAsTheSkillSaysBeforeAThrow) {
+    Log::SetConsoleQuiet(true);
+    // The fewest frames in a row a throw was possible before the bot threw, over a level's start.
+    auto shortestWait = [](BotSkill skill, std::vector<int>& throwFrames) {
+        Engine engine(5);
+        GameScene scene(engine, GameScene::DefaultDataRoot());
+        std::string error;
+        EXPECT_TRUE(scene.Build(error)) << error;
+        AutoplayBot bot(engine, *scene.Context().rod, skill, 5);
+        engine.Step();
+        scene.StartLevel(3);
+        int possibleFor = 0, shortest = 1 << 30;
+        for (int frame = 0; frame < 40 * 60; ++frame) {
+            const SessionState& session = SessionOf(engine);
+            const AnglerState& angler = AnglerOf(engine);
+            const bool possible = session.uiState == UIStates::Game && !session.isPaused &&
+                                  angler.bearState == bearStates::Waiting &&
+                                  angler.rodState == FRodStates::Waiting &&
+                                  angler.BearAnimationName() == "idle";
+            possibleFor = possible ? possibleFor + 1 : 0;
+            const int before = bot.Throws();
+            bot.BeforeFrame();
+            if (bot.Throws() > before) {
+                shortest = std::min(shortest, possibleFor);
+                throwFrames.push_back(frame);
+            }
+            engine.Step();
+        }
+        return shortest;
+    };
+    std::vector<int> expertThrows, casualThrows, noviceThrows, again;
+    EXPECT_EQ(shortestWait(BotSkill::Expert, expertThrows), 1);
+    EXPECT_EQ(shortestWait(BotSkill::Casual, casualThrows), 19) << "0.3 s: 18 frames of waiting";
+    EXPECT_EQ(shortestWait(BotSkill::Novice, noviceThrows), 37) << "0.6 s: 36 frames of waiting";
+    EXPECT_GT(expertThrows.size(), 3u);
+    EXPECT_GT(casualThrows.size(), 3u);
+    shortestWait(BotSkill::Casual, again);
+    EXPECT_EQ(again, casualThrows);
 }

@@ -1,10 +1,14 @@
 #include "app/BalanceReport.h"
 
+#include "app/BalanceChart.h"
 #include "app/GameScene.h"
 #include "engine/base/Log.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace reelbay;
@@ -49,6 +53,81 @@ TEST(BalanceReport, DataThatCannotBeReadStopsItWithOneLine) {
     EXPECT_TRUE(levels.empty());
     EXPECT_NE(error.find("/nonexistent-reelbay-data"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+// The bands the levels are tuned to, on a few levels and seeds: a casual player wins the early
+// levels nearly always and the late ones more often than not, taking longer as the levels go
+// up, and the expert still wins a late level every time.
+TEST(BalanceReport, CasualPlayWinsTheBandsAndTakesLongerLater) {
+    Log::SetConsoleQuiet(true);
+    constexpr int kSeeds = 4;
+    std::vector<float> medians;
+    for (int level : {2, 20, 45}) {
+        std::string error;
+        std::vector<LevelBalance> played;
+        ASSERT_TRUE(RunBalance(
+            level, level, kSeeds, 4, GameScene::DefaultDataRoot(),
+            [&](const LevelBalance& b) { played.push_back(b); }, error, BotSkill::Casual))
+            << error;
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_GE(played[0].wins, CasualWinRateTarget(level) * kSeeds) << "level " << level;
+        medians.push_back(played[0].medianSecondsToWin);
+    }
+    EXPECT_LT(medians[0], medians[1]);
+    EXPECT_LT(medians[1], medians[2]);
+
+    std::string error;
+    std::vector<LevelBalance> expert;
+    ASSERT_TRUE(RunBalance(
+        45, 45, 3, 3, GameScene::DefaultDataRoot(), [&](const LevelBalance& b) { expert.push_back(b); },
+        error));
+    ASSERT_EQ(expert.size(), 1u);
+    EXPECT_EQ(expert[0].wins, 3);
+}
+
+// The chart of all fifty levels is written as SVG, or drawn into a PNG of its size; a file that
+// cannot be written says so in one line naming it.
+TEST(BalanceChart, WritesTheSvgOrItsPngAndSaysWhenItCannot) {
+    std::vector<SkillBalance> skills;
+    for (BotSkill skill : {BotSkill::Novice, BotSkill::Casual, BotSkill::Expert}) {
+        SkillBalance& played = skills.emplace_back();
+        played.skill = skill;
+        for (int level = 1; level <= 50; ++level)
+            played.levels.push_back(
+                {level, 7 + level / 10, level < 10 ? 140.0f : 160.0f, 20,
+                 skill == BotSkill::Novice && level == 12 ? 0 : 20 - level / 5,
+                 skill == BotSkill::Novice && level == 12 ? 0.0f : 40.0f + 3.0f * static_cast<float>(level)});
+    }
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("reelbay-chart-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(WriteBalanceChart(folder / "chart.svg", skills, error)) << error;
+    std::ifstream svgFile(folder / "chart.svg");
+    const std::string svg{std::istreambuf_iterator<char>(svgFile), {}};
+    EXPECT_EQ(svg, BalanceChartSvg(skills));
+    for (const char* name : {"novice", "casual", "expert", "Win rate", "Median time to win"})
+        EXPECT_NE(svg.find(name), std::string::npos) << name;
+
+    ASSERT_TRUE(WriteBalanceChart(folder / "chart.PNG", skills, error)) << error;
+    std::ifstream pngFile(folder / "chart.PNG", std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(pngFile), {}};
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    auto bigEndian = [&](size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(bigEndian(16), 1200u);
+    EXPECT_EQ(bigEndian(20), 1040u);
+
+    for (const char* name : {"chart.svg", "chart.png"}) {
+        const auto path = folder / "no-such-folder" / name;
+        EXPECT_FALSE(WriteBalanceChart(path, skills, error));
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
