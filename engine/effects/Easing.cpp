@@ -26,7 +26,7 @@ constexpr std::array<std::pair<Ease, std::string_view>, 13> kNames{{
 }};
 
 constexpr float kBack = 1.70158f;
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
@@ -83,11 +83,11 @@ float ApplyEase(Ease ease, float t) {
     case Ease::OutElastic:
         if (t <= 0.0f || t >= 1.0f)
             return t;
-        return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * kPi / 3.0f)) + 1.0f;
+        return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * kHalfTurn / 3.0f)) + 1.0f;
     case Ease::OutBounce:
         return OutBounce(t);
     case Ease::Pulse:
-        return std::sin(t * kPi);
+        return std::sin(t * kHalfTurn);
     }
     return t;
 }

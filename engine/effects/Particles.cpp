@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/effects/EffectLibrary.h"
 #include "engine/effects/EffectOwner.h"
+#include "engine/math/MathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,6 @@ namespace reelbay {
 namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
-
-float Lerp(float a, float b, float k) {
-    return a + (b - a) * k;
-}
 
 } // namespace
 
@@ -186,15 +183,15 @@ void Particles::CollectDraw(DrawList& out, const Engine& engine) const {
             layerCache.emplace_back(&def, layer);
         }
         float t = p.age / p.life;
-        float size = Lerp(def.size.min, def.size.max, ApplyEase(def.sizeEase, t)) * p.sizeFactor;
+        float size = LerpUnclamped(def.size.min, def.size.max, ApplyEase(def.sizeEase, t)) * p.sizeFactor;
         float alpha = t < def.fadeIn
                           ? def.alpha.min * t / def.fadeIn
-                          : Lerp(def.alpha.min, def.alpha.max,
-                                 def.fadeIn < 1.0f ? (t - def.fadeIn) / (1.0f - def.fadeIn) : 1.0f);
+                          : LerpUnclamped(def.alpha.min, def.alpha.max,
+                                          def.fadeIn < 1.0f ? (t - def.fadeIn) / (1.0f - def.fadeIn) : 1.0f);
         Rgba color = p.color;
         if (def.hasEndColor)
-            color = {Lerp(color.r, def.endColor.r, t), Lerp(color.g, def.endColor.g, t),
-                     Lerp(color.b, def.endColor.b, t), Lerp(color.a, def.endColor.a, t)};
+            color = {LerpUnclamped(color.r, def.endColor.r, t), LerpUnclamped(color.g, def.endColor.g, t),
+                     LerpUnclamped(color.b, def.endColor.b, t), LerpUnclamped(color.a, def.endColor.a, t)};
         color.a *= alpha;
         float angle = (p.rotation + p.spin * p.age) * kDegrees;
         float c = std::cos(angle), s = std::sin(angle);

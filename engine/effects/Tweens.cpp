@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Particles.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/UiElement.h"
 
@@ -16,17 +17,17 @@ namespace reelbay {
 
 namespace {
 
-float Lerp(float a, float b, float k) {
-    return a + (b - a) * k;
+float Mix(float a, float b, float k) {
+    return LerpUnclamped(a, b, k);
 }
-Vec3 Lerp(Vec3 a, Vec3 b, float k) {
-    return {Lerp(a.x, b.x, k), Lerp(a.y, b.y, k), Lerp(a.z, b.z, k)};
+Vec3 Mix(Vec3 a, Vec3 b, float k) {
+    return {Mix(a.x, b.x, k), Mix(a.y, b.y, k), Mix(a.z, b.z, k)};
 }
-Vec2 Lerp(Vec2 a, Vec2 b, float k) {
-    return {Lerp(a.x, b.x, k), Lerp(a.y, b.y, k)};
+Vec2 Mix(Vec2 a, Vec2 b, float k) {
+    return {Mix(a.x, b.x, k), Mix(a.y, b.y, k)};
 }
-Rgba Lerp(Rgba a, Rgba b, float k) {
-    return {Lerp(a.r, b.r, k), Lerp(a.g, b.g, k), Lerp(a.b, b.b, k), Lerp(a.a, b.a, k)};
+Rgba Mix(Rgba a, Rgba b, float k) {
+    return {Mix(a.r, b.r, k), Mix(a.g, b.g, k), Mix(a.b, b.b, k), Mix(a.a, b.a, k)};
 }
 
 // Eased progress of a tween `elapsed` seconds after its delay; `done` once every run is over.
@@ -93,32 +94,32 @@ TweenHandle Tweens::Start(EffectOwner& owner, const TweenSpec& spec, Apply apply
 TweenHandle Tweens::Float(EffectOwner& owner, float& target, float from, float to, const TweenSpec& spec,
                           std::function<void()> onComplete) {
     return Start(
-        owner, spec, [&target, from, to](float k) { target = Lerp(from, to, k); }, std::move(onComplete));
+        owner, spec, [&target, from, to](float k) { target = Mix(from, to, k); }, std::move(onComplete));
 }
 
 TweenHandle Tweens::Vector2(EffectOwner& owner, Vec2& target, Vec2 from, Vec2 to, const TweenSpec& spec,
                             std::function<void()> onComplete) {
     return Start(
-        owner, spec, [&target, from, to](float k) { target = Lerp(from, to, k); }, std::move(onComplete));
+        owner, spec, [&target, from, to](float k) { target = Mix(from, to, k); }, std::move(onComplete));
 }
 
 TweenHandle Tweens::Color(EffectOwner& owner, Rgba& target, Rgba from, Rgba to, const TweenSpec& spec,
                           std::function<void()> onComplete) {
     return Start(
-        owner, spec, [&target, from, to](float k) { target = Lerp(from, to, k); }, std::move(onComplete));
+        owner, spec, [&target, from, to](float k) { target = Mix(from, to, k); }, std::move(onComplete));
 }
 
 TweenHandle Tweens::Position(EffectOwner& owner, SceneObject& object, Vec3 from, Vec3 to,
                              const TweenSpec& spec, std::function<void()> onComplete) {
     return Start(
-        owner, spec, [&object, from, to](float k) { object.SetLocalPosition(Lerp(from, to, k)); },
+        owner, spec, [&object, from, to](float k) { object.SetLocalPosition(Mix(from, to, k)); },
         std::move(onComplete));
 }
 
 TweenHandle Tweens::Scale(EffectOwner& owner, SceneObject& object, Vec3 from, Vec3 to, const TweenSpec& spec,
                           std::function<void()> onComplete) {
     return Start(
-        owner, spec, [&object, from, to](float k) { object.SetLocalScale(Lerp(from, to, k)); },
+        owner, spec, [&object, from, to](float k) { object.SetLocalScale(Mix(from, to, k)); },
         std::move(onComplete));
 }
 
@@ -128,7 +129,7 @@ TweenHandle Tweens::RotationZ(EffectOwner& owner, SceneObject& object, float fro
         owner, spec,
         [&object, fromDegrees, toDegrees](float k) {
             Vec3 euler = object.LocalEulerAngles();
-            euler.z = Lerp(fromDegrees, toDegrees, k);
+            euler.z = Mix(fromDegrees, toDegrees, k);
             object.SetLocalEulerAngles(euler);
         },
         std::move(onComplete));
@@ -137,14 +138,14 @@ TweenHandle Tweens::RotationZ(EffectOwner& owner, SceneObject& object, float fro
 TweenHandle Tweens::SpriteColor(EffectOwner& owner, SpriteRenderer& sprite, Rgba from, Rgba to,
                                 const TweenSpec& spec, std::function<void()> onComplete) {
     return Start(
-        owner, spec, [&sprite, from, to](float k) { sprite.color = Lerp(from, to, k); },
+        owner, spec, [&sprite, from, to](float k) { sprite.color = Mix(from, to, k); },
         std::move(onComplete));
 }
 
 TweenHandle Tweens::UiScale(EffectOwner& owner, UiElement& element, Vec2 from, Vec2 to, const TweenSpec& spec,
                             std::function<void()> onComplete) {
     return Start(
-        owner, spec, [&element, from, to](float k) { element.SetScale(Lerp(from, to, k)); },
+        owner, spec, [&element, from, to](float k) { element.SetScale(Mix(from, to, k)); },
         std::move(onComplete));
 }
 
@@ -153,7 +154,7 @@ TweenHandle Tweens::UiTranslate(EffectOwner& owner, UiElement& element, Vec2 fro
     return Start(
         owner, spec,
         [&element, from, to](float k) {
-            Vec2 at = Lerp(from, to, k);
+            Vec2 at = Mix(from, to, k);
             element.SetTranslate(UiLength::Px(at.x), UiLength::Px(at.y));
         },
         std::move(onComplete));
@@ -162,7 +163,7 @@ TweenHandle Tweens::UiTranslate(EffectOwner& owner, UiElement& element, Vec2 fro
 TweenHandle Tweens::UiOpacity(EffectOwner& owner, UiElement& element, float from, float to,
                               const TweenSpec& spec, std::function<void()> onComplete) {
     return Start(
-        owner, spec, [&element, from, to](float k) { element.SetOpacity(Lerp(from, to, k)); },
+        owner, spec, [&element, from, to](float k) { element.SetOpacity(Mix(from, to, k)); },
         std::move(onComplete));
 }
 

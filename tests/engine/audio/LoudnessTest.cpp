@@ -8,16 +8,16 @@
 namespace reelbay {
 namespace {
 
-constexpr int kRate = 48000;
+constexpr int kLoudnessRate = 48000;
 
 // A sine in dBFS of its peak, on `channels` channels at once, appended for `seconds`.
 void AppendSine(std::vector<float>& out, int channels, double hz, double dbfs, double seconds,
                 double phase = 0) {
     const double amplitude = std::pow(10.0, dbfs / 20.0);
-    const auto frames = static_cast<size_t>(seconds * kRate);
+    const auto frames = static_cast<size_t>(seconds * kLoudnessRate);
     const size_t start = out.size() / static_cast<size_t>(channels);
     for (size_t i = 0; i < frames; ++i) {
-        double t = static_cast<double>(start + i) / kRate;
+        double t = static_cast<double>(start + i) / kLoudnessRate;
         auto v = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * hz * t + phase));
         for (int c = 0; c < channels; ++c)
             out.push_back(v);
@@ -55,7 +55,8 @@ TEST(LoudnessTest, IntegratedLoudnessOfTheReferenceSignals) {
         std::vector<float> samples;
         for (const Segment& s : c.segments)
             AppendSine(samples, c.channels, c.hz, s.dbfs, s.seconds);
-        EXPECT_NEAR(IntegratedLoudnessLufs(samples, c.channels, kRate), c.expectedLufs, 0.1) << c.name;
+        EXPECT_NEAR(IntegratedLoudnessLufs(samples, c.channels, kLoudnessRate), c.expectedLufs, 0.1)
+            << c.name;
     }
 }
 
@@ -63,30 +64,30 @@ TEST(LoudnessTest, PeaksAndRms) {
     // A quarter of the sample rate, 45° off: every sample lands 3 dB below the crest, which
     // only the oversampled peak sees.
     std::vector<float> between;
-    AppendSine(between, 2, kRate / 4.0, -6.0, 1.0, std::numbers::pi / 4);
-    LoudnessReport r = MeasureLoudness(between, 2, kRate);
+    AppendSine(between, 2, kLoudnessRate / 4.0, -6.0, 1.0, std::numbers::pi / 4);
+    LoudnessReport r = MeasureLoudness(between, 2, kLoudnessRate);
     EXPECT_NEAR(r.samplePeakDbfs, -9.01, 0.05);
     EXPECT_NEAR(r.truePeakDbfs, -6.0, 0.3);
     EXPECT_NEAR(r.rmsDbfs, -9.01, 0.05) << "a sine's RMS is 3 dB under its crest";
 
-    std::vector<int16_t> pcm(2 * kRate, 0);
+    std::vector<int16_t> pcm(2 * kLoudnessRate, 0);
     for (size_t i = 0; i < pcm.size(); i += 4)
         pcm[i] = pcm[i + 1] = 16384; // half scale, on one frame of every two
-    r = MeasureLoudness(pcm, 2, kRate);
+    r = MeasureLoudness(pcm, 2, kLoudnessRate);
     EXPECT_NEAR(r.samplePeakDbfs, -6.02, 0.01);
     EXPECT_NEAR(r.rmsDbfs, -9.03, 0.01);
     EXPECT_NEAR(r.seconds, 1.0, 1e-9);
 }
 
 TEST(LoudnessTest, SilenceAndTooShortASoundReadMinusInfinity) {
-    std::vector<float> silence(2 * kRate, 0.0f);
-    LoudnessReport r = MeasureLoudness(silence, 2, kRate);
+    std::vector<float> silence(2 * kLoudnessRate, 0.0f);
+    LoudnessReport r = MeasureLoudness(silence, 2, kLoudnessRate);
     EXPECT_TRUE(std::isinf(r.integratedLufs) && r.integratedLufs < 0);
     EXPECT_TRUE(std::isinf(r.samplePeakDbfs) && r.samplePeakDbfs < 0);
     std::vector<float> blip;
     AppendSine(blip, 2, 1000, -10, 0.3); // under one 400 ms block
-    EXPECT_TRUE(std::isinf(MeasureLoudness(blip, 2, kRate).integratedLufs));
-    EXPECT_TRUE(std::isinf(MeasureLoudness(std::vector<float>{}, 2, kRate).rmsDbfs));
+    EXPECT_TRUE(std::isinf(MeasureLoudness(blip, 2, kLoudnessRate).integratedLufs));
+    EXPECT_TRUE(std::isinf(MeasureLoudness(std::vector<float>{}, 2, kLoudnessRate).rmsDbfs));
 }
 
 } // namespace
