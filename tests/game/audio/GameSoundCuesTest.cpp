@@ -83,11 +83,12 @@ protected:
         Play(5.0f, [&] { return !fader.ActiveSelf(); });
         ASSERT_EQ(SessionOf(*engine).uiState, UIStates::Game);
     }
-    // Lets the bot play until `done` or `seconds` have gone by.
+    // Lets the bot play (unless it sits out) until `done` or `seconds` have gone by.
     template <typename Done>
     void Play(float seconds, Done done) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) && !done(); ++frame) {
-            bot->BeforeFrame();
+            if (botPlays)
+                bot->BeforeFrame();
             engine->Step();
         }
     }
@@ -103,6 +104,7 @@ protected:
     std::unique_ptr<GameScene> scene;
     std::unique_ptr<AutoplayBot> bot;
     std::unique_ptr<OneShotLog> heard;
+    bool botPlays = true;
 };
 
 TEST_F(GameSoundCuesTest, EveryTapThatThrowsTheHookIsHeardOnce) {
@@ -119,6 +121,8 @@ TEST_F(GameSoundCuesTest, EveryTapThatThrowsTheHookIsHeardOnce) {
 }
 
 TEST_F(GameSoundCuesTest, TheLastTenSecondsTickOnceASecondAndTheLossStingsOnce) {
+    // Nobody fishes, so the level is surely lost (in the busy sea the bot can win in 12 s).
+    botPlays = false;
     Build(1);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (attempt == 0) {
