@@ -1,0 +1,279 @@
+// The game in headless Chromium as a phone (390 x 844 CSS px at 3 device pixels each, touch):
+// start, the first frame at the device's pixels, touch on the map, a level won, progress kept
+// over a reload, the second visit offline, and the same session as the headless runner.
+// Run through tests/web/run.sh, which builds the page and serves it.
+import assert from "node:assert/strict";
+import { mkdir, writeFile } from "node:fs/promises";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import {
+    baseUrl, designToCss, drag, headlessLines, launchBrowser, openGame, pageUrl, phone, screenPixels, shotDir, state,
+    step, stepUntil, tap, waitForGame,
+} from "./browser.mjs";
+
+const seed = 7;
+let browser;
+
+before(async () => {
+    await mkdir(shotDir, { recursive: true });
+    browser = await launchBrowser();
+});
+
+after(async () => {
+    await browser?.close();
+});
+
+function assertNoProblems(problems) {
+    assert.deepEqual(problems, [], "the page reported errors");
+}
+
+describe("the page on a phone", () => {
+    test("starts with no console error and draws its first frame at the device's pixels", async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            const { page, problems } = await openGame(context);
+            const canvas = await page.evaluate(() => {
+                const screen = document.getElementById("screen");
+                return { width: screen.width, height: screen.height, css: [screen.clientWidth, screen.clientHeight] };
+            });
+            assert.deepEqual(canvas.css, [phone.width, phone.height], "the canvas fills the window");
+            assert.deepEqual([canvas.width, canvas.height], [phone.width * 3, phone.height * 3],
+                "the canvas's backing store has one pixel per device pixel");
+
+            // Without manual mode the page runs itself on animation frames.
+            const first = (await state(page)).frame;
+            await page.waitForFunction((frame) => window.reelbay.state().frame > frame + 10, { timeout: 20_000 }, first);
+
+            const shot = await screenPixels(page, path.join(shotDir, "map.png"));
+            assert.deepEqual([shot.width, shot.height], [canvas.width, canvas.height]);
+            // The portrait screen is letterboxed into the taller phone: bars above and below,
+            // the map between them.
+            const top = designToCss([360, 0]).y * 3;
+            assert.ok(top > 100, `a 390 x 844 window letterboxes the 720 x 1280 screen (top ${top})`);
+            const bar = shot.pixel(shot.width / 2, top / 2);
+            const bottomBar = shot.pixel(shot.width / 2, shot.height - top / 2);
+            assert.deepEqual(bar, bottomBar, "both bars have one colour");
+            const row = [];
+            for (let x = 0; x < shot.width; ++x) {
+                row.push(shot.pixel(x, shot.height / 2));
+            }
+            const colours = new Set(row.map((p) => p.join()));
+            assert.ok(colours.size > 20, `the map is drawn (${colours.size} colours across its middle)`);
+            // Sharp: somewhere across the map a single device pixel steps by a large part of
+            // the contrast; a screen drawn at CSS pixels and scaled up by three spreads every
+            // edge over three pixels.
+            const steepest = sharpestStep(shot, top, shot.height - top);
+            assert.ok(steepest >= 120, `edges step within one device pixel (steepest step ${steepest})`);
+            assertNoProblems(problems);
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("a drag scrolls the map", async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            const { page, problems } = await openGame(context, { seed, manual: true });
+            await step(page, 60);
+            const before = (await state(page)).taps;
+            const star = Object.keys(before).find((name) => name.startsWith("star"));
+            assert.ok(star, `a star is on the map (${Object.keys(before)})`);
+            await drag(page, [620, 640], [160, 640]);
+            await step(page, 120);
+            const after = (await state(page)).taps;
+            const moved = before[star][0] - (after[star]?.[0] ?? -Infinity);
+            assert.ok(moved > 200, `${star} followed the finger to the left (moved ${moved} design px)`);
+            assertNoProblems(problems);
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("a tap on the map bear starts level 1, and the back button pauses it on the page", async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            const { page, problems } = await openGame(context, { seed, manual: true });
+            await step(page, 60);
+            const { taps, uiState } = await state(page);
+            assert.ok(taps.mapBear, `the map bear takes taps on the ${uiState} screen`);
+            await tap(page, taps.mapBear);
+            const playing = await stepUntil(page, (s) => s.uiState === "Game" && s.isRunningTime, {
+                limit: 600,
+                what: "level 1 starting after the tap on the map bear",
+            });
+            assert.equal(playing.currentLevel, 1);
+            await step(page, 180);
+            await screenPixels(page, path.join(shotDir, "level1.png"));
+
+            const url = page.url();
+            await page.goBack();
+            await step(page, 30);
+            assert.equal(page.url(), url, "the back button keeps the page");
+            assert.equal((await state(page)).uiState, "Pause", "the back button pauses the level");
+            assertNoProblems(problems);
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("the same input script and seed play the same session as headless", async () => {
+        const frames = 3600;
+        const stateEvery = 60;
+        const input = await tapScript();
+        const headless = await headlessLines({ seed, input, frames, stateEvery });
+
+        const context = await browser.createBrowserContext();
+        try {
+            const { page, problems } = await openGame(context, { seed, manual: true, input, stateEvery });
+            await step(page, frames, 120);
+            const web = await page.evaluate(() => window.reelbay.lines);
+            const report = compareSessions(headless, web);
+            await writeFile(path.join(shotDir, "session-drift.txt"), report.text);
+            console.log(report.text);
+            assert.ok(report.compared >= frames / stateEvery - 1, `compared ${report.compared} seconds`);
+            assert.deepEqual(report.differences, [], "screens and fish counts second by second");
+            assertNoProblems(problems);
+        } finally {
+            await context.close();
+        }
+    });
+
+    describe("progress and the offline copy (one browser profile)", () => {
+        let context;
+        before(async () => {
+            context = await browser.createBrowserContext();
+        });
+        after(async () => {
+            await context?.close();
+        });
+
+        test("a scripted level is won and a reload keeps the coins and the highest level", async () => {
+            const input = "1 level 1\n";
+            const { page, problems } = await openGame(context, { seed, manual: true, autoplay: true, input });
+            const start = await state(page);
+            const won = await stepUntil(page, (s) => s.uiState === "Win", {
+                limit: 240 * 60,
+                chunk: 120,
+                what: "the bot winning level 1",
+            });
+            assert.equal(won.currentLevel, 1);
+            const paid = await stepUntil(page, (s) => s.coins > start.coins, {
+                limit: 600,
+                what: "the win's reward",
+            });
+            assert.ok(paid.maxLevel >= 2, `level 2 opened (maxLevel ${paid.maxLevel})`);
+            await page.evaluate(() => window.reelbay.flush());
+
+            await page.goto(pageUrl({ manual: true }), { waitUntil: "load" });
+            await waitForGame(page);
+            const reloaded = await state(page);
+            assert.equal(reloaded.coins, paid.coins, "coins after the reload");
+            assert.equal(reloaded.maxLevel, paid.maxLevel, "highest level after the reload");
+            assertNoProblems(problems);
+        });
+
+        test("the second load works with the server stopped", async () => {
+            const { page, problems } = await openGame(context, { manual: true });
+            const online = await state(page);
+            await page.evaluate(() => navigator.serviceWorker.ready);
+            await stopServer();
+            await page.goto(pageUrl({ manual: true }), { waitUntil: "load" });
+            await waitForGame(page);
+            await step(page, 60);
+            const offline = await state(page);
+            assert.equal(offline.maxLevel, online.maxLevel);
+            assert.equal(offline.coins, online.coins);
+            const shot = await screenPixels(page);
+            const middle = shot.pixel(shot.width / 2, shot.height / 2);
+            assert.notDeepEqual(middle, shot.pixel(shot.width / 2, 10), "the map is drawn offline");
+            assertNoProblems(problems);
+        });
+    });
+});
+
+// The largest difference between two horizontal neighbours (largest channel) over rows of the
+// screen between `top` and `bottom`.
+function sharpestStep(shot, top, bottom) {
+    let steepest = 0;
+    for (let y = top + 20; y < bottom - 20; y += 37) {
+        for (let x = 1; x < shot.width; ++x) {
+            const a = shot.pixel(x - 1, y);
+            const b = shot.pixel(x, y);
+            steepest = Math.max(steepest, ...[0, 1, 2].map((c) => Math.abs(a[c] - b[c])));
+        }
+    }
+    return steepest;
+}
+
+// A session driven only by scripted touches: the map bear tapped where the headless game says
+// it is, then throws into the water every few seconds.
+async function tapScript() {
+    const [map] = await headlessLines({ seed, input: "", frames: 30, stateEvery: 30 });
+    const [x, y] = map.taps.mapBear;
+    const lines = [`60 press ${x} ${y}`, `61 release ${x} ${y}`];
+    const throws = [[360, 900], [180, 1050], [560, 760], [300, 1150], [470, 980], [240, 820]];
+    for (let i = 0; i < 14; ++i) {
+        const [tx, ty] = throws[i % throws.length];
+        const frame = 400 + i * 230;
+        lines.push(`${frame} press ${tx} ${ty}`, `${frame + 1} release ${tx} ${ty}`);
+    }
+    return lines.join("\n") + "\n";
+}
+
+// Compares two runs line by line on the frames both recorded: the screen and the fish counts
+// must agree; positions may drift by floating point, and the report says by how much.
+function compareSessions(headless, web) {
+    const byFrame = new Map(web.map((line) => [line.frame, line]));
+    const differences = [];
+    const drift = { bearPosition: 0, hookPosition: 0, angle: 0 };
+    let compared = 0;
+    for (const expected of headless) {
+        const actual = byFrame.get(expected.frame);
+        if (!actual) {
+            continue;
+        }
+        ++compared;
+        for (const field of ["uiState", "currentLevel", "fishesCurrent", "activeFishes", "bearState", "rodState"]) {
+            if (JSON.stringify(expected[field]) !== JSON.stringify(actual[field])) {
+                differences.push(`frame ${expected.frame}: ${field} ${JSON.stringify(expected[field])} headless, `
+                    + `${JSON.stringify(actual[field])} in the browser`);
+            }
+        }
+        for (const field of Object.keys(drift)) {
+            drift[field] = Math.max(drift[field], distance(expected[field], actual[field]));
+        }
+    }
+    const text = [
+        `${baseUrl}: ${compared} state lines compared (seed ${seed})`,
+        `largest drift: bearPosition ${drift.bearPosition}, hookPosition ${drift.hookPosition}, angle ${drift.angle}`,
+        ...differences,
+        "",
+    ].join("\n");
+    return { compared, differences, text };
+}
+
+function distance(a, b) {
+    if (typeof a === "number" && typeof b === "number") {
+        return Math.abs(a - b);
+    }
+    if (Array.isArray(a) && Array.isArray(b)) {
+        return Math.hypot(...a.map((value, i) => value - b[i]));
+    }
+    return a === b ? 0 : Infinity;
+}
+
+// The server is the runner's; the test stops it to see the page come from the offline copy.
+async function stopServer() {
+    const pid = Number(process.env.REELBAY_WEB_SERVER_PID);
+    assert.ok(pid > 0, "REELBAY_WEB_SERVER_PID names the static server (run through tests/web/run.sh)");
+    process.kill(pid, "SIGTERM");
+    for (let i = 0; i < 50; ++i) {
+        try {
+            await fetch(baseUrl);
+        } catch {
+            return;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.fail("the static server still answers");
+}
