@@ -11,8 +11,9 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(CACHE_NAME)
-      // "reload" goes past the HTTP cache, so the cache is filled with this build's files.
-      .then((cache) => cache.addAll(BUILD_FILES.map((file) => new Request(file, { cache: "reload" }))))
+      // "no-cache" asks the server whether the copy the page just loaded is still this build's:
+      // a file the first visit already fetched costs a 304, never a stale or a second download.
+      .then((cache) => cache.addAll(BUILD_FILES.map((file) => new Request(file, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()),
   );
 });
