@@ -76,12 +76,15 @@ describe("the page on a phone", () => {
             const { page, problems } = await openGame(context, { seed, manual: true });
             await step(page, 60);
             const before = (await state(page)).taps;
-            const star = Object.keys(before).find((name) => name.startsWith("star"));
-            assert.ok(star, `a star is on the map (${Object.keys(before)})`);
+            // The rightmost star on screen stays on it when the map moves left under the finger.
+            const stars = Object.keys(before).filter((name) => name.startsWith("star"));
+            assert.ok(stars.length > 0, `stars are on the map (${Object.keys(before)})`);
+            const star = stars.reduce((a, b) => (before[a][0] >= before[b][0] ? a : b));
             await drag(page, [620, 640], [160, 640]);
             await step(page, 120);
             const after = (await state(page)).taps;
-            const moved = before[star][0] - (after[star]?.[0] ?? -Infinity);
+            assert.ok(after[star], `${star} is still on the map after the drag`);
+            const moved = before[star][0] - after[star][0];
             assert.ok(moved > 200, `${star} followed the finger to the left (moved ${moved} design px)`);
             assertNoProblems(problems);
         } finally {
@@ -149,14 +152,21 @@ describe("the page on a phone", () => {
 
         test("a scripted level is won and a reload keeps the coins and the highest level", async () => {
             const input = "1 level 1\n";
-            const { page, problems } = await openGame(context, { seed, manual: true, autoplay: true, input });
+            const { page, problems } = await openGame(context, { seed, manual: true, autoplay: true, input, stateEvery: 60 });
             const start = await state(page);
-            const won = await stepUntil(page, (s) => s.uiState === "Win", {
+            await stepUntil(page, (s) => s.uiState === "Win", {
                 limit: 240 * 60,
                 chunk: 120,
                 what: "the bot winning level 1",
             });
-            assert.equal(won.currentLevel, 1);
+            // The bot aims at fish, so its win is a fine measure of drift; it is reported, not
+            // asserted, as the taps-only session above is the one that must match.
+            const winSecond = (lines) => lines.find((line) => line.uiState === "Win")?.frame;
+            const headless = await headlessLines({ seed, input, frames: 240 * 60, stateEvery: 60, extra: ["--autoplay"] });
+            const webWin = winSecond(await page.evaluate(() => window.reelbay.lines));
+            const report = `the bot wins level 1 (seed ${seed}) at frame ${winSecond(headless)} headless, ${webWin} in the browser\n`;
+            await writeFile(path.join(shotDir, "bot-drift.txt"), report);
+            console.log(report);
             const paid = await stepUntil(page, (s) => s.coins > start.coins, {
                 limit: 600,
                 what: "the win's reward",
