@@ -70,6 +70,31 @@ describe("the page on a phone", () => {
         }
     });
 
+    test("a bad page option is refused with one line naming it, and nothing starts", async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            const cases = [
+                [{ seed: "seven" }, 'page option seed="seven" is not an integer'],
+                [{ manual: "yes" }, 'page option manual="yes" is not 1 or 0'],
+                [{ botSkill: "" }, 'page option botSkill="" is not a number'],
+                [{ speed: "2" }, 'unknown page option "speed"'],
+            ];
+            for (const [options, line] of cases) {
+                const page = await context.newPage();
+                const errors = [];
+                page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+                await page.goto(pageUrl(options), { waitUntil: "load" });
+                await page.waitForFunction(() => !document.getElementById("message").hidden, { timeout: 10_000 });
+                assert.equal(await page.$eval("#message", (box) => box.textContent), line);
+                assert.deepEqual(errors, [line]);
+                assert.equal(await page.evaluate(() => window.reelbay), undefined, "the game did not start");
+                await page.close();
+            }
+        } finally {
+            await context.close();
+        }
+    });
+
     test("a drag scrolls the map", async () => {
         const context = await browser.createBrowserContext();
         try {
