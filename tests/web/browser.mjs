@@ -152,14 +152,20 @@ export async function screenPixels(page, savePath) {
             const context = canvas.getContext("2d");
             context.drawImage(image, 0, 0);
             const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
-            return { width: canvas.width, height: canvas.height, data: Array.from(pixels) };
+            // Eleven million numbers travel far quicker as one base64 string than as JSON.
+            let binary = "";
+            for (let i = 0; i < pixels.length; i += 0x8000) {
+                binary += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+            }
+            return { width: canvas.width, height: canvas.height, data: btoa(binary) };
         }, Buffer.from(png).toString("base64"));
+        const rgba = Buffer.from(data, "base64");
         return {
             width,
             height,
             pixel(x, y) {
                 const i = (Math.round(y) * width + Math.round(x)) * 4;
-                return data.slice(i, i + 4);
+                return [...rgba.subarray(i, i + 4)];
             },
         };
     } finally {
