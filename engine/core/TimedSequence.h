@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -42,15 +43,15 @@ public:
         SequenceScheduler* scheduler = nullptr;
 
         TimedSequence get_return_object() {
-            return TimedSequence(std::coroutine_handle<promise_type>::from_promise(*this));
+            return TimedSequence(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         // The scheduler destroys finished frames itself.
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     TimedSequence() = default;
     TimedSequence(TimedSequence&& other) noexcept : handle(std::exchange(other.handle, nullptr)) {}

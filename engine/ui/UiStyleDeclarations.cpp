@@ -1,9 +1,9 @@
 #include "engine/ui/UiStyleDeclarations.h"
 
 #include "engine/base/JsonField.h"
+#include "engine/base/ParseFloat.h"
 #include "engine/ui/UiLoadError.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -12,13 +12,6 @@ namespace reelbay {
 namespace {
 
 using nlohmann::json;
-
-bool ParseNumber(std::string_view text, float& out) {
-    if (text.empty())
-        return false;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc{} && end == text.data() + text.size();
-}
 
 float Number(const JsonField& value, bool nonNegative) {
     return nonNegative ? value.NonNegative() : value.Number();
@@ -35,9 +28,9 @@ UiLength Length(const JsonField& value, bool allowAuto) {
     float v = 0.0f;
     if (allowAuto && text == "auto")
         return UiLength::Auto();
-    if (text.ends_with("px") && ParseNumber(std::string_view(text).substr(0, text.size() - 2), v))
+    if (text.ends_with("px") && ParseFloat(std::string_view(text).substr(0, text.size() - 2), v))
         return UiLength::Px(v);
-    if (text.ends_with("%") && ParseNumber(std::string_view(text).substr(0, text.size() - 1), v))
+    if (text.ends_with("%") && ParseFloat(std::string_view(text).substr(0, text.size() - 1), v))
         return UiLength::Percent(v);
     value.Expected(expected);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/core/DrawList.h"
+#include "platform/common/FrameShapes.h"
+#include "platform/common/Letterbox.h"
 #include "platform/sdl/ArtLibrary.h"
-#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TextRenderer.h"
 
 #include <filesystem>
@@ -65,13 +66,5 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
-
-// A rounded rectangle's outline (x, y, w, h, corner radius), clockwise, `segments` per corner,
-// turned by `degrees` about its centre.
-std::vector<Vec2> RoundedRect(float x, float y, float w, float h, float radius, float degrees = 0.0f,
-                              int segments = 6);
-
-// Every UiDocument under the scene's objects, active or not, in creation order.
-std::vector<UiDocument*> FindDocuments(const Engine& engine);
 
 } // namespace reelbay

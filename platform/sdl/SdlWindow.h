@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -31,7 +31,7 @@ private:
     void OnDependencyCheck(ServicesState& services, DependencyStatus status);
 
     // Last, so it is joined before the flags it writes go away.
-    std::jthread dependencyCheck;
+    DependencyCheck dependencyCheck;
 };
 
 } // namespace reelbay

@@ -37,11 +37,17 @@ void EventAnalyticsSdk::Configure(std::filesystem::path eventsFile, bool availab
     dependenciesAvailable = available;
 }
 
-std::jthread EventAnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
+DependencyCheck
+EventAnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
     const bool available = dependenciesAvailable;
+#if defined(__EMSCRIPTEN__)
+    onDone(available ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
+    return {};
+#else
     return std::jthread([onDone = std::move(onDone), available] {
         onDone(available ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
     });
+#endif
 }
 
 void EventAnalyticsSdk::DefaultInstance() {

@@ -14,6 +14,17 @@ namespace reelbay {
 
 class LocalRecordFile;
 
+#if defined(__EMSCRIPTEN__)
+// The browser build runs on one thread: the check completes inside the call, and what the
+// caller keeps is a finished job that has nothing to join.
+struct DependencyCheck {
+    bool joinable() const { return false; }
+    void join() {}
+};
+#else
+using DependencyCheck = std::jthread;
+#endif
+
 // The outcome of the event-analytics SDK's dependency check.
 enum class DependencyStatus {
     Available,
@@ -49,9 +60,9 @@ public:
     void Configure(std::filesystem::path eventsFile, bool dependenciesAvailable);
 
     // Checks (and would fix) the SDK's dependencies. `onDone` runs on a worker thread with the
-    // status; the caller keeps the returned thread and must let it finish (join or destroy it)
-    // before anything `onDone` touches goes away.
-    std::jthread CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone);
+    // status (in the browser, before the call returns); the caller keeps the returned thread
+    // and must let it finish (join or destroy it) before anything `onDone` touches goes away.
+    DependencyCheck CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone);
 
     // The default application instance, created by the first call; events need it.
     void DefaultInstance();

@@ -4,10 +4,11 @@
 
 namespace reelbay {
 
-// Where the 720 x 1280 design screen sits in a window of any size: scaled to fit whole,
-// centred, with bars on the two long sides. Also the pointer's way back: SDL reports pointer
-// positions in window points (top-left origin), which on a high-DPI screen are not the
-// drawable's pixels, and the engine wants design pixels with the origin at the bottom-left.
+// Where the 720 x 1280 design screen sits in a window (or a page's canvas) of any size: scaled
+// to fit whole, centred, with bars on the two long sides. Also the pointer's way back: the
+// window and the page report pointer positions in points (CSS pixels, top-left origin), which
+// on a high-DPI screen are not the drawable's pixels, and the engine wants design pixels with
+// the origin at the bottom-left.
 struct Letterbox {
     static constexpr Vec2 kDesignSize{720.0f, 1280.0f};
 
@@ -16,7 +17,7 @@ struct Letterbox {
     Vec2 pixelsPerPoint{1.0f, 1.0f};
     Vec2 design = kDesignSize;
 
-    // `windowPoints` is the window's size as SDL reports it for events, `drawablePixels` the
+    // `windowPoints` is the window's size as its events report it, `drawablePixels` the
     // size of what the renderer draws on (larger on a high-DPI screen).
     static Letterbox Fit(Vec2 windowPoints, Vec2 drawablePixels, Vec2 designSize = kDesignSize);
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 #include <algorithm>
 

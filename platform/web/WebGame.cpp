@@ -1,0 +1,344 @@
+#include "platform/web/WebGame.h"
+
+#include "app/AutoplayBot.h"
+#include "app/GameScene.h"
+#include "app/StateReport.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "game/session/GameState.h"
+#include "game/session/LevelCatalogue.h"
+#include "game/session/SessionState.h"
+#include "platform/web/WebPage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <emscripten/html5.h>
+#include <numeric>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace reelbay {
+
+namespace {
+
+std::optional<Key> KeyFromBrowser(std::string_view key) {
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {{"Escape", Key::Escape},
+                                                                 {" ", Key::Space},
+                                                                 {"Enter", Key::Enter},
+                                                                 {"Backspace", Key::Backspace},
+                                                                 {"ArrowLeft", Key::Left},
+                                                                 {"ArrowRight", Key::Right},
+                                                                 {"ArrowUp", Key::Up},
+                                                                 {"ArrowDown", Key::Down},
+                                                                 {"F1", Key::F1},
+                                                                 {"F2", Key::F2},
+                                                                 {"F3", Key::F3},
+                                                                 {"d", Key::D},
+                                                                 {"D", Key::D},
+                                                                 {"p", Key::P},
+                                                                 {"P", Key::P}};
+    for (const auto& [name, k] : kKeys)
+        if (name == key)
+            return k;
+    return std::nullopt;
+}
+
+} // namespace
+
+// html5.h's callbacks, with the game as their user data. Positions are CSS pixels of the
+// canvas, which the letterbox maps to the design screen.
+struct WebInput {
+    static WebGame& Game(void* data) { return *static_cast<WebGame*>(data); }
+
+    static EM_BOOL Touch(int type, const EmscriptenTouchEvent* e, void* data) {
+        WebGame& game = Game(data);
+        Input& input = game.engine->GetInput();
+        for (int i = 0; i < e->numTouches; ++i) {
+            const EmscriptenTouchPoint& t = e->touches[i];
+            if (!t.isChanged)
+                continue;
+            const Vec2 at =
+                game.box.WindowToScreen({static_cast<float>(t.targetX), static_cast<float>(t.targetY)});
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !game.touching) {
+                game.touching = true;
+                game.finger = t.identifier;
+                input.QueuePointerDown(at);
+            } else if (game.touching && t.identifier == game.finger) {
+                if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+                    input.QueuePointerMove(at);
+                } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+                    input.QueuePointerUp(at);
+                    game.touching = false;
+                }
+            }
+        }
+        return EM_TRUE; // no emulated mouse events after it, no scrolling or zooming the page
+    }
+
+    static EM_BOOL Mouse(int type, const EmscriptenMouseEvent* e, void* data) {
+        WebGame& game = Game(data);
+        if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
+            return EM_FALSE;
+        Input& input = game.engine->GetInput();
+        const Vec2 at =
+            game.box.WindowToScreen({static_cast<float>(e->targetX), static_cast<float>(e->targetY)});
+        switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            game.mouseDown = true;
+            input.QueuePointerDown(at);
+            break;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE:
+            input.QueuePointerMove(at);
+            break;
+        case EMSCRIPTEN_EVENT_MOUSEUP:
+        case EMSCRIPTEN_EVENT_MOUSELEAVE:
+            if (!game.mouseDown)
+                return EM_FALSE;
+            game.mouseDown = false;
+            input.QueuePointerUp(at);
+            break;
+        default:
+            return EM_FALSE;
+        }
+        return EM_TRUE;
+    }
+
+    static EM_BOOL KeyEvent(int type, const EmscriptenKeyboardEvent* e, void* data) {
+        if (e->repeat)
+            return EM_FALSE;
+        auto key = KeyFromBrowser(e->key);
+        if (!key)
+            return EM_FALSE;
+        Input& input = Game(data).engine->GetInput();
+        if (type == EMSCRIPTEN_EVENT_KEYDOWN)
+            input.QueueKeyDown(*key);
+        else
+            input.QueueKeyUp(*key);
+        return EM_TRUE;
+    }
+
+    static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+        Game(data).SetHidden(e->hidden != 0);
+        return EM_FALSE;
+    }
+
+    static EM_BOOL Blur(int, const EmscriptenFocusEvent*, void* data) {
+        WebGame& game = Game(data);
+        game.engine->GetInput().Reset();
+        game.touching = false;
+        game.mouseDown = false;
+        return EM_FALSE;
+    }
+};
+
+WebGame::WebGame(std::filesystem::path data, std::filesystem::path save)
+    : dataRoot(std::move(data)), saveDir(std::move(save)), renderer(dataRoot) {}
+
+WebGame::~WebGame() = default;
+
+bool WebGame::Start(const Options& options, std::string& error) {
+    manual = options.manual;
+    LevelCatalogue levels;
+    if (!levels.LoadFromFile(dataRoot / "levels" / "levels.json", &error))
+        return false;
+    if (options.level < 0 || options.level > levels.HighestLevel()) {
+        error = "level " + std::to_string(options.level) + ": the levels are 1 to " +
+                std::to_string(levels.HighestLevel());
+        return false;
+    }
+    InputScript script;
+    if (!options.input.empty()) {
+        auto parsed = InputScript::Parse(options.input, "the input script", levels.HighestLevel(), error);
+        if (!parsed)
+            return false;
+        script = std::move(*parsed);
+    }
+    for (const ScriptEvent& e : script.events) {
+        if (e.kind == ScriptEvent::Kind::Call && !GameState::HasOperation(e.name)) {
+            error = "the input script: frame " + std::to_string(e.frame) + ": GameState has no operation '" +
+                    e.name + "'";
+            return false;
+        }
+    }
+    if (!synth.LoadFolder(dataRoot / "sounds", &error))
+        return false;
+    if (!renderer.Open("#screen", error))
+        return false;
+
+    // As on the desktop, what the engine's components use from outside it is made before
+    // the engine and so outlives it.
+    mixer = std::make_unique<WebMixer>([this](const SoundClip& clip) { return synth.Render(clip); });
+    store = std::make_unique<KeyValueStore>(saveDir / "store.json");
+    engine = std::make_unique<Engine>(options.seed);
+    engine->UseStore(*store);
+    engine->UseMixer(*mixer);
+    // Progress reaches the storage when the game wins a level and whenever the page is hidden.
+    engine->applicationPaused.Add([this](bool paused) {
+        if (paused)
+            store->Flush();
+    });
+    engine->applicationQuitting.Add([this] { store->Flush(); });
+
+    scene = std::make_unique<GameScene>(*engine, dataRoot);
+    scene->SetPlayerDataDir(saveDir);
+    if (!scene->Build(error))
+        return false;
+    renderer.AttachText(*engine);
+
+    if (options.level > 0) {
+        ScriptEvent start;
+        start.frame = 1;
+        start.kind = ScriptEvent::Kind::Level;
+        start.level = options.level;
+        script.events.insert(script.events.begin(), start);
+    }
+    runner = std::make_unique<HeadlessRunner>(*engine, scene.get());
+    runner->SetScript(std::move(script));
+    if (options.autoplay)
+        bot = std::make_unique<AutoplayBot>(*engine, *scene->Context().rod);
+    runner->SetBeforeFrame([this] {
+        if (bot)
+            bot->BeforeFrame();
+    });
+    if (options.stateEvery > 0)
+        runner->SetStateReport(options.stateEvery, [this](uint64_t frame) {
+            reelbay_js_state_line(StateReport(frame, *engine, *scene).dump().c_str());
+        });
+
+    ListenToInput();
+    SyncIfSaved();
+    box = renderer.FitCanvas();
+    Draw();
+    return true;
+}
+
+void WebGame::ListenToInput() {
+    const char* canvas = "#screen";
+    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, &WebInput::Touch);
+    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, &WebInput::Touch);
+    emscripten_set_touchend_callback(canvas, this, EM_TRUE, &WebInput::Touch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, &WebInput::Touch);
+    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, &WebInput::Mouse);
+    emscripten_set_mousemove_callback(canvas, this, EM_TRUE, &WebInput::Mouse);
+    emscripten_set_mouseup_callback(canvas, this, EM_TRUE, &WebInput::Mouse);
+    emscripten_set_mouseleave_callback(canvas, this, EM_TRUE, &WebInput::Mouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebInput::KeyEvent);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebInput::KeyEvent);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebInput::Visibility);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebInput::Blur);
+    reelbay_js_listen_page();
+}
+
+bool WebGame::StepOnce() {
+    if (stepFailed)
+        return false;
+    std::string error;
+    if (!runner->StepFrame(error)) {
+        Log::Error("reelbay: {}", error);
+        stepFailed = true;
+        return false;
+    }
+    if (releaseEscape) {
+        engine->GetInput().QueueKeyUp(Key::Escape);
+        releaseEscape = false;
+    }
+    return true;
+}
+
+void WebGame::DisplayFrame(double realSeconds) {
+    if (hidden) {
+        clock.Reset();
+        return;
+    }
+    // The input queued since the last display frame goes to the first step due.
+    for (int steps = clock.Advance(realSeconds); steps > 0; --steps)
+        if (!StepOnce())
+            break;
+    Draw();
+}
+
+bool WebGame::Step(int frames) {
+    bool ok = true;
+    for (int i = 0; i < frames && ok; ++i)
+        ok = StepOnce();
+    Draw();
+    return ok;
+}
+
+void WebGame::Draw() {
+    box = renderer.FitCanvas();
+    renderer.Draw(*engine, box);
+    mixer->Pump();
+    SyncIfSaved();
+}
+
+std::string WebGame::State() const {
+    return StateReport(engine->GetTime().FrameCount(), *engine, *scene).dump();
+}
+
+void WebGame::Back() {
+    engine->GetInput().QueueKeyDown(Key::Escape);
+    releaseEscape = true;
+}
+
+void WebGame::Flush() {
+    store->Flush();
+    SyncIfSaved();
+}
+
+void WebGame::SetHidden(bool hide) {
+    if (hide == hidden)
+        return;
+    hidden = hide;
+    if (hide) {
+        engine->SetApplicationPaused(true);
+        mixer->PauseAll();
+        engine->GetInput().Reset();
+        touching = mouseDown = false;
+        // Whatever reached the folder goes to the storage now: the page may be closing.
+        reelbay_js_sync();
+    } else {
+        clock.Reset();
+        engine->SetApplicationPaused(false);
+        mixer->ResumeAll();
+    }
+}
+
+void WebGame::SyncIfSaved() {
+    struct stat info {};
+    if (::stat((saveDir / "store.json").c_str(), &info) != 0)
+        return;
+    const auto node = static_cast<uint64_t>(info.st_ino);
+    const auto time = static_cast<int64_t>(info.st_mtime);
+    if (node == savedNode && time == savedTime)
+        return;
+    savedNode = node;
+    savedTime = time;
+    reelbay_js_sync();
+}
+
+std::string WebGame::MeasureFrames(int frames, int level) {
+    scene->StartLevel(level);
+    SessionState& session = SessionOf(*engine);
+    for (int i = 0; i < 600 && !(session.uiState == UIStates::Game && session.currentLevel == level); ++i)
+        StepOnce();
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(std::max(frames, 0)));
+    for (int i = 0; i < frames; ++i) {
+        const double begin = emscripten_get_now();
+        StepOnce();
+        box = renderer.FitCanvas();
+        renderer.Draw(*engine, box);
+        times.push_back(emscripten_get_now() - begin);
+    }
+    if (times.empty())
+        return R"({"meanMs":0,"p95Ms":0,"maxMs":0})";
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const double p95 = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+    nlohmann::json result{{"meanMs", mean}, {"p95Ms", p95}, {"maxMs", sorted.back()}};
+    return result.dump();
+}
+
+} // namespace reelbay

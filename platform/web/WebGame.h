@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/HeadlessRunner.h"
+#include "engine/core/FixedStepClock.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/audio/SoundSynth.h"
+#include "platform/web/WebMixer.h"
+#include "platform/web/WebRenderer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace reelbay {
+
+class AutoplayBot;
+class Engine;
+class GameScene;
+
+// The game in the page: the same engine, scene and HeadlessRunner as the desktop build, so a
+// seed and an input script play the same session as `--headless`. Display frames come from
+// requestAnimationFrame and turn into fixed 1/60 s steps through FixedStepClock, as in the
+// window; in manual mode only Step advances the game (the page's tests step by hand).
+class WebGame {
+public:
+    struct Options {
+        uint64_t seed = 1;
+        int level = 0; // start this level at once (0: the map)
+        bool autoplay = false;
+        bool manual = false;
+        uint64_t stateEvery = 0; // state lines for reelbay.lines
+        std::string input;       // an input script's text
+    };
+
+    // `dataRoot` holds the designer data, `saveDir` the player's folder (the store, the log,
+    // the services' files). Its store must already be loaded from the browser's storage.
+    WebGame(std::filesystem::path dataRoot, std::filesystem::path saveDir);
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // Builds the game and draws the first frame; false with one line in `error`.
+    bool Start(const Options& options, std::string& error);
+
+    // One display frame of `realSeconds`: the steps due, then the draw.
+    void DisplayFrame(double realSeconds);
+    // `frames` steps of 1/60 s, then one draw. False (logged) when a step fails.
+    bool Step(int frames);
+    void Draw();
+
+    // The state line of the current frame, as `--state-every` prints it.
+    std::string State() const;
+    // Escape: pause in a level, back in a window.
+    void Back();
+    // Writes the store; its sync to the browser's storage follows (see SyncIfSaved).
+    void Flush();
+    // The page was hidden (or shown again): the game pauses and saves as on the desktop when
+    // it goes to the background.
+    void SetHidden(bool hidden);
+    // Starts `level`, waits until it plays, then times `frames` steps with their draws; JSON
+    // {"meanMs", "p95Ms", "maxMs"}.
+    std::string MeasureFrames(int frames, int level);
+
+    Engine& GetEngine() { return *engine; }
+    bool Manual() const { return manual; }
+
+private:
+    void ListenToInput();
+    bool StepOnce();
+    // Copies the player's folder to the browser's storage when the store file changed.
+    void SyncIfSaved();
+
+    std::filesystem::path dataRoot;
+    std::filesystem::path saveDir;
+    SoundSynth synth;
+    std::unique_ptr<WebMixer> mixer;
+    std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<GameScene> scene;
+    std::unique_ptr<HeadlessRunner> runner;
+    std::unique_ptr<AutoplayBot> bot;
+    WebRenderer renderer;
+    Letterbox box;
+    FixedStepClock clock;
+    bool manual = false;
+    bool hidden = false;
+    bool releaseEscape = false;
+    bool stepFailed = false;
+    // Pointer state: the first finger down is the pointer until it lifts.
+    bool touching = false;
+    int finger = 0;
+    bool mouseDown = false;
+    // What the store file was at the last sync: a flush writes a new file (a new node).
+    uint64_t savedNode = 0;
+    int64_t savedTime = 0;
+
+    friend struct WebInput;
+};
+
+} // namespace reelbay

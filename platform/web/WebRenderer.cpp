@@ -1,0 +1,407 @@
+#include "platform/web/WebRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UiDocument.h"
+#include "engine/ui/UiLabel.h"
+#include "platform/common/FrameShapes.h"
+#include "platform/web/WebPage.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cmath>
+#include <emscripten/html5.h>
+
+namespace reelbay {
+
+namespace {
+
+// The same look as the window's renderer.
+constexpr Rgba kPlaceholder{0.72f, 0.74f, 0.78f, 0.85f};
+constexpr Rgba kBars{0.024f, 0.22f, 0.42f, 1.0f};
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 2048;
+
+// Rasters are made at the size first asked for (to 8 pixels); a picture is drawn again only
+// when it is wanted much larger than its raster.
+int Bucket(float pixels) {
+    int side = static_cast<int>(std::ceil(pixels / 8.0f)) * 8;
+    return std::clamp(side, kMinSide, kMaxSide);
+}
+
+const char* kVertexShader = R"(#version 300 es
+in vec2 position;
+in vec2 uv;
+in vec4 color;
+uniform vec2 size;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = uv;
+    vColor = color;
+    gl_Position = vec4(position.x / size.x * 2.0 - 1.0, 1.0 - position.y / size.y * 2.0, 0.0, 1.0);
+})";
+
+// Textures hold premultiplied alpha; the colour tints and fades them.
+const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D picture;
+out vec4 outColor;
+void main() {
+    outColor = texture(picture, vUv) * vec4(vColor.rgb * vColor.a, vColor.a);
+})";
+
+GLuint Compile(GLenum kind, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("WebRenderer: cannot compile the shader: ") + log;
+    }
+    return shader;
+}
+
+} // namespace
+
+WebRenderer::WebRenderer(const std::filesystem::path& dataRoot) {
+    std::error_code ec;
+    const auto artFolder = dataRoot / "art";
+    for (auto it = std::filesystem::recursive_directory_iterator(artFolder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".svg")
+            continue;
+        std::string name = it->path().stem().string();
+        if (!files.emplace(name, it->path().string()).second)
+            Log::Warn("WebRenderer: two pictures named '{}': {} and {}; using the first", name, files[name],
+                      it->path().string());
+    }
+    if (ec)
+        Log::Warn("WebRenderer: cannot read the art folder {}: {}", artFolder.string(), ec.message());
+}
+
+bool WebRenderer::Open(const char* selector, std::string& error) {
+    canvas = selector;
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = false;
+    attributes.antialias = true;
+    attributes.premultipliedAlpha = true;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector, &attributes);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        error = "this browser cannot draw the game: no WebGL2 on the canvas " + std::string(selector);
+        return false;
+    }
+    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (!error.empty())
+        return false;
+    program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, 0, "position");
+    glBindAttribLocation(program, 1, "uv");
+    glBindAttribLocation(program, 2, "color");
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        error = "WebRenderer: cannot link the shader";
+        return false;
+    }
+    glUseProgram(program);
+    sizeUniform = glGetUniformLocation(program, "size");
+    glUniform1i(glGetUniformLocation(program, "picture"), 0);
+
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+
+    const uint8_t texel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return true;
+}
+
+void WebRenderer::AttachText(Engine& engine) const {
+    for (UiDocument* doc : FindDocuments(engine))
+        doc->Layout().SetTextMeasurer([](const UiLabel& label, const UiStyle& style) {
+            float size[2] = {0, 0};
+            if (!label.Text().empty())
+                reelbay_js_text_measure(label.Text().c_str(), std::round(style.fontSize), size);
+            return Vec2{size[0], size[1]};
+        });
+}
+
+Letterbox WebRenderer::FitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    if (width != canvasWidth || height != canvasHeight) {
+        emscripten_set_canvas_element_size(canvas, width, height);
+        canvasWidth = width;
+        canvasHeight = height;
+    }
+    return Letterbox::Fit({static_cast<float>(cssWidth), static_cast<float>(cssHeight)},
+                          {static_cast<float>(width), static_cast<float>(height)});
+}
+
+int WebRenderer::PictureFor(std::string_view name, float pixels) {
+    auto file = files.find(name);
+    if (file == files.end()) {
+        if (reportedMissing.emplace(name).second)
+            Log::Warn("WebRenderer: no picture named '{}' under data/art; drawing a grey box", name);
+        return -1;
+    }
+    auto found = pictures.find(name);
+    if (found == pictures.end())
+        found = pictures.emplace(std::string(name), Picture{}).first;
+    Picture& picture = found->second;
+    if (picture.broken)
+        return -1;
+    if (picture.wanted == 0 ||
+        (pixels > static_cast<float>(picture.wanted) * 1.2f && picture.wanted < kMaxSide))
+        picture.wanted = Bucket(pixels);
+    if (picture.wanted != picture.side) {
+        // Until the browser has drawn the new size, the old raster stands in.
+        const std::string key = file->first + "@" + std::to_string(picture.wanted);
+        const int texture = reelbay_js_picture(key.c_str(), file->second.c_str(), picture.wanted);
+        if (texture > 0) {
+            picture.texture = texture;
+            picture.side = picture.wanted;
+        } else if (texture < 0) {
+            picture.broken = picture.texture == 0;
+            picture.wanted = picture.side;
+        }
+    }
+    return picture.broken ? -1 : picture.texture;
+}
+
+void WebRenderer::Triangle(int texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (texture != batchTexture) {
+        Flush();
+        batchTexture = texture;
+    }
+    batch.push_back(a);
+    batch.push_back(b);
+    batch.push_back(c);
+}
+
+void WebRenderer::Flush() {
+    if (batch.empty())
+        return;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(batchTexture ? batchTexture : static_cast<int>(white)));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+    batch.clear();
+}
+
+void WebRenderer::FillPolygon(const std::vector<Vec2>& points, Rgba c) {
+    if (points.size() < 3 || c.a <= 0.0f)
+        return;
+    Vec2 centre;
+    for (Vec2 p : points)
+        centre += p;
+    centre = centre / static_cast<float>(points.size());
+    const Vertex middle{centre.x, centre.y, 0, 0, c.r, c.g, c.b, c.a};
+    for (size_t i = 0; i < points.size(); ++i) {
+        Vec2 p = points[i], q = points[(i + 1) % points.size()];
+        Triangle(0, middle, {p.x, p.y, 0, 0, c.r, c.g, c.b, c.a}, {q.x, q.y, 0, 0, c.r, c.g, c.b, c.a});
+    }
+}
+
+void WebRenderer::FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba c) {
+    if (outer.size() != inner.size() || outer.size() < 3 || c.a <= 0.0f)
+        return;
+    auto at = [&](Vec2 p) { return Vertex{p.x, p.y, 0, 0, c.r, c.g, c.b, c.a}; };
+    for (size_t i = 0; i < outer.size(); ++i) {
+        size_t j = (i + 1) % outer.size();
+        Triangle(0, at(outer[i]), at(inner[i]), at(outer[j]));
+        Triangle(0, at(inner[i]), at(inner[j]), at(outer[j]));
+    }
+}
+
+void WebRenderer::FillRect(float x, float y, float w, float h, Rgba color) {
+    if (w > 0 && h > 0)
+        FillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, color);
+}
+
+// corners: top-left, top-right, bottom-right, bottom-left of the picture, in output pixels.
+void WebRenderer::Textured(int texture, const Vec2 (&corners)[4], Rgba c, bool flipX, bool flipY) {
+    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+    const Vertex quad[4] = {{corners[0].x, corners[0].y, u0, v0, c.r, c.g, c.b, c.a},
+                            {corners[1].x, corners[1].y, u1, v0, c.r, c.g, c.b, c.a},
+                            {corners[2].x, corners[2].y, u1, v1, c.r, c.g, c.b, c.a},
+                            {corners[3].x, corners[3].y, u0, v1, c.r, c.g, c.b, c.a}};
+    Triangle(texture, quad[0], quad[1], quad[2]);
+    Triangle(texture, quad[0], quad[2], quad[3]);
+}
+
+void WebRenderer::DrawText(const std::string& text, float fontSize, Rgba color, float x, float y, float w,
+                           float h) {
+    int size[2] = {0, 0};
+    const int texture = reelbay_js_text_texture(text.c_str(), std::round(fontSize), size);
+    if (texture <= 0)
+        return;
+    const float lw = static_cast<float>(size[0]), lh = static_cast<float>(size[1]);
+    const float left = std::round(x + (w - lw) * 0.5f), top = std::round(y + (h - lh) * 0.5f);
+    const Vec2 corners[4] = {{left, top}, {left + lw, top}, {left + lw, top + lh}, {left, top + lh}};
+    Textured(texture, corners, color, false, false);
+}
+
+void WebRenderer::DrawQuad(const reelbay::DrawQuad& quad, const Engine& engine, const Letterbox& box) {
+    if (quad.color.a <= 0.0f)
+        return;
+    const Camera& camera = engine.GetCamera();
+    float x0 = -quad.pivot.x * quad.size.x, x1 = (1.0f - quad.pivot.x) * quad.size.x;
+    float y0 = -quad.pivot.y * quad.size.y, y1 = (1.0f - quad.pivot.y) * quad.size.y;
+    auto toOutput = [&](float lx, float ly) {
+        Vec2 world = quad.transform.Apply({lx, ly});
+        Vec3 screen = camera.WorldToScreen({world.x, world.y, 0.0f});
+        // The engine's screen is y up from the bottom; the canvas's is y down from the top.
+        return box.DesignToOutput({screen.x, static_cast<float>(camera.PixelHeight()) - screen.y});
+    };
+    Vec2 corners[4] = {toOutput(x0, y1), toOutput(x1, y1), toOutput(x1, y0), toOutput(x0, y0)};
+    Vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
+    float longSide = std::max(std::hypot(across.x, across.y), std::hypot(down.x, down.y));
+    if (longSide < 0.25f)
+        return;
+    const int texture = PictureFor(quad.image, longSide);
+    if (texture > 0) {
+        Textured(texture, corners, quad.color, quad.flipX, quad.flipY);
+        return;
+    }
+    if (texture == 0)
+        return; // the browser is still drawing it
+    // Missing art: a soft grey rounded box over the quad, so the scene still reads.
+    std::vector<Vec2> outline = RoundedRect(0, 0, 1, 1, 0.18f);
+    for (Vec2& p : outline)
+        p = corners[0] + across * p.x + down * p.y;
+    Rgba c = kPlaceholder;
+    c.a *= quad.color.a;
+    FillPolygon(outline, c);
+}
+
+void WebRenderer::DrawElement(const UiElement& element, const Letterbox& box) {
+    if (!element.IsDisplayed())
+        return;
+    const UiStyle& style = element.ResolvedStyle();
+    float opacity = element.VisualOpacity();
+    UiRect rect = element.VisualRect();
+    UiRect layoutBox = element.Box();
+    float visualScale = layoutBox.width > 0 ? rect.width / layoutBox.width : 1.0f;
+    Vec2 topLeft = box.DesignToOutput({rect.x, rect.y});
+    float w = rect.width * box.scale, h = rect.height * box.scale;
+    float radius = style.borderRadius * visualScale * box.scale;
+    if (opacity > 0.0f && w > 0.0f && h > 0.0f) {
+        Rgba fill = style.backgroundColor;
+        fill.a *= opacity;
+        auto outer = RoundedRect(topLeft.x, topLeft.y, w, h, radius, style.rotate);
+        FillPolygon(outer, fill);
+        if (!style.backgroundImage.empty()) {
+            const int texture = PictureFor(style.backgroundImage, std::max(w, h));
+            if (texture > 0) {
+                auto frameCorners = RoundedRect(topLeft.x, topLeft.y, w, h, 0.0f, style.rotate, 0);
+                // RoundedRect with no radius starts at the top-right and runs clockwise.
+                Vec2 corners[4] = {frameCorners[3], frameCorners[0], frameCorners[1], frameCorners[2]};
+                Textured(texture, corners, {1, 1, 1, opacity}, false, false);
+            } else if (texture < 0 && fill.a <= 0.0f) {
+                Rgba c = kPlaceholder;
+                c.a *= opacity;
+                FillPolygon(outer, c);
+            }
+        }
+        float border = style.borderWidth * visualScale * box.scale;
+        if (border > 0.0f && style.borderColor.a > 0.0f) {
+            Rgba edge = style.borderColor;
+            edge.a *= opacity;
+            auto inner =
+                RoundedRect(topLeft.x + border, topLeft.y + border, std::max(0.0f, w - 2 * border),
+                            std::max(0.0f, h - 2 * border), std::max(0.0f, radius - border), style.rotate);
+            FillRing(outer, inner, edge);
+        }
+        if (const auto* label = dynamic_cast<const UiLabel*>(&element); label && !label->Text().empty()) {
+            Rgba color = style.color;
+            color.a *= opacity;
+            DrawText(label->Text(), style.fontSize * visualScale * box.scale, color, topLeft.x, topLeft.y, w,
+                     h);
+        }
+    }
+    for (const auto& child : element.Children())
+        DrawElement(*child, box);
+}
+
+void WebRenderer::DrawDocuments(const Engine& engine, const Letterbox& box) {
+    for (UiDocument* doc : FindDocuments(engine))
+        if (doc->Object().ActiveInHierarchy() && doc->Enabled())
+            DrawElement(doc->Layout().Root(), box);
+}
+
+void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
+    // Pictures drawn for a very different scale are drawn again to fit.
+    if (pictureScale <= 0 || box.scale > pictureScale * 1.5f || box.scale < pictureScale / 1.5f) {
+        if (pictureScale > 0) {
+            reelbay_js_forget_pictures();
+            pictures.clear();
+        }
+        pictureScale = box.scale;
+    }
+    glViewport(0, 0, canvasWidth, canvasHeight);
+    glUseProgram(program);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glUniform2f(sizeUniform, static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
+    glActiveTexture(GL_TEXTURE0);
+    glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batchTexture = 0;
+
+    engine.BuildDrawList(frame);
+    const int uiLayer = engine.SortingLayerIndex("UI");
+    bool uiDrawn = false;
+    for (const auto& quad : frame.quads) {
+        if (!uiDrawn && quad.layer >= uiLayer) {
+            DrawDocuments(engine, box);
+            uiDrawn = true;
+        }
+        DrawQuad(quad, engine, box);
+    }
+    if (!uiDrawn)
+        DrawDocuments(engine, box);
+    // The sea ends at the design screen: cover whatever spills onto the bars.
+    const float ow = static_cast<float>(canvasWidth), oh = static_cast<float>(canvasHeight);
+    const float right = box.offset.x + box.design.x * box.scale,
+                bottom = box.offset.y + box.design.y * box.scale;
+    FillRect(0, 0, box.offset.x, oh, kBars);
+    FillRect(right, 0, ow - right, oh, kBars);
+    FillRect(0, 0, ow, box.offset.y, kBars);
+    FillRect(0, bottom, ow, oh - bottom, kBars);
+    Flush();
+    reelbay_js_text_end_frame();
+}
+
+} // namespace reelbay

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/DrawList.h"
+#include "engine/math/Rgba.h"
+#include "platform/common/Letterbox.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reelbay {
+
+class Engine;
+class UiElement;
+
+// Draws one frame of the engine on the page's canvas with WebGL2, as the window's
+// FrameRenderer does with SDL: the sprites and skeletons of the draw list, the scene's UI
+// documents over the sorting layers below "UI", the layers from "UI" on over them, all
+// letterboxed. Every shape is triangles of one shader (a texture times a colour; plain fills
+// use a white texel). Pictures are SVGs the browser rasterises once at the size they are
+// drawn; text is drawn by the page's canvas in the Comfortaa web font.
+class WebRenderer {
+public:
+    explicit WebRenderer(const std::filesystem::path& dataRoot);
+    WebRenderer(const WebRenderer&) = delete;
+    WebRenderer& operator=(const WebRenderer&) = delete;
+
+    // Makes the WebGL2 context on the canvas `selector`; false with one line in `error`.
+    bool Open(const char* selector, std::string& error);
+    // Gives every UI layout of the scene the browser's text measure.
+    void AttachText(Engine& engine) const;
+    // The canvas's backing store follows its CSS size times the device pixel ratio (sharp on
+    // a phone); returns the letterbox for this frame, whose points are CSS pixels.
+    Letterbox FitCanvas();
+    void Draw(const Engine& engine, const Letterbox& box);
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        float r, g, b, a;
+    };
+    struct Picture {
+        int texture = 0; // 0 until the browser has drawn it
+        int side = 0;    // the side of `texture`
+        int wanted = 0;  // the side asked of the browser
+        bool broken = false;
+    };
+    // The texture of picture `name` for `pixels` on its longer side: > 0 drawn, 0 while the
+    // browser draws it, -1 when there is no such picture.
+    int PictureFor(std::string_view name, float pixels);
+    void DrawQuad(const reelbay::DrawQuad& quad, const Engine& engine, const Letterbox& box);
+    void DrawDocuments(const Engine& engine, const Letterbox& box);
+    void DrawElement(const UiElement& element, const Letterbox& box);
+    void DrawText(const std::string& text, float fontSize, Rgba color, float x, float y, float w, float h);
+    void FillPolygon(const std::vector<Vec2>& points, Rgba color);
+    void FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba color);
+    void FillRect(float x, float y, float w, float h, Rgba color);
+    void Textured(int texture, const Vec2 (&corners)[4], Rgba color, bool flipX, bool flipY);
+    void Triangle(int texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    void Flush();
+
+    std::map<std::string, std::string, std::less<>> files; // picture name -> path under /data
+    std::map<std::string, Picture, std::less<>> pictures;
+    std::set<std::string, std::less<>> reportedMissing;
+    float pictureScale = 0.0f;
+    DrawList frame;
+    std::vector<Vertex> batch;
+    int batchTexture = 0;
+    unsigned program = 0, vertexArray = 0, vertexBuffer = 0, white = 0;
+    int sizeUniform = -1;
+    int canvasWidth = 0, canvasHeight = 0;
+    const char* canvas = "#screen";
+};
+
+} // namespace reelbay

@@ -1,0 +1,345 @@
+// What the game's C++ asks of the page: pictures and text rasterised by the browser into
+// WebGL textures, Web Audio playback, the page's life-cycle events and the sync of the
+// player's folder to IndexedDB. Linked into reelbay.js with --js-library.
+mergeInto(LibraryManager.library, {
+  $ReelBayPage__deps: ['$GL', '$FS'],
+  // The library's objects are written out as source text, so the tables are made here. Also
+  // what reelbay-api.js waits on: the pictures still loading, and a sync of the player's folder.
+  $ReelBayPage__postset:
+      "ReelBayPage.pictures = new Map(); ReelBayPage.pending = new Set(); ReelBayPage.texts = new Map();" +
+      "Module['reelbayPicturesLoaded'] = function() { return Promise.all(Array.from(ReelBayPage.pending)); };" +
+      "Module['reelbaySync'] = function() { return new Promise(function(done) { ReelBayPage.sync(done); }); };",
+  $ReelBayPage: {
+    pictures: null,       // Map "name@side" -> texture id (0 while loading, -1 when it failed)
+    pending: null,        // Set of the promises of pictures still loading
+    texts: null,          // Map "size|text" -> {id, w, h, used}
+    textFrame: 0,
+    measureCanvas: null,
+    audio: null,          // {ctx, master, buffers, channels}
+    syncing: false,
+    syncAgain: false,
+    syncWaiters: [],
+
+    // A texture of the canvas's pixels, registered with emscripten's GL so C++ binds it by id.
+    upload: function(source) {
+      var gl = GLctx;
+      var id = GL.getNewId(GL.textures);
+      var texture = gl.createTexture();
+      texture.name = id;
+      GL.textures[id] = texture;
+      gl.bindTexture(gl.TEXTURE_2D, texture);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      gl.bindTexture(gl.TEXTURE_2D, null);
+      return id;
+    },
+    release: function(id) {
+      if (id > 0 && GL.textures[id]) {
+        GLctx.deleteTexture(GL.textures[id]);
+        GL.textures[id] = null;
+      }
+    },
+    font: function(px) { return px + 'px Comfortaa, sans-serif'; },
+    // Starts a sync of the player's folder to IndexedDB; a sync asked for while one runs
+    // follows it, so the last state always reaches the storage.
+    sync: function(done) {
+      var page = ReelBayPage;
+      if (done) page.syncWaiters.push(done);
+      if (page.syncing) { page.syncAgain = true; return; }
+      page.syncing = true;
+      var waiters = page.syncWaiters;
+      page.syncWaiters = [];
+      FS.syncfs(false, function(error) {
+        page.syncing = false;
+        if (error) console.error('reelbay: cannot save the player\'s folder to the browser\'s storage: ' + error);
+        waiters.forEach(function(w) { w(!error); });
+        if (page.syncAgain) { page.syncAgain = false; page.sync(null); }
+      });
+    },
+    audioContext: function() {
+      var page = ReelBayPage;
+      if (!page.audio) {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return null;
+        var ctx = new Context();
+        var master = ctx.createGain();
+        master.connect(ctx.destination);
+        page.audio = {ctx: ctx, master: master, buffers: new Map(), channels: new Map(), paused: false};
+      }
+      return page.audio;
+    },
+    channel: function(id) {
+      var audio = ReelBayPage.audioContext();
+      if (!audio) return null;
+      var channel = audio.channels.get(id);
+      if (!channel) {
+        var gain = audio.ctx.createGain();
+        gain.connect(audio.master);
+        channel = {gain: gain, source: null, playing: false, shots: new Set()};
+        audio.channels.set(id, channel);
+      }
+      return channel;
+    },
+  },
+
+  // The texture of picture `path` with its longer side `side` pixels: its id once the
+  // browser has drawn it, 0 while it loads, -1 when it cannot be read.
+  reelbay_js_picture__deps: ['$ReelBayPage'],
+  reelbay_js_picture: function(keyPtr, pathPtr, side) {
+    var page = ReelBayPage;
+    var key = UTF8ToString(keyPtr);
+    var known = page.pictures.get(key);
+    if (known !== undefined) return known;
+    var path = UTF8ToString(pathPtr);
+    page.pictures.set(key, 0);
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (e) {
+      console.warn('reelbay: cannot read ' + path);
+      page.pictures.set(key, -1);
+      return -1;
+    }
+    var url = URL.createObjectURL(new Blob([bytes], {type: 'image/svg+xml'}));
+    var image = new Image();
+    var loaded = new Promise(function(resolve) {
+      image.onload = function() {
+        var w = image.naturalWidth, h = image.naturalHeight;
+        if (!(w > 0 && h > 0)) { w = side; h = side; }
+        var scale = side / Math.max(w, h);
+        var canvas = document.createElement('canvas');
+        canvas.width = Math.max(1, Math.round(w * scale));
+        canvas.height = Math.max(1, Math.round(h * scale));
+        canvas.getContext('2d').drawImage(image, 0, 0, canvas.width, canvas.height);
+        page.pictures.set(key, page.upload(canvas));
+        URL.revokeObjectURL(url);
+        resolve();
+      };
+      image.onerror = function() {
+        console.warn('reelbay: the browser cannot draw ' + path);
+        page.pictures.set(key, -1);
+        URL.revokeObjectURL(url);
+        resolve();
+      };
+    });
+    page.pending.add(loaded);
+    loaded.then(function() { page.pending.delete(loaded); });
+    image.src = url;
+    return 0;
+  },
+
+  // Forgets every picture (the canvas changed its size a lot: they are drawn again to fit).
+  reelbay_js_forget_pictures__deps: ['$ReelBayPage'],
+  reelbay_js_forget_pictures: function() {
+    var page = ReelBayPage;
+    page.pictures.forEach(function(id) { page.release(id); });
+    page.pictures.clear();
+  },
+
+  // Width and height of a line of text at `px` pixels, into out[0], out[1] (floats).
+  reelbay_js_text_measure__deps: ['$ReelBayPage'],
+  reelbay_js_text_measure: function(textPtr, px, out) {
+    var page = ReelBayPage;
+    if (!page.measureCanvas) page.measureCanvas = document.createElement('canvas').getContext('2d');
+    var ctx = page.measureCanvas;
+    ctx.font = page.font(px);
+    var m = ctx.measureText(UTF8ToString(textPtr));
+    var h = (m.fontBoundingBoxAscent || px * 0.9) + (m.fontBoundingBoxDescent || px * 0.25);
+    HEAPF32[out >> 2] = m.width;
+    HEAPF32[(out >> 2) + 1] = h;
+  },
+
+  // A texture of the line in white at `px` pixels (tinted when drawn); its size into
+  // out[0], out[1] (ints).
+  reelbay_js_text_texture__deps: ['$ReelBayPage'],
+  reelbay_js_text_texture: function(textPtr, px, out) {
+    var page = ReelBayPage;
+    var text = UTF8ToString(textPtr);
+    var key = px + '|' + text;
+    var line = page.texts.get(key);
+    if (!line) {
+      var canvas = document.createElement('canvas');
+      var ctx = canvas.getContext('2d');
+      ctx.font = page.font(px);
+      var m = ctx.measureText(text);
+      var ascent = m.fontBoundingBoxAscent || px * 0.9;
+      var descent = m.fontBoundingBoxDescent || px * 0.25;
+      canvas.width = Math.max(1, Math.ceil(m.width) + 2);
+      canvas.height = Math.max(1, Math.ceil(ascent + descent));
+      ctx.font = page.font(px);
+      ctx.fillStyle = '#fff';
+      ctx.textBaseline = 'alphabetic';
+      ctx.fillText(text, 1, ascent);
+      line = {id: page.upload(canvas), w: canvas.width, h: canvas.height, used: 0};
+      page.texts.set(key, line);
+    }
+    line.used = page.textFrame;
+    HEAP32[out >> 2] = line.w;
+    HEAP32[(out >> 2) + 1] = line.h;
+    return line.id;
+  },
+
+  // Lines not drawn for a second are dropped.
+  reelbay_js_text_end_frame__deps: ['$ReelBayPage'],
+  reelbay_js_text_end_frame: function() {
+    var page = ReelBayPage;
+    page.textFrame++;
+    if (page.textFrame % 60 !== 0) return;
+    page.texts.forEach(function(line, key) {
+      if (page.textFrame - line.used > 60) {
+        page.release(line.id);
+        page.texts.delete(key);
+      }
+    });
+  },
+
+  // Sound: clips arrive once as 16-bit interleaved samples and become AudioBuffers.
+  reelbay_js_audio_clip__deps: ['$ReelBayPage'],
+  reelbay_js_audio_clip: function(namePtr, samples, frames, channels, rate) {
+    var audio = ReelBayPage.audioContext();
+    if (!audio || frames <= 0) return;
+    var buffer = audio.ctx.createBuffer(channels, frames, rate);
+    var base = samples >> 1;
+    for (var c = 0; c < channels; c++) {
+      var data = buffer.getChannelData(c);
+      for (var i = 0; i < frames; i++) data[i] = HEAP16[base + i * channels + c] / 32768;
+    }
+    audio.buffers.set(UTF8ToString(namePtr), buffer);
+  },
+
+  reelbay_js_audio_play__deps: ['$ReelBayPage'],
+  reelbay_js_audio_play: function(id, namePtr, volume, loop) {
+    var channel = ReelBayPage.channel(id);
+    if (!channel) return;
+    var audio = ReelBayPage.audio;
+    var buffer = audio.buffers.get(UTF8ToString(namePtr));
+    if (channel.source) { channel.source.onended = null; channel.source.stop(); }
+    channel.source = null;
+    channel.playing = false;
+    if (!buffer) return;
+    var source = audio.ctx.createBufferSource();
+    source.buffer = buffer;
+    source.loop = !!loop;
+    source.connect(channel.gain);
+    channel.gain.gain.value = volume;
+    source.onended = function() { if (channel.source === source) channel.playing = false; };
+    source.start();
+    channel.source = source;
+    channel.playing = true;
+  },
+
+  reelbay_js_audio_one_shot__deps: ['$ReelBayPage'],
+  reelbay_js_audio_one_shot: function(id, namePtr, volume) {
+    var channel = ReelBayPage.channel(id);
+    if (!channel) return;
+    var audio = ReelBayPage.audio;
+    var buffer = audio.buffers.get(UTF8ToString(namePtr));
+    if (!buffer) return;
+    var source = audio.ctx.createBufferSource();
+    var gain = audio.ctx.createGain();
+    gain.gain.value = volume;
+    source.buffer = buffer;
+    source.connect(gain);
+    gain.connect(audio.master);
+    var shot = {source: source, gain: gain};
+    channel.shots.add(shot);
+    source.onended = function() { channel.shots.delete(shot); gain.disconnect(); };
+    source.start();
+  },
+
+  reelbay_js_audio_stop__deps: ['$ReelBayPage'],
+  reelbay_js_audio_stop: function(id) {
+    var audio = ReelBayPage.audio;
+    var channel = audio && audio.channels.get(id);
+    if (!channel) return;
+    if (channel.source) { channel.source.onended = null; channel.source.stop(); }
+    channel.source = null;
+    channel.playing = false;
+    channel.shots.forEach(function(shot) { shot.source.onended = null; shot.source.stop(); shot.gain.disconnect(); });
+    channel.shots.clear();
+  },
+
+  reelbay_js_audio_close__deps: ['$ReelBayPage', 'reelbay_js_audio_stop'],
+  reelbay_js_audio_close: function(id) {
+    var audio = ReelBayPage.audio;
+    if (!audio || !audio.channels.has(id)) return;
+    _reelbay_js_audio_stop(id);
+    audio.channels.get(id).gain.disconnect();
+    audio.channels.delete(id);
+  },
+
+  reelbay_js_audio_volume__deps: ['$ReelBayPage'],
+  reelbay_js_audio_volume: function(id, volume) {
+    var channel = ReelBayPage.channel(id);
+    if (channel) channel.gain.gain.value = volume;
+  },
+
+  reelbay_js_audio_master__deps: ['$ReelBayPage'],
+  reelbay_js_audio_master: function(volume) {
+    var audio = ReelBayPage.audioContext();
+    if (audio) audio.master.gain.value = volume;
+  },
+
+  // Whether the channel's own clip still sounds (a clip that is not looped ends by itself).
+  reelbay_js_audio_playing__deps: ['$ReelBayPage'],
+  reelbay_js_audio_playing: function(id) {
+    var audio = ReelBayPage.audio;
+    var channel = audio && audio.channels.get(id);
+    return channel && channel.playing ? 1 : 0;
+  },
+
+  // Pausing freezes every source where it is; resuming goes on (once the player has tapped:
+  // browsers start sound only from a gesture).
+  reelbay_js_audio_pause__deps: ['$ReelBayPage'],
+  reelbay_js_audio_pause: function(paused) {
+    var audio = ReelBayPage.audioContext();
+    if (!audio) return;
+    audio.paused = !!paused;
+    if (paused) audio.ctx.suspend();
+    else if (audio.unlocked) audio.ctx.resume();
+  },
+
+  // The page's life: the first tap lets sound start; hiding and closing the page pause the
+  // game and save it (visibilitychange also comes through html5.h; pagehide has no callback
+  // there).
+  reelbay_js_listen_page__deps: ['$ReelBayPage'],
+  reelbay_js_listen_page: function() {
+    var unlock = function() {
+      var audio = ReelBayPage.audioContext();
+      if (!audio) return;
+      audio.unlocked = true;
+      if (!audio.paused) audio.ctx.resume();
+      if (audio.ctx.state === 'running') {
+        ['touchend', 'mouseup', 'keydown'].forEach(function(type) {
+          window.removeEventListener(type, unlock, true);
+        });
+      }
+    };
+    ['touchend', 'mouseup', 'keydown'].forEach(function(type) { window.addEventListener(type, unlock, true); });
+    window.addEventListener('pagehide', function() { Module['_reelbay_page_hidden'](1); });
+    window.addEventListener('pageshow', function(e) { if (e.persisted) Module['_reelbay_page_hidden'](0); });
+  },
+
+  // Copies the player's folder to IndexedDB (after every flush of the store).
+  reelbay_js_sync__deps: ['$ReelBayPage'],
+  reelbay_js_sync: function() { ReelBayPage.sync(null); },
+
+  // A state line for reelbay.lines.
+  reelbay_js_state_line: function(jsonPtr) {
+    var lines = Module['reelbayLines'] || (Module['reelbayLines'] = []);
+    lines.push(JSON.parse(UTF8ToString(jsonPtr)));
+  },
+
+  // The game's log lines go to the console by their level (0 info, 1 warning, 2 error).
+  reelbay_js_log: function(level, textPtr) {
+    var text = UTF8ToString(textPtr);
+    if (level >= 2) console.error(text);
+    else if (level === 1) console.warn(text);
+    else console.log(text);
+  },
+});

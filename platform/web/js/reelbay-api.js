@@ -1,0 +1,92 @@
+// Starts the game on the page's canvas #screen and gives scripts the runner:
+//   const api = await startReelBay({seed: 7, level: 1, autoplay: false, manual: true,
+//                                   input: "10 press 360 900\n", stateEvery: 60});
+//   await api.ready; await api.step(60); api.state().fishesCurrent;
+// Load it before reelbay.js; start it once the web font has loaded.
+(function () {
+  'use strict';
+
+  // The player's folder lives in IndexedDB; the game reads its store only after this first
+  // load has finished, else it would start from defaults and its next save would overwrite
+  // the player's.
+  function loadPlayerFolder(module) {
+    const FS = module.FS;
+    FS.mkdir('/save');
+    FS.mount(module.IDBFS, {}, '/save');
+    module.addRunDependency('reelbay-save');
+    FS.syncfs(true, function (error) {
+      if (error) console.error('reelbay: cannot read the player\'s folder from the browser\'s storage: ' + error);
+      module.removeRunDependency('reelbay-save');
+    });
+  }
+
+  function flag(value) {
+    return value === true || value === 1 || value === '1' || value === 'true';
+  }
+
+  function integer(value, fallback) {
+    if (value === undefined || value === null || value === '') return fallback;
+    const n = Number(value);
+    if (!Number.isInteger(n) || n < 0) throw new Error('reelbay: not a whole number: ' + value);
+    return n;
+  }
+
+  window.startReelBay = async function (opts) {
+    opts = opts || {};
+    const canvas = document.getElementById('screen');
+    const seed = integer(opts.seed, 1);
+    const level = integer(opts.level, 0);
+    const stateEvery = integer(opts.stateEvery, 0);
+    const manual = flag(opts.manual);
+    const autoplay = flag(opts.autoplay);
+    if (opts.botSkill !== undefined && opts.botSkill !== null && opts.botSkill !== '')
+      console.warn('reelbay: botSkill is not part of this build; the bot plays at its one skill');
+
+    // The object handed to createReelBay becomes the module itself.
+    const config = {
+      canvas: canvas,
+      noInitialRun: true,
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.warn(text); },
+      preRun: [function () { loadPlayerFolder(config); }],
+    };
+    const module = await createReelBay(config);
+
+    // The pictures the browser is still drawing are waited for, so a frame handed back by
+    // step() shows all of its art.
+    async function drawn() {
+      await module.reelbayPicturesLoaded();
+      module._reelbay_draw();
+      await module.reelbayPicturesLoaded();
+    }
+
+    const failure = module.ccall('reelbay_start', 'string',
+                                 ['number', 'number', 'number', 'number', 'number', 'string'],
+                                 [seed, level, autoplay ? 1 : 0, manual ? 1 : 0, stateEvery, opts.input || '']);
+    if (failure) throw new Error('reelbay: ' + failure);
+
+    const api = {
+      module: module,
+      ready: drawn(),
+      state: function () { return JSON.parse(module.UTF8ToString(module._reelbay_state())); },
+      step: async function (n) {
+        const steps = n === undefined ? 1 : integer(n, 1);
+        if (!module._reelbay_step(steps)) throw new Error('reelbay: a step failed (see the console)');
+        await drawn();
+      },
+      back: function () { module._reelbay_back(); },
+      flush: function () {
+        module._reelbay_flush();
+        return module.reelbaySync();
+      },
+      measureFrames: async function (n, levelToTime) {
+        const json = module.UTF8ToString(module._reelbay_measure(integer(n, 600), integer(levelToTime, 1)));
+        await drawn();
+        return JSON.parse(json);
+      },
+      get lines() { return module.reelbayLines || (module.reelbayLines = []); },
+    };
+    window.reelbay = api;
+    return api;
+  };
+})();
