@@ -101,16 +101,21 @@ describe("the page on a phone", () => {
             const { page, problems } = await openGame(context, { seed, manual: true });
             await step(page, 60);
             const before = (await state(page)).taps;
-            // The rightmost star on screen stays on it when the map moves left under the finger.
-            const stars = Object.keys(before).filter((name) => name.startsWith("star"));
-            assert.ok(stars.length > 0, `stars are on the map (${Object.keys(before)})`);
-            const star = stars.reduce((a, b) => (before[a][0] >= before[b][0] ? a : b));
+            // The rightmost star on screen stays on it while the map follows the finger left;
+            // let go, the map glides on.
+            const stars = (taps) => Object.keys(taps).filter((name) => name.startsWith("star"));
+            const firstStar = (taps) => Math.min(...stars(taps).map((name) => Number(name.slice(4))));
+            assert.ok(stars(before).length > 0, `stars are on the map (${Object.keys(before)})`);
+            const star = stars(before).reduce((a, b) => (before[a][0] >= before[b][0] ? a : b));
             await drag(page, [620, 640], [160, 640]);
+            const released = (await state(page)).taps;
+            assert.ok(released[star], `${star} is still on the map when the finger lifts`);
+            const moved = before[star][0] - released[star][0];
+            assert.ok(moved > 300, `${star} followed the finger to the left (moved ${moved} design px)`);
             await step(page, 120);
-            const after = (await state(page)).taps;
-            assert.ok(after[star], `${star} is still on the map after the drag`);
-            const moved = before[star][0] - after[star][0];
-            assert.ok(moved > 200, `${star} followed the finger to the left (moved ${moved} design px)`);
+            const glided = (await state(page)).taps;
+            assert.ok(firstStar(glided) > firstStar(released),
+                `the map glides on after the finger lifts (first star on screen ${firstStar(released)}, then ${firstStar(glided)})`);
             assertNoProblems(problems);
         } finally {
             await context.close();
