@@ -32,6 +32,9 @@ describe("the page on a phone", () => {
         const context = await browser.createBrowserContext();
         try {
             const { page, problems } = await openGame(context);
+            const fonts = await page.evaluate(() =>
+                [...document.fonts].filter((face) => face.status === "loaded").map((face) => face.family));
+            assert.ok(fonts.some((family) => family.includes("Comfortaa")), `the page's Comfortaa is loaded (${fonts})`);
             const canvas = await page.evaluate(() => {
                 const screen = document.getElementById("screen");
                 return { width: screen.width, height: screen.height, css: [screen.clientWidth, screen.clientHeight] };
@@ -215,7 +218,11 @@ describe("the page on a phone", () => {
         test("the second load works with the server stopped", async () => {
             const { page, problems } = await openGame(context, { manual: true });
             const online = await state(page);
-            await page.evaluate(() => navigator.serviceWorker.ready);
+            const installed = await page.evaluate(() => Promise.race([
+                navigator.serviceWorker.ready.then(() => true),
+                new Promise((resolve) => setTimeout(() => resolve(false), 20_000)),
+            ]));
+            assert.ok(installed, "the service worker is installed and active");
             await stopServer();
             await page.goto(pageUrl({ manual: true }), { waitUntil: "load" });
             await waitForGame(page);
