@@ -4,44 +4,13 @@
 // downloads (raw, gzip and brotli, as a compressing server would send it), the time to the first
 // frame on a first and on a second (offline-copy) visit, and the frame time of level 50 over 600
 // frames (logic and WebGL submission, measured in the page).
-import { spawn } from "node:child_process";
 import { readFile } from "node:fs/promises";
-import { createServer } from "node:net";
 import path from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { launchBrowser, phone, repoRoot, waitForGame } from "./browser.mjs";
+import { launchBrowser, phone, repoRoot, serveFolder, waitForGame } from "./browser.mjs";
 
 const served = path.join(repoRoot, "build/web");
 const visits = 3;
-
-function freePort() {
-    return new Promise((resolve, reject) => {
-        const probe = createServer();
-        probe.once("error", reject);
-        probe.listen(0, "127.0.0.1", () => {
-            const { port } = probe.address();
-            probe.close(() => resolve(port));
-        });
-    });
-}
-
-async function startServer() {
-    const port = await freePort();
-    const server = spawn("python3", ["-m", "http.server", "--bind", "127.0.0.1", "--directory", served, String(port)], {
-        stdio: "ignore",
-    });
-    const url = `http://127.0.0.1:${port}/`;
-    for (let i = 0; i < 50; ++i) {
-        try {
-            await fetch(url);
-            return { url, stop: () => server.kill() };
-        } catch {
-            await new Promise((resolve) => setTimeout(resolve, 100));
-        }
-    }
-    server.kill();
-    throw new Error(`the static server on ${url} did not answer`);
-}
 
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -59,8 +28,9 @@ async function visit(browser, url, { again = false, options = "" } = {}) {
         await page.setViewport(phone);
         const files = new Set();
         page.on("response", (response) => {
-            const { origin, pathname } = new URL(response.url());
-            if (origin === new URL(url).origin) {
+            // blob: URLs (the pictures the page draws itself) share the origin but are no download.
+            const { protocol, origin, pathname } = new URL(response.url());
+            if (protocol === "http:" && origin === new URL(url).origin) {
                 files.add(pathname === "/" ? "/index.html" : pathname);
             }
         });
@@ -101,7 +71,7 @@ async function downloadSize(files) {
     return { raw, gzip, brotli, rows };
 }
 
-const server = await startServer();
+const server = await serveFolder(served);
 const browser = await launchBrowser();
 try {
     const firstVisits = [];
@@ -114,6 +84,12 @@ try {
     const secondVisits = [];
     for (let i = 0; i < visits; ++i) {
         secondVisits.push((await visit(browser, server.url, { again: true })).ms);
+    }
+    // The service worker fetches the rest of the build on the first visit too, and itself.
+    const worker = await readFile(path.join(served, "sw.js"), "utf8");
+    const cached = [...worker.matchAll(/"([^"]+)": "[0-9a-f]{64}"/g)].map((match) => match[1]);
+    for (const file of ["sw.js", ...cached]) {
+        files.add(`/${file}`);
     }
     const size = await downloadSize(files);
 

@@ -1,8 +1,9 @@
 // What the browser tests share: Debian's headless Chromium as a phone, the page opened with
 // options, touches aimed at design pixels, screenshots decoded to pixels, and the headless game
 // run for comparison.
-import { execFile } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
@@ -43,19 +44,19 @@ export async function launchBrowser() {
 }
 
 // The page's query string from an options object ({seed: 7, manual: true, input: "1 level 1"}).
-export function pageUrl(options = {}) {
+export function pageUrl(options = {}, base = baseUrl) {
     const query = new URLSearchParams();
     for (const [name, value] of Object.entries(options)) {
         query.set(name, value === true ? "1" : value === false ? "0" : String(value));
     }
     const search = query.toString();
-    return search ? `${baseUrl}?${search}` : baseUrl;
+    return search ? `${base}?${search}` : base;
 }
 
 // Opens the game in a new tab of `context` (a browser or a browser context) and waits until
 // its store is loaded and the first frame is drawn. `problems` collects console errors and
 // uncaught exceptions for the whole life of the tab.
-export async function openGame(context, options = {}) {
+export async function openGame(context, options = {}, base = baseUrl) {
     const page = await context.newPage();
     await page.setViewport(phone);
     const problems = [];
@@ -67,7 +68,7 @@ export async function openGame(context, options = {}) {
         }
     });
     page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
-    await page.goto(pageUrl(options), { waitUntil: "load" });
+    await page.goto(pageUrl(options, base), { waitUntil: "load" });
     await waitForGame(page);
     return { page, problems, messages };
 }
@@ -198,4 +199,34 @@ export async function headlessLines({ seed, input, frames, stateEvery, extra = [
     } finally {
         await rm(folder, { recursive: true, force: true });
     }
+}
+
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const probe = createServer();
+        probe.once("error", reject);
+        probe.listen(0, "127.0.0.1", () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+}
+
+// A static server of our own for `folder` on a free port of 127.0.0.1: { url, stop() }.
+export async function serveFolder(folder) {
+    const port = await freePort();
+    const server = spawn("python3", ["-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, String(port)], {
+        stdio: "ignore",
+    });
+    const url = `http://127.0.0.1:${port}/`;
+    for (let i = 0; i < 50; ++i) {
+        try {
+            await fetch(url);
+            return { url, stop: () => server.kill() };
+        } catch {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+    }
+    server.kill();
+    throw new Error(`the static server on ${url} did not answer`);
 }

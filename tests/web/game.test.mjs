@@ -3,12 +3,15 @@
 // over a reload, the second visit offline, and the same session as the headless runner.
 // Run through tests/web/run.sh, which builds the page and serves it.
 import assert from "node:assert/strict";
-import { mkdir, writeFile } from "node:fs/promises";
+import { execFile } from "node:child_process";
+import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import path from "node:path";
+import { promisify } from "node:util";
 import { after, before, describe, test } from "node:test";
 import {
-    baseUrl, designToCss, drag, headlessLines, launchBrowser, openGame, pageUrl, phone, screenPixels, shotDir, state,
-    step, stepUntil, tap, waitForGame,
+    baseUrl, designToCss, drag, headlessLines, launchBrowser, openGame, pageUrl, phone, repoRoot, screenPixels,
+    serveFolder, shotDir, state, step, stepUntil, tap, waitForGame,
 } from "./browser.mjs";
 
 const seed = 7;
@@ -174,6 +177,41 @@ describe("the page on a phone", () => {
         }
     });
 
+    test("a new build replaces the offline copy on the next visit", async () => {
+        // A copy of the build on a server of its own, so it can be rebuilt under the page.
+        const folder = await mkdtemp(path.join(tmpdir(), "reelbay-build-"));
+        const files = await buildFiles();
+        for (const file of [...files, "sw.js"]) {
+            await cp(path.join(repoRoot, "build/web", file), path.join(folder, file));
+        }
+        const server = await serveFolder(folder);
+        const context = await browser.createBrowserContext();
+        try {
+            const cacheNames = (page) => page.evaluate(() => caches.keys());
+            const { page } = await openGame(context, { manual: true }, server.url);
+            await page.evaluate(() => navigator.serviceWorker.ready);
+            const [first] = await cacheNames(page);
+            assert.ok(first?.startsWith("reelbay-"), `the offline copy is cached (${first})`);
+
+            const index = path.join(folder, "index.html");
+            await writeFile(index, (await readFile(index, "utf8")).replace("<title>Reel Bay</title>", "<title>Reel Bay, the next build</title>"));
+            await writeServiceWorker(folder, files);
+            await page.goto(pageUrl({ manual: true }, server.url), { waitUntil: "load" });
+            await page.waitForFunction(async (old) => {
+                const names = await caches.keys();
+                return names.length === 1 && names[0] !== old;
+            }, { timeout: 20_000 }, first);
+
+            await page.goto(pageUrl({ manual: true }, server.url), { waitUntil: "load" });
+            await waitForGame(page);
+            assert.equal(await page.title(), "Reel Bay, the next build", "the visit after the new build shows the new build");
+        } finally {
+            await context.close();
+            server.stop();
+            await rm(folder, { recursive: true, force: true });
+        }
+    });
+
     describe("progress and the offline copy (one browser profile)", () => {
         let context;
         before(async () => {
@@ -323,4 +361,19 @@ async function stopServer() {
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
     assert.fail("the static server still answers");
+}
+
+// The files sw.js of the build in build/web keeps, as the build listed them.
+async function buildFiles() {
+    const worker = await readFile(path.join(repoRoot, "build/web/sw.js"), "utf8");
+    return [...worker.matchAll(/"([^"]+)": "[0-9a-f]{64}"/g)].map((match) => match[1]);
+}
+
+// sw.js written for the files in `folder` as the build writes it.
+async function writeServiceWorker(folder, files) {
+    const page = path.join(repoRoot, "platform/web/page");
+    await promisify(execFile)("cmake", [
+        `-DOUT=${folder}`, `-DTEMPLATE=${path.join(page, "sw.js")}`, `-DFILES=${files.join(";")}`,
+        "-P", path.join(page, "WriteServiceWorker.cmake"),
+    ]);
 }
