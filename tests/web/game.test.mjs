@@ -1,6 +1,7 @@
 // The game in headless Chromium as a phone (390 x 844 CSS px at 3 device pixels each, touch):
 // start, the first frame at the device's pixels, touch on the map, a level won, progress kept
-// over a reload, the second visit offline, and the same session as the headless runner.
+// over a reload, the second visit offline, a new build replacing the offline copy, and the same
+// session as the headless runner.
 // Run through tests/web/run.sh, which builds the page and serves it.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -55,10 +56,10 @@ describe("the page on a phone", () => {
             // The portrait screen is letterboxed into the taller phone: bars above and below,
             // the map between them.
             const top = designToCss([360, 0]).y * 3;
-            assert.ok(top > 100, `a 390 x 844 window letterboxes the 720 x 1280 screen (top ${top})`);
             const bar = shot.pixel(shot.width / 2, top / 2);
-            const bottomBar = shot.pixel(shot.width / 2, shot.height - top / 2);
-            assert.deepEqual(bar, bottomBar, "both bars have one colour");
+            assert.deepEqual(shot.pixel(shot.width / 2, shot.height - top / 2), bar, "both bars have one colour");
+            assert.notDeepEqual(shot.pixel(shot.width / 2, top + 6), bar, "the screen starts where the bar ends");
+            assert.deepEqual(shot.pixel(shot.width / 2, top - 6), bar, "the bar ends where the screen starts");
             const row = [];
             for (let x = 0; x < shot.width; ++x) {
                 row.push(shot.pixel(x, shot.height / 2));
