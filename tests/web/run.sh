@@ -14,12 +14,18 @@ port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0))
 python3 -m http.server --bind 127.0.0.1 --directory build/web "$port" >build/web-server.log 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
+up=0
 for _ in $(seq 50); do
     if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null; then
+        up=1
         break
     fi
     sleep 0.1
 done
+if [ "$up" -ne 1 ]; then
+    echo "run.sh: the static server on port $port did not answer (see build/web-server.log)" >&2
+    exit 1
+fi
 
 export REELBAY_WEB_URL="http://127.0.0.1:$port/"
 export REELBAY_WEB_SERVER_PID="$server"
