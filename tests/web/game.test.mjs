@@ -81,7 +81,8 @@ describe("the page on a phone", () => {
         const context = await browser.createBrowserContext();
         try {
             const cases = [
-                [{ seed: "seven" }, 'page option seed="seven" is not an integer'],
+                [{ seed: "seven" }, 'page option seed="seven" is not a whole number'],
+                [{ level: "-1" }, 'page option level="-1" is not a whole number'],
                 [{ manual: "yes" }, 'page option manual="yes" is not 1 or 0'],
                 [{ botSkill: "" }, 'page option botSkill="" is not a number'],
                 [{ speed: "2" }, 'unknown page option "speed"'],
