@@ -158,25 +158,36 @@ describe("the page on a phone", () => {
     });
 
     test("the same input script and seed play the same session as headless", async () => {
-        const frames = 3600;
         const stateEvery = 60;
-        const input = await tapScript();
-        const headless = await headlessLines({ seed, input, frames, stateEvery });
-
-        const context = await browser.createBrowserContext();
-        try {
-            const { page, problems } = await openGame(context, { seed, manual: true, input, stateEvery });
-            await step(page, frames, 120);
-            const web = await page.evaluate(() => window.reelbay.lines);
-            const report = compareSessions(headless, web);
-            await writeFile(path.join(shotDir, "session-drift.txt"), report.text);
-            console.log(report.text);
-            assert.ok(report.compared >= frames / stateEvery - 1, `compared ${report.compared} seconds`);
-            assert.deepEqual(report.differences, [], "screens and fish counts second by second");
-            assertNoProblems(problems);
-        } finally {
-            await context.close();
+        // Taps only, from the map on; and the bot, which aims at the fish and so turns any
+        // drift of their paths into other taps, on an early and on the last level.
+        const sessions = [
+            { seed, input: await tapScript(), frames: 3600 },
+            { seed: 11, input: "1 level 25\n", autoplay: true, frames: 3600 },
+            { seed: 3, input: "1 level 50\n", autoplay: true, frames: 3600 },
+        ];
+        const reports = [];
+        for (const { seed: sessionSeed, input, autoplay = false, frames } of sessions) {
+            const headless = await headlessLines({
+                seed: sessionSeed, input, frames, stateEvery, extra: autoplay ? ["--autoplay"] : [],
+            });
+            const context = await browser.createBrowserContext();
+            try {
+                const { page, problems } = await openGame(context, { seed: sessionSeed, manual: true, autoplay, input, stateEvery });
+                await step(page, frames, 600);
+                const web = await page.evaluate(() => window.reelbay.lines);
+                const report = compareSessions(headless, web, `seed ${sessionSeed}, ${autoplay ? "the bot, " : ""}${input.split("\n").length - 1} input lines`);
+                reports.push(report);
+                assert.ok(report.compared >= frames / stateEvery - 1, `compared ${report.compared} seconds`);
+                assertNoProblems(problems);
+            } finally {
+                await context.close();
+            }
         }
+        const text = reports.map((report) => report.text).join("");
+        await writeFile(path.join(shotDir, "session-drift.txt"), text);
+        console.log(text);
+        assert.deepEqual(reports.flatMap((report) => report.differences), [], "screens and fish counts second by second");
     });
 
     test("a new build replaces the offline copy on the next visit", async () => {
@@ -309,7 +320,7 @@ async function tapScript() {
 
 // Compares two runs line by line on the frames both recorded: the screen and the fish counts
 // must agree; positions may drift by floating point, and the report says by how much.
-function compareSessions(headless, web) {
+function compareSessions(headless, web, session) {
     const byFrame = new Map(web.map((line) => [line.frame, line]));
     const differences = [];
     const drift = { bearPosition: 0, hookPosition: 0, angle: 0 };
@@ -331,7 +342,7 @@ function compareSessions(headless, web) {
         }
     }
     const text = [
-        `${baseUrl}: ${compared} state lines compared (seed ${seed})`,
+        `${session}: ${compared} state lines compared`,
         `largest drift: bearPosition ${drift.bearPosition}, hookPosition ${drift.hookPosition}, angle ${drift.angle}`,
         ...differences,
         "",
