@@ -137,10 +137,10 @@ WebGame::WebGame(std::filesystem::path data, std::filesystem::path save)
 WebGame::~WebGame() = default;
 
 bool WebGame::Start(const Options& options, std::string& error) {
-    manual = options.manual;
     LevelCatalogue levels;
     if (!levels.LoadFromFile(dataRoot / "levels" / "levels.json", &error))
         return false;
+    highestLevel = levels.HighestLevel();
     if (options.level < 0 || options.level > levels.HighestLevel()) {
         error = "level " + std::to_string(options.level) + ": the levels are 1 to " +
                 std::to_string(levels.HighestLevel());
@@ -318,6 +318,13 @@ void WebGame::SyncIfSaved() {
 }
 
 std::string WebGame::MeasureFrames(int frames, int level) {
+    // A level starts as the script's do, at the end of a frame the scene has already run.
+    if (level < 1 || level > highestLevel)
+        return nlohmann::json{{"error", "level " + std::to_string(level) + ": the levels are 1 to " +
+                                            std::to_string(highestLevel)}}
+            .dump();
+    if (engine->GetTime().FrameCount() == 0)
+        StepOnce();
     scene->StartLevel(level);
     SessionState& session = SessionOf(*engine);
     for (int i = 0; i < 600 && !(session.uiState == UIStates::Game && session.currentLevel == level); ++i)

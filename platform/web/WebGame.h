@@ -28,7 +28,7 @@ public:
         uint64_t seed = 1;
         int level = 0; // start this level at once (0: the map)
         bool autoplay = false;
-        bool manual = false;
+        bool manual = false;     // no animation frames: only Step advances the game
         uint64_t stateEvery = 0; // state lines for reelbay.lines
         std::string input;       // an input script's text
     };
@@ -59,11 +59,8 @@ public:
     // it goes to the background.
     void SetHidden(bool hidden);
     // Starts `level`, waits until it plays, then times `frames` steps with their draws; JSON
-    // {"meanMs", "p95Ms", "maxMs"}.
+    // {"meanMs", "p95Ms", "maxMs"}, or {"error"} for a level there is not.
     std::string MeasureFrames(int frames, int level);
-
-    Engine& GetEngine() { return *engine; }
-    bool Manual() const { return manual; }
 
 private:
     void ListenToInput();
@@ -83,7 +80,7 @@ private:
     WebRenderer renderer;
     Letterbox box;
     FixedStepClock clock;
-    bool manual = false;
+    int highestLevel = 0;
     bool hidden = false;
     bool releaseEscape = false;
     bool stepFailed = false;

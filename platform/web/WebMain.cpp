@@ -67,6 +67,7 @@ EMSCRIPTEN_KEEPALIVE const char* reelbay_start(double seed, int level, int autop
     answer.clear();
     if (!game->Start(options, answer)) {
         Log::Error("reelbay: {}", answer);
+        game.reset(); // nothing half-built answers the page's later calls
         return answer.c_str();
     }
     if (!options.manual)

@@ -22,7 +22,7 @@ class WebMixer final : public Mixer {
 public:
     using Render = std::function<SoundClipPtr(const SoundClip&)>;
 
-    explicit WebMixer(Render render) : render(std::move(render)) {}
+    explicit WebMixer(Render renderClip) : render(std::move(renderClip)) {}
     ~WebMixer() override;
 
     // Renders one clip that is waited for and starts its plays. Call once a display frame.

@@ -8,7 +8,8 @@ mergeInto(LibraryManager.library, {
   $ReelBayPage__postset:
       "ReelBayPage.pictures = new Map(); ReelBayPage.pending = new Set(); ReelBayPage.texts = new Map();" +
       "Module['reelbayPicturesLoaded'] = function() { return Promise.all(Array.from(ReelBayPage.pending)); };" +
-      "Module['reelbaySync'] = function() { return new Promise(function(done) { ReelBayPage.sync(done); }); };",
+      "Module['reelbaySync'] = function() { return new Promise(function(done) { ReelBayPage.sync(done); }); };" +
+      "Module['reelbayAudioState'] = function() { return ReelBayPage.audio ? ReelBayPage.audio.ctx.state : 'none'; };",
   $ReelBayPage: {
     pictures: null,       // Map "name@side" -> texture id (0 while loading, -1 when it failed)
     pending: null,        // Set of the promises of pictures still loading

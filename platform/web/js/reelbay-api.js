@@ -9,13 +9,15 @@
   // The player's folder lives in IndexedDB; the game reads its store only after this first
   // load has finished, else it would start from defaults and its next save would overwrite
   // the player's.
-  function loadPlayerFolder(module) {
+  function loadPlayerFolder(module, timings) {
     const FS = module.FS;
+    timings.storageLoadStart = performance.now();
     FS.mkdir('/save');
     FS.mount(module.IDBFS, {}, '/save');
     module.addRunDependency('reelbay-save');
     FS.syncfs(true, function (error) {
       if (error) console.error('reelbay: cannot read the player\'s folder from the browser\'s storage: ' + error);
+      timings.storageLoadEnd = performance.now();
       module.removeRunDependency('reelbay-save');
     });
   }
@@ -42,15 +44,18 @@
     if (opts.botSkill !== undefined && opts.botSkill !== null && opts.botSkill !== '')
       console.warn('reelbay: botSkill is not part of this build; the bot plays at its one skill');
 
+    // When each part of the start-up ended (performance.now() milliseconds), for the benchmark.
+    const timings = {begin: performance.now()};
     // The object handed to createReelBay becomes the module itself.
     const config = {
       canvas: canvas,
       noInitialRun: true,
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
-      preRun: [function () { loadPlayerFolder(config); }],
+      preRun: [function () { loadPlayerFolder(config, timings); }],
     };
     const module = await createReelBay(config);
+    timings.moduleReady = performance.now();
 
     // The pictures the browser is still drawing are waited for, so a frame handed back by
     // step() shows all of its art.
@@ -64,10 +69,12 @@
                                  ['number', 'number', 'number', 'number', 'number', 'string'],
                                  [seed, level, autoplay ? 1 : 0, manual ? 1 : 0, stateEvery, opts.input || '']);
     if (failure) throw new Error('reelbay: ' + failure);
+    timings.started = performance.now();
 
     const api = {
       module: module,
-      ready: drawn(),
+      timings: timings,
+      ready: drawn().then(function () { timings.firstFrame = performance.now(); }),
       state: function () { return JSON.parse(module.UTF8ToString(module._reelbay_state())); },
       step: async function (n) {
         const steps = n === undefined ? 1 : integer(n, 1);
@@ -82,7 +89,9 @@
       measureFrames: async function (n, levelToTime) {
         const json = module.UTF8ToString(module._reelbay_measure(integer(n, 600), integer(levelToTime, 1)));
         await drawn();
-        return JSON.parse(json);
+        const result = JSON.parse(json);
+        if (result.error) throw new Error('reelbay: measureFrames: ' + result.error);
+        return result;
       },
       get lines() { return module.reelbayLines || (module.reelbayLines = []); },
     };
