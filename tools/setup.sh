@@ -22,7 +22,7 @@ fi
 # page's icons, node runs puppeteer-core against Debian's chromium. npm comes with nodejs where
 # that is not Debian's own package, so it is added only when missing.
 if [ -n "${REELBAY_SETUP_WEB:-}" ]; then
-    packages+=(emscripten node-acorn chromium nodejs librsvg2-bin fonts-comfortaa python3)
+    packages+=(emscripten node-acorn chromium nodejs librsvg2-bin)
     command -v npm >/dev/null || packages+=(npm)
 fi
 
