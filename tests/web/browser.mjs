@@ -22,7 +22,6 @@ export async function launchBrowser() {
     const args = [
         "--enable-unsafe-swiftshader",
         "--use-angle=swiftshader",
-        "--autoplay-policy=no-user-gesture-required",
         "--no-first-run",
         "--no-default-browser-check",
     ];
@@ -60,9 +59,7 @@ export async function openGame(context, options = {}, base = baseUrl) {
     const page = await context.newPage();
     await page.setViewport(phone);
     const problems = [];
-    const messages = [];
     page.on("console", (message) => {
-        messages.push(`${message.type()}: ${message.text()}`);
         if (message.type() === "error") {
             problems.push(`console error: ${message.text()}`);
         }
@@ -70,7 +67,7 @@ export async function openGame(context, options = {}, base = baseUrl) {
     page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
     await page.goto(pageUrl(options, base), { waitUntil: "load" });
     await waitForGame(page);
-    return { page, problems, messages };
+    return { page, problems };
 }
 
 export async function waitForGame(page) {
