@@ -18,8 +18,6 @@ SDL_Color ToColor(Rgba c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// The soft grey of art that is missing: visible, but never mistaken for finished art.
-constexpr Rgba kPlaceholder{0.72f, 0.74f, 0.78f, 0.85f};
 // Bars around the letterboxed screen: the deep sea.
 constexpr Rgba kBars{0.024f, 0.22f, 0.42f, 1.0f};
 
@@ -149,93 +147,18 @@ bool FrameRenderer::CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], S
     return drawn;
 }
 
-void FrameRenderer::DrawQuad(const reelbay::DrawQuad& quad, const Engine& engine, const Letterbox& box) {
-    if (quad.color.a <= 0.0f)
-        return;
-    const Camera& camera = engine.GetCamera();
-    float x0 = -quad.pivot.x * quad.size.x, x1 = (1.0f - quad.pivot.x) * quad.size.x;
-    float y0 = -quad.pivot.y * quad.size.y, y1 = (1.0f - quad.pivot.y) * quad.size.y;
-    auto toOutput = [&](float lx, float ly) {
-        Vec2 world = quad.transform.Apply({lx, ly});
-        Vec3 screen = camera.WorldToScreen({world.x, world.y, 0.0f});
-        // The engine's screen is y up from the bottom; SDL's is y down from the top.
-        return box.DesignToOutput({screen.x, static_cast<float>(camera.PixelHeight()) - screen.y});
-    };
-    Vec2 corners[4] = {toOutput(x0, y1), toOutput(x1, y1), toOutput(x1, y0), toOutput(x0, y0)};
-    Vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
-    float longSide = std::max(std::hypot(across.x, across.y), std::hypot(down.x, down.y));
-    if (longSide < 0.25f)
-        return;
-    if (SDL_Texture* texture = art->Get(quad.image, longSide)) {
-        Textured(texture, corners, quad.color, quad.flipX, quad.flipY);
-        return;
-    }
-    // Missing art: a soft grey rounded box over the quad, so the scene still reads.
-    std::vector<Vec2> outline = RoundedRect(0, 0, 1, 1, 0.18f);
-    for (Vec2& p : outline) {
-        Vec2 top = corners[0] + across * p.x;
-        p = top + down * p.y;
-    }
-    Rgba c = kPlaceholder;
-    c.a *= quad.color.a;
-    FillPolygon(outline, c);
+FrameCanvas::Picture FrameRenderer::DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4],
+                                                Rgba color, bool flipX, bool flipY) {
+    SDL_Texture* texture = art->Get(name, pixels);
+    if (!texture)
+        return Picture::Missing;
+    Textured(texture, corners, color, flipX, flipY);
+    return Picture::Drawn;
 }
 
-void FrameRenderer::DrawElement(const UiElement& element, const Letterbox& box) {
-    if (!element.IsDisplayed())
-        return;
-    const UiStyle& style = element.ResolvedStyle();
-    float opacity = element.VisualOpacity();
-    UiRect rect = element.VisualRect();
-    UiRect layoutBox = element.Box();
-    float visualScale = layoutBox.width > 0 ? rect.width / layoutBox.width : 1.0f;
-    Vec2 topLeft = box.DesignToOutput({rect.x, rect.y});
-    float w = rect.width * box.scale, h = rect.height * box.scale;
-    float radius = style.borderRadius * visualScale * box.scale;
-    if (opacity > 0.0f && w > 0.0f && h > 0.0f) {
-        Rgba fill = style.backgroundColor;
-        fill.a *= opacity;
-        auto outer = RoundedRect(topLeft.x, topLeft.y, w, h, radius, style.rotate);
-        FillPolygon(outer, fill);
-        if (!style.backgroundImage.empty()) {
-            if (SDL_Texture* texture = art->Get(style.backgroundImage, std::max(w, h))) {
-                auto frameCorners = RoundedRect(topLeft.x, topLeft.y, w, h, 0.0f, style.rotate, 0);
-                // RoundedRect with no radius starts at the top-right and runs clockwise.
-                Vec2 corners[4] = {frameCorners[3], frameCorners[0], frameCorners[1], frameCorners[2]};
-                Textured(texture, corners, {1, 1, 1, opacity}, false, false);
-            } else if (fill.a <= 0.0f) {
-                Rgba c = kPlaceholder;
-                c.a *= opacity;
-                FillPolygon(outer, c);
-            }
-        }
-        float border = style.borderWidth * visualScale * box.scale;
-        if (border > 0.0f && style.borderColor.a > 0.0f) {
-            Rgba edge = style.borderColor;
-            edge.a *= opacity;
-            auto inner = RoundedRect(topLeft.x + border, topLeft.y + border, std::max(0.0f, w - 2 * border),
-                                     std::max(0.0f, h - 2 * border), std::max(0.0f, radius - border), 0.0f);
-            if (style.rotate != 0.0f)
-                inner = RoundedRect(topLeft.x + border, topLeft.y + border, std::max(0.0f, w - 2 * border),
-                                    std::max(0.0f, h - 2 * border), std::max(0.0f, radius - border),
-                                    style.rotate);
-            FillRing(outer, inner, edge);
-        }
-        if (const auto* label = dynamic_cast<const UiLabel*>(&element); label && !label->Text().empty()) {
-            Rgba color = style.color;
-            color.a *= opacity;
-            text->DrawCentered(label->Text(), style.fontSize * visualScale * box.scale, color, topLeft.x,
-                               topLeft.y, w, h);
-        }
-    }
-    for (const auto& child : element.Children())
-        DrawElement(*child, box);
-}
-
-void FrameRenderer::DrawDocuments(const Engine& engine, const Letterbox& box) {
-    for (UiDocument* doc : FindDocuments(engine))
-        if (doc->Object().ActiveInHierarchy() && doc->Enabled())
-            DrawElement(doc->Layout().Root(), box);
+void FrameRenderer::DrawTextCentered(const std::string& line, float fontSize, Rgba color, float x, float y,
+                                     float w, float h) {
+    text->DrawCentered(line, fontSize, color, x, y, w, h);
 }
 
 void FrameRenderer::DrawOverlay(const Letterbox& box) {
@@ -261,18 +184,7 @@ void FrameRenderer::Draw(const Engine& engine, const Letterbox& box) {
     SDL_Color bars = ToColor(kBars);
     SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(renderer);
-    engine.BuildDrawList(frame);
-    const int uiLayer = engine.SortingLayerIndex("UI");
-    bool uiDrawn = false;
-    for (const auto& quad : frame.quads) {
-        if (!uiDrawn && quad.layer >= uiLayer) {
-            DrawDocuments(engine, box);
-            uiDrawn = true;
-        }
-        DrawQuad(quad, engine, box);
-    }
-    if (!uiDrawn)
-        DrawDocuments(engine, box);
+    PaintFrame(engine, box, frame, *this);
     // The sea ends at the design screen: cover whatever spills onto the bars.
     if (box.offset.x > 0.5f || box.offset.y > 0.5f) {
         int ow = 0, oh = 0;

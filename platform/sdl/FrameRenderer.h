@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DrawList.h"
+#include "platform/common/FramePainter.h"
 #include "platform/common/FrameShapes.h"
 #include "platform/common/Letterbox.h"
 #include "platform/sdl/ArtLibrary.h"
@@ -19,15 +20,12 @@ struct SDL_Vertex;
 namespace reelbay {
 
 class Engine;
-class UiDocument;
-class UiElement;
-class UiLayout;
 
-// Draws one frame of the engine with an SDL renderer: the sprites and skeletons of the draw
-// list (through the art library), the UI documents of the scene over the sorting layers below
-// "UI", the layers from "UI" on (the fade) over them, and the debug overlay on top. Every
-// shape goes through SDL_RenderGeometry, so rotated, skewed and mirrored quads come out right.
-class FrameRenderer {
+// Draws one frame of the engine with an SDL renderer: what PaintFrame paints (the draw list's
+// pictures through the art library, the scene's UI documents), and the debug overlay on top.
+// Every shape goes through SDL_RenderGeometry, so rotated, skewed and mirrored quads come out
+// right.
+class FrameRenderer final : private FrameCanvas {
 public:
     FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& dataRoot);
     ~FrameRenderer();
@@ -48,12 +46,13 @@ public:
     TextRenderer& Text() { return *text; }
 
 private:
-    void DrawQuad(const reelbay::DrawQuad& quad, const Engine& engine, const Letterbox& box);
-    void DrawDocuments(const Engine& engine, const Letterbox& box);
-    void DrawElement(const UiElement& element, const Letterbox& box);
+    Picture DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4], Rgba color, bool flipX,
+                        bool flipY) override;
+    void FillPolygon(const std::vector<Vec2>& points, Rgba color) override;
+    void FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba color) override;
+    void DrawTextCentered(const std::string& line, float fontSize, Rgba color, float x, float y, float w,
+                          float h) override;
     void DrawOverlay(const Letterbox& box);
-    void FillPolygon(const std::vector<Vec2>& points, Rgba color);
-    void FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba color);
     void Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgba color, bool flipX, bool flipY);
     bool CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color, bool flipX, bool flipY);
 

@@ -16,8 +16,7 @@ namespace reelbay {
 
 namespace {
 
-// The same look as the window's renderer.
-constexpr Rgba kPlaceholder{0.72f, 0.74f, 0.78f, 0.85f};
+// The bars around the letterboxed screen: the deep sea, as in the window.
 constexpr Rgba kBars{0.024f, 0.22f, 0.42f, 1.0f};
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 2048;
@@ -177,8 +176,8 @@ int WebRenderer::PictureFor(std::string_view name, float pixels) {
     }
     auto found = pictures.find(name);
     if (found == pictures.end())
-        found = pictures.emplace(std::string(name), Picture{}).first;
-    Picture& picture = found->second;
+        found = pictures.emplace(std::string(name), Raster{}).first;
+    Raster& picture = found->second;
     if (picture.broken)
         return -1;
     if (picture.wanted == 0 ||
@@ -261,8 +260,8 @@ void WebRenderer::Textured(int texture, const Vec2 (&corners)[4], Rgba c, bool f
     Triangle(texture, quad[0], quad[2], quad[3]);
 }
 
-void WebRenderer::DrawText(const std::string& text, float fontSize, Rgba color, float x, float y, float w,
-                           float h) {
+void WebRenderer::DrawTextCentered(const std::string& text, float fontSize, Rgba color, float x, float y,
+                                   float w, float h) {
     int size[2] = {0, 0};
     const int texture = reelbay_js_text_texture(text.c_str(), std::round(fontSize), size);
     if (texture <= 0)
@@ -273,92 +272,15 @@ void WebRenderer::DrawText(const std::string& text, float fontSize, Rgba color, 
     Textured(texture, corners, color, false, false);
 }
 
-void WebRenderer::DrawQuad(const reelbay::DrawQuad& quad, const Engine& engine, const Letterbox& box) {
-    if (quad.color.a <= 0.0f)
-        return;
-    const Camera& camera = engine.GetCamera();
-    float x0 = -quad.pivot.x * quad.size.x, x1 = (1.0f - quad.pivot.x) * quad.size.x;
-    float y0 = -quad.pivot.y * quad.size.y, y1 = (1.0f - quad.pivot.y) * quad.size.y;
-    auto toOutput = [&](float lx, float ly) {
-        Vec2 world = quad.transform.Apply({lx, ly});
-        Vec3 screen = camera.WorldToScreen({world.x, world.y, 0.0f});
-        // The engine's screen is y up from the bottom; the canvas's is y down from the top.
-        return box.DesignToOutput({screen.x, static_cast<float>(camera.PixelHeight()) - screen.y});
-    };
-    Vec2 corners[4] = {toOutput(x0, y1), toOutput(x1, y1), toOutput(x1, y0), toOutput(x0, y0)};
-    Vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
-    float longSide = std::max(std::hypot(across.x, across.y), std::hypot(down.x, down.y));
-    if (longSide < 0.25f)
-        return;
-    const int texture = PictureFor(quad.image, longSide);
-    if (texture > 0) {
-        Textured(texture, corners, quad.color, quad.flipX, quad.flipY);
-        return;
-    }
+FrameCanvas::Picture WebRenderer::DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4],
+                                              Rgba color, bool flipX, bool flipY) {
+    const int texture = PictureFor(name, pixels);
+    if (texture < 0)
+        return Picture::Missing;
     if (texture == 0)
-        return; // the browser is still drawing it
-    // Missing art: a soft grey rounded box over the quad, so the scene still reads.
-    std::vector<Vec2> outline = RoundedRect(0, 0, 1, 1, 0.18f);
-    for (Vec2& p : outline)
-        p = corners[0] + across * p.x + down * p.y;
-    Rgba c = kPlaceholder;
-    c.a *= quad.color.a;
-    FillPolygon(outline, c);
-}
-
-void WebRenderer::DrawElement(const UiElement& element, const Letterbox& box) {
-    if (!element.IsDisplayed())
-        return;
-    const UiStyle& style = element.ResolvedStyle();
-    float opacity = element.VisualOpacity();
-    UiRect rect = element.VisualRect();
-    UiRect layoutBox = element.Box();
-    float visualScale = layoutBox.width > 0 ? rect.width / layoutBox.width : 1.0f;
-    Vec2 topLeft = box.DesignToOutput({rect.x, rect.y});
-    float w = rect.width * box.scale, h = rect.height * box.scale;
-    float radius = style.borderRadius * visualScale * box.scale;
-    if (opacity > 0.0f && w > 0.0f && h > 0.0f) {
-        Rgba fill = style.backgroundColor;
-        fill.a *= opacity;
-        auto outer = RoundedRect(topLeft.x, topLeft.y, w, h, radius, style.rotate);
-        FillPolygon(outer, fill);
-        if (!style.backgroundImage.empty()) {
-            const int texture = PictureFor(style.backgroundImage, std::max(w, h));
-            if (texture > 0) {
-                auto frameCorners = RoundedRect(topLeft.x, topLeft.y, w, h, 0.0f, style.rotate, 0);
-                // RoundedRect with no radius starts at the top-right and runs clockwise.
-                Vec2 corners[4] = {frameCorners[3], frameCorners[0], frameCorners[1], frameCorners[2]};
-                Textured(texture, corners, {1, 1, 1, opacity}, false, false);
-            } else if (texture < 0 && fill.a <= 0.0f) {
-                Rgba c = kPlaceholder;
-                c.a *= opacity;
-                FillPolygon(outer, c);
-            }
-        }
-        float border = style.borderWidth * visualScale * box.scale;
-        if (border > 0.0f && style.borderColor.a > 0.0f) {
-            Rgba edge = style.borderColor;
-            edge.a *= opacity;
-            auto inner =
-                RoundedRect(topLeft.x + border, topLeft.y + border, std::max(0.0f, w - 2 * border),
-                            std::max(0.0f, h - 2 * border), std::max(0.0f, radius - border), style.rotate);
-            FillRing(outer, inner, edge);
-        }
-        if (const auto* label = dynamic_cast<const UiLabel*>(&element); label && !label->Text().empty()) {
-            Rgba color = style.color;
-            color.a *= opacity;
-            DrawText(label->Text(), style.fontSize * visualScale * box.scale, color, topLeft.x, topLeft.y, w,
-                     h);
-        }
-    }
-    for (const auto& child : element.Children())
-        DrawElement(*child, box);
-}
-
-void WebRenderer::DrawDocuments(const Engine& engine, const Letterbox& box) {
-    for (UiDocument* doc : FindDocuments(engine))
-        if (doc->Object().ActiveInHierarchy() && doc->Enabled())
-            DrawElement(doc->Layout().Root(), box);
+        return Picture::Loading;
+    Textured(texture, corners, color, flipX, flipY);
+    return Picture::Drawn;
 }
 
 void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
@@ -380,18 +302,7 @@ void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
     glClear(GL_COLOR_BUFFER_BIT);
     batchTexture = 0;
 
-    engine.BuildDrawList(frame);
-    const int uiLayer = engine.SortingLayerIndex("UI");
-    bool uiDrawn = false;
-    for (const auto& quad : frame.quads) {
-        if (!uiDrawn && quad.layer >= uiLayer) {
-            DrawDocuments(engine, box);
-            uiDrawn = true;
-        }
-        DrawQuad(quad, engine, box);
-    }
-    if (!uiDrawn)
-        DrawDocuments(engine, box);
+    PaintFrame(engine, box, frame, *this);
     // The sea ends at the design screen: cover whatever spills onto the bars.
     const float ow = static_cast<float>(canvasWidth), oh = static_cast<float>(canvasHeight);
     const float right = box.offset.x + box.design.x * box.scale,

@@ -2,6 +2,7 @@
 
 #include "engine/core/DrawList.h"
 #include "engine/math/Rgba.h"
+#include "platform/common/FramePainter.h"
 #include "platform/common/Letterbox.h"
 
 #include <filesystem>
@@ -14,15 +15,13 @@
 namespace reelbay {
 
 class Engine;
-class UiElement;
 
-// Draws one frame of the engine on the page's canvas with WebGL2, as the window's
-// FrameRenderer does with SDL: the sprites and skeletons of the draw list, the scene's UI
-// documents over the sorting layers below "UI", the layers from "UI" on over them, all
-// letterboxed. Every shape is triangles of one shader (a texture times a colour; plain fills
-// use a white texel). Pictures are SVGs the browser rasterises once at the size they are
-// drawn; text is drawn by the page's canvas in the Comfortaa web font.
-class WebRenderer {
+// Draws one frame of the engine on the page's canvas with WebGL2: what PaintFrame paints, as
+// the window's FrameRenderer does with SDL, letterboxed. Every shape is triangles of one
+// shader (a texture times a colour; plain fills use a white texel). Pictures are SVGs the
+// browser rasterises once at the size they are drawn; text is drawn by the page's canvas in
+// the Comfortaa web font.
+class WebRenderer final : private FrameCanvas {
 public:
     explicit WebRenderer(const std::filesystem::path& dataRoot);
     WebRenderer(const WebRenderer&) = delete;
@@ -42,7 +41,7 @@ private:
         float x, y, u, v;
         float r, g, b, a;
     };
-    struct Picture {
+    struct Raster {
         int texture = 0; // 0 until the browser has drawn it
         int side = 0;    // the side of `texture`
         int wanted = 0;  // the side asked of the browser
@@ -51,19 +50,19 @@ private:
     // The texture of picture `name` for `pixels` on its longer side: > 0 drawn, 0 while the
     // browser draws it, -1 when there is no such picture.
     int PictureFor(std::string_view name, float pixels);
-    void DrawQuad(const reelbay::DrawQuad& quad, const Engine& engine, const Letterbox& box);
-    void DrawDocuments(const Engine& engine, const Letterbox& box);
-    void DrawElement(const UiElement& element, const Letterbox& box);
-    void DrawText(const std::string& text, float fontSize, Rgba color, float x, float y, float w, float h);
-    void FillPolygon(const std::vector<Vec2>& points, Rgba color);
-    void FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba color);
+    Picture DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4], Rgba color, bool flipX,
+                        bool flipY) override;
+    void FillPolygon(const std::vector<Vec2>& points, Rgba color) override;
+    void FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba color) override;
+    void DrawTextCentered(const std::string& text, float fontSize, Rgba color, float x, float y, float w,
+                          float h) override;
     void FillRect(float x, float y, float w, float h, Rgba color);
     void Textured(int texture, const Vec2 (&corners)[4], Rgba color, bool flipX, bool flipY);
     void Triangle(int texture, const Vertex& a, const Vertex& b, const Vertex& c);
     void Flush();
 
     std::map<std::string, std::string, std::less<>> files; // picture name -> path under /data
-    std::map<std::string, Picture, std::less<>> pictures;
+    std::map<std::string, Raster, std::less<>> pictures;
     std::set<std::string, std::less<>> reportedMissing;
     float pictureScale = 0.0f;
     DrawList frame;
