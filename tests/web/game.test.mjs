@@ -190,9 +190,10 @@ describe("the page on a phone", () => {
         assert.deepEqual(reports.flatMap((report) => report.differences), [], "screens and fish counts second by second");
     });
 
-    test("a new build replaces the offline copy on the next visit", async () => {
+    test("a new build replaces the offline copy on the next visit, once all of it is there", async () => {
         // A copy of the build on a server of its own, so it can be rebuilt under the page.
         const folder = await mkdtemp(path.join(tmpdir(), "reelbay-build-"));
+        const next = await mkdtemp(path.join(tmpdir(), "reelbay-next-build-"));
         const files = await buildFiles();
         for (const file of [...files, "sw.js"]) {
             await cp(path.join(repoRoot, "build/web", file), path.join(folder, file));
@@ -201,27 +202,50 @@ describe("the page on a phone", () => {
         const context = await browser.createBrowserContext();
         try {
             const cacheNames = (page) => page.evaluate(() => caches.keys());
+            const visit = async (page) => {
+                await page.goto(pageUrl({ manual: true }, server.url), { waitUntil: "load" });
+                await waitForGame(page);
+                // The browser looks for a new sw.js on a visit, in its own time: here at once, and
+                // whatever install that starts has finished before the test looks.
+                await page.evaluate(async () => {
+                    const registration = await navigator.serviceWorker.getRegistration();
+                    await registration.update();
+                    while (registration.installing) {
+                        await new Promise((resolve) => setTimeout(resolve, 50));
+                    }
+                });
+            };
             const { page } = await openGame(context, { manual: true }, server.url);
             await page.evaluate(() => navigator.serviceWorker.ready);
             const [first] = await cacheNames(page);
             assert.ok(first?.startsWith("reelbay-"), `the offline copy is cached (${first})`);
 
-            const index = path.join(folder, "index.html");
-            await writeFile(index, (await readFile(index, "utf8")).replace("<title>Reel Bay</title>", "<title>Reel Bay, the next build</title>"));
-            await writeServiceWorker(folder, files);
-            await page.goto(pageUrl({ manual: true }, server.url), { waitUntil: "load" });
+            // The next build, published as an upload does it: sw.js first, index.html later.
+            for (const file of files) {
+                await cp(path.join(folder, file), path.join(next, file));
+            }
+            const index = "index.html";
+            const html = await readFile(path.join(next, index), "utf8");
+            await writeFile(path.join(next, index), html.replace("<title>Reel Bay</title>", "<title>Reel Bay, the next build</title>"));
+            await writeServiceWorker(next, files);
+            await cp(path.join(next, "sw.js"), path.join(folder, "sw.js"));
+            await visit(page);
+            assert.deepEqual(await cacheNames(page), [first], "a build not yet all there is not cached");
+            assert.equal(await page.title(), "Reel Bay");
+
+            await cp(path.join(next, index), path.join(folder, index));
+            await visit(page);
             await page.waitForFunction(async (old) => {
                 const names = await caches.keys();
                 return names.length === 1 && names[0] !== old;
             }, { timeout: 20_000 }, first);
-
-            await page.goto(pageUrl({ manual: true }, server.url), { waitUntil: "load" });
-            await waitForGame(page);
+            await visit(page);
             assert.equal(await page.title(), "Reel Bay, the next build", "the visit after the new build shows the new build");
         } finally {
             await context.close();
             server.stop();
             await rm(folder, { recursive: true, force: true });
+            await rm(next, { recursive: true, force: true });
         }
     });
 
