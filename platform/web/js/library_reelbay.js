@@ -4,7 +4,8 @@
 mergeInto(LibraryManager.library, {
   $ReelBayPage__deps: ['$GL', '$FS'],
   // The library's objects are written out as source text, so the tables are made here. Also
-  // what reelbay-api.js waits on: the pictures still loading, and a sync of the player's folder.
+  // what reelbay-api.js waits on (the pictures still loading, a sync of the player's folder)
+  // and the audio context's state, for the page's tests.
   $ReelBayPage__postset:
       "ReelBayPage.pictures = new Map(); ReelBayPage.pending = new Set(); ReelBayPage.texts = new Map();" +
       "Module['reelbayPicturesLoaded'] = function() { return Promise.all(Array.from(ReelBayPage.pending)); };" +
