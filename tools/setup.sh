@@ -19,6 +19,14 @@ if [ -n "${REELBAY_SETUP_FUZZ:-}" ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
 
+# The browser build and its tests (tools/web.sh, tests/web/run.sh): rsvg-convert renders the
+# page's icons, node runs puppeteer-core against Debian's chromium. npm comes with nodejs where
+# that is not Debian's own package, so it is added only when missing.
+if [ -n "${REELBAY_SETUP_WEB:-}" ]; then
+    packages+=(emscripten node-acorn chromium nodejs librsvg2-bin)
+    command -v npm >/dev/null || packages+=(npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -26,17 +34,23 @@ for p in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "setup: installing ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    else
+        echo "setup: missing Debian packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-    echo "setup: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-    echo "setup: missing Debian packages. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
+# The browser tests' npm packages, exactly as tests/web/package-lock.json pins them; the browser
+# is Debian's chromium, so puppeteer never downloads one.
+web_tests="$(dirname "$0")/../tests/web"
+if [ -n "${REELBAY_SETUP_WEB:-}" ] && [ ! -d "$web_tests/node_modules" ]; then
+    echo "setup: npm ci in tests/web"
+    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -1,0 +1,25 @@
+# Writes sw.js from its template: the build's files with the SHA-256 of each, and a version
+# that is a hash of them all. Usage: cmake -DOUT=<served folder> -DTEMPLATE=<sw.js template> -DFILES=<a;b;c> -P ...
+foreach(var OUT TEMPLATE FILES)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "WriteServiceWorker.cmake: ${var} is not set")
+    endif()
+endforeach()
+
+set(digests "")
+set(entries "")
+foreach(file IN LISTS FILES)
+    if(NOT EXISTS "${OUT}/${file}")
+        message(FATAL_ERROR "sw.js: the build has no ${OUT}/${file} to cache")
+    endif()
+    file(SHA256 "${OUT}/${file}" digest)
+    string(APPEND digests "${file} ${digest}\n")
+    string(APPEND entries "\n  \"${file}\": \"${digest}\",")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING "${version}" 0 16 REELBAY_BUILD_VERSION)
+set(REELBAY_BUILD_FILES "${entries}\n")
+
+configure_file("${TEMPLATE}" "${OUT}/sw.js.new" @ONLY)
+file(COPY_FILE "${OUT}/sw.js.new" "${OUT}/sw.js" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}/sw.js.new")
