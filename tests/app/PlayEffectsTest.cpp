@@ -192,8 +192,7 @@ TEST_F(PlayEffects, WhatIsCaughtHangsOnTheHook) {
 // rod tip (the line follows the tip as drawn); at rest the tip is drawn where the rod's rules
 // hold it.
 TEST_F(PlayEffects, ABiteSquashesWhatTookTheHookAndTugsTheRod) {
-    int bites = 0, squashed = 0, tugged = 0, atRest = 0, restFrames = 0;
-    std::map<bool, int> fishBites; // by whether a fish took the hook
+    int bites = 0, fishBites = 0, otherBites = 0, squashed = 0, tugged = 0, atRest = 0, restFrames = 0;
     bool hadFish = false;
     PlayEach(
         {{1, 3}, {7, 11}, {23, 3}, {41, 5}}, 30.0f,
@@ -210,10 +209,11 @@ TEST_F(PlayEffects, ABiteSquashesWhatTookTheHookAndTugsTheRod) {
                 for (const auto& object : game.engine.Objects()) {
                     const auto* pose = object->GetComponent<CatchPose>();
                     if (!pose || !object->ActiveInHierarchy() ||
-                        !((pose->fish && pose->fish->isCatched) || (pose->creature && pose->creature->isCatched)))
+                        !((pose->fish && pose->fish->isCatched) ||
+                          (pose->creature && pose->creature->isCatched)))
                         continue;
                     ++onTheHook;
-                    ++fishBites[pose->fish != nullptr];
+                    ++(pose->fish ? fishBites : otherBites);
                     const DrawQuad body = game.QuadsOf(*pose->animation).back();
                     const float across = Vec2{body.transform.a, body.transform.b}.Length();
                     const float up = Vec2{body.transform.c, body.transform.d}.Length();
@@ -242,8 +242,8 @@ TEST_F(PlayEffects, ABiteSquashesWhatTookTheHookAndTugsTheRod) {
             hadFish = false;
             restFrames = 0;
         });
-    EXPECT_GT(fishBites[true], 6);
-    EXPECT_GT(fishBites[false], 2);
+    EXPECT_GT(fishBites, 6);
+    EXPECT_GT(otherBites, 2);
     EXPECT_EQ(tugged, bites);
     EXPECT_EQ(squashed, bites);
     EXPECT_GT(atRest, 100);
