@@ -188,13 +188,14 @@ TEST_F(PlayEffects, WhatIsCaughtHangsOnTheHook) {
     EXPECT_GT(junkFrames, 20);
 }
 
-// A bite squashes the fish and tugs the rod tip (the line follows the tip as drawn); at rest
-// the tip is drawn where the rod's rules hold it.
-TEST_F(PlayEffects, ABiteSquashesTheFishAndTugsTheRod) {
-    int bites = 0, squashed = 0, tugged = 0, atRest = 0, restFrames = 0;
+// A bite squashes whatever took the hook (a fish, junk, a skate or a tow alike) and tugs the
+// rod tip (the line follows the tip as drawn); at rest the tip is drawn where the rod's rules
+// hold it.
+TEST_F(PlayEffects, ABiteSquashesWhatTookTheHookAndTugsTheRod) {
+    int bites = 0, fishBites = 0, otherBites = 0, squashed = 0, tugged = 0, atRest = 0, restFrames = 0;
     bool hadFish = false;
     PlayEach(
-        {{1, 3}, {7, 11}}, 30.0f,
+        {{1, 3}, {7, 11}, {23, 3}, {41, 5}}, 30.0f,
         [&](PlayedGame& game, int frame) {
             const AnglerState& angler = AnglerOf(game.engine);
             const auto* bear = game.scene.Context().rod->skeletonAnimation;
@@ -204,14 +205,21 @@ TEST_F(PlayEffects, ABiteSquashesTheFishAndTugsTheRod) {
             if (bite) {
                 ++bites;
                 tugged += Pixels(tip, angler.anchorPosition) > 3.0f;
-                for (const auto& object : game.engine.Objects())
-                    if (const auto* pose = object->GetComponent<CatchPose>();
-                        pose && pose->fish && pose->fish->isCatched && object->ActiveInHierarchy()) {
-                        const DrawQuad body = game.QuadsOf(*pose->animation).back();
-                        const float across = Vec2{body.transform.a, body.transform.b}.Length();
-                        const float up = Vec2{body.transform.c, body.transform.d}.Length();
-                        squashed += std::abs(across / up - 1.0f) > 0.15f;
-                    }
+                int onTheHook = 0;
+                for (const auto& object : game.engine.Objects()) {
+                    const auto* pose = object->GetComponent<CatchPose>();
+                    if (!pose || !object->ActiveInHierarchy() ||
+                        !((pose->fish && pose->fish->isCatched) ||
+                          (pose->creature && pose->creature->isCatched)))
+                        continue;
+                    ++onTheHook;
+                    ++(pose->fish ? fishBites : otherBites);
+                    const DrawQuad body = game.QuadsOf(*pose->animation).back();
+                    const float across = Vec2{body.transform.a, body.transform.b}.Length();
+                    const float up = Vec2{body.transform.c, body.transform.d}.Length();
+                    squashed += std::abs(across / up - 1.0f) > 0.15f;
+                }
+                ASSERT_EQ(onTheHook, 1) << "frame " << frame;
             }
             // At rest (from the second frame on: the rod takes its tip again one frame after the
             // line is in) the tip is drawn where the rod's rules hold it.
@@ -222,10 +230,11 @@ TEST_F(PlayEffects, ABiteSquashesTheFishAndTugsTheRod) {
                 ++atRest;
                 ASSERT_LT(Pixels(tip, angler.anchorPosition), 0.01f) << "frame " << frame;
             }
-            // The line starts at the tip as drawn.
+            // The line starts at the tip as drawn (a tow shakes every drawn quad: take it off).
+            const Vec2 shake = game.engine.GetCamera().DrawOffset();
             for (const DrawQuad& q : game.list.quads) {
                 if (q.image == "angler_rope") {
-                    ASSERT_LT(Pixels(q.transform.Apply({0, 0}), tip), 0.5f) << "frame " << frame;
+                    ASSERT_LT(Pixels(q.transform.Apply({0, 0}) - shake, tip), 0.5f) << "frame " << frame;
                 }
             }
         },
@@ -233,9 +242,10 @@ TEST_F(PlayEffects, ABiteSquashesTheFishAndTugsTheRod) {
             hadFish = false;
             restFrames = 0;
         });
-    EXPECT_GT(bites, 3);
+    EXPECT_GT(fishBites, 6);
+    EXPECT_GT(otherBites, 2);
     EXPECT_EQ(tugged, bites);
-    EXPECT_GE(squashed, bites - 1); // a junk bite squashes the junk, not a fish
+    EXPECT_EQ(squashed, bites);
     EXPECT_GT(atRest, 100);
 }
 

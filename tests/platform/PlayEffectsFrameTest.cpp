@@ -5,19 +5,24 @@
 #include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
 #include "game/effects/CatchPose.h"
+#include "game/effects/WaterEffects.h"
 #include "game/session/SessionState.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "tests/platform/FrameProbe.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace reelbay;
 using namespace reelbay::probe;
 
 namespace {
 
-bool Foam(Rgba c) {
-    return c.r > 0.9f && c.g > 0.93f && c.b > 0.95f;
+// The splash's drops: white to pale blue, bright over whatever lies behind them.
+bool SplashDrop(Rgba c) {
+    return c.g > 0.75f && c.b > 0.85f;
 }
 bool Gold(Rgba c) {
     return c.r > 0.75f && c.g > 0.55f && c.g < 0.9f && c.b < 0.4f;
@@ -31,14 +36,17 @@ class PlayEffectsFrameTest : public GameFrameTest {
 protected:
     void SetUp() override {
         GameFrameTest::SetUp();
-        engine = std::make_unique<Engine>(3);
+        Start(1, 3);
+    }
+    void Start(int level, uint64_t seed) {
+        engine = std::make_unique<Engine>(seed);
         scene = std::make_unique<GameScene>(*engine, GameScene::DefaultDataRoot());
         std::string error;
         ASSERT_TRUE(scene->Build(error)) << error;
         frame->Renderer().AttachText(*engine);
         bot = std::make_unique<AutoplayBot>(*engine, *scene->Context().rod);
         engine->Step();
-        scene->StartLevel(1);
+        scene->StartLevel(level);
     }
     void Step() {
         bot->BeforeFrame();
@@ -61,20 +69,45 @@ protected:
     std::unique_ptr<AutoplayBot> bot;
 };
 
-TEST_F(PlayEffectsFrameTest, TheHookSplashesInTheFishHangsAtTheHookAndAPlusOnePops) {
-    const float waterY = 0.42f * engine->GetCamera().HalfHeight();
-    ASSERT_TRUE(Until([&] { return AnglerOf(*engine).rodState == FRodStates::HookDown; }));
-    ASSERT_TRUE(Until([&] { return Hook().y < waterY; }));
-    // Over the water where the line went in.
-    const Vec2 entry = DesignPixel(*engine, {Hook().x, waterY, 0});
-    const UiRect splash{entry.x - 50, entry.y - 70, 100, 70};
-    Render();
-    const int before = CountInk(*frame, splash, Foam);
-    for (int i = 0; i < 4; ++i)
-        Step();
-    Render();
-    EXPECT_GT(CountInk(*frame, splash, Foam), before + 40) << "the splash";
+// The splash is told from what is drawn there anyway (the boat's white rim, the sun, a cloud,
+// the ripple at the boat) by the same frame of the same game played with the water's effects
+// off: the rules play the same without them, so only the effects differ. It is looked for in a
+// band over the water line, above the rings and the boat's ripple, where its bright drops fly
+// up. The hook goes in wherever the bot throws it, by the boat or out in the open.
+TEST_F(PlayEffectsFrameTest, TheHookSplashesWhereItGoesIn) {
+    for (auto [level, seed] : {std::pair{1, 3}, {1, 11}, {7, 3}, {23, 5}}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+        // The band over the water where the line went in, four frames after it did.
+        auto play = [&](bool splashes) {
+            Start(level, seed);
+            for (const auto& object : engine->Objects())
+                if (auto* water = object->GetComponent<WaterEffects>())
+                    water->SetEnabled(splashes);
+            const float waterY = 0.42f * engine->GetCamera().HalfHeight();
+            EXPECT_TRUE(Until([&] { return AnglerOf(*engine).rodState == FRodStates::HookDown; }));
+            EXPECT_TRUE(Until([&] { return Hook().y < waterY; }));
+            const Vec2 entry = DesignPixel(*engine, {Hook().x, waterY, 0});
+            for (int i = 0; i < 4; ++i)
+                Step();
+            Render();
+            std::vector<Rgba> band;
+            for (int y = static_cast<int>(entry.y) - 60; y < static_cast<int>(entry.y) - 14; ++y)
+                for (int x = static_cast<int>(entry.x) - 50; x < static_cast<int>(entry.x) + 50; ++x)
+                    band.push_back(frame->Pixel(x, y));
+            return band;
+        };
+        const std::vector<Rgba> splashed = play(true), still = play(false);
+        ASSERT_EQ(splashed.size(), still.size());
+        int drops = 0;
+        for (size_t i = 0; i < still.size(); ++i) {
+            const Rgba a = splashed[i], b = still[i];
+            drops += SplashDrop(a) && std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f;
+        }
+        EXPECT_GT(drops, 150) << "the splash";
+    }
+}
 
+TEST_F(PlayEffectsFrameTest, TheFishHangsAtTheHookAndAPlusOnePops) {
     ASSERT_TRUE(Until([&] { return AnglerOf(*engine).hasFish; }));
     for (int i = 0; i < 15; ++i)
         Step();
