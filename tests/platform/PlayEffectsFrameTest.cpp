@@ -1,11 +1,13 @@
 // What the play screen's effects put on real frames (SDL's offscreen renderer): the splash
 // where the hook goes in, the fish hanging at the hook, and the "+1" over the bucket.
 #include "app/AutoplayBot.h"
+#include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/SceneObject.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
 #include "game/effects/CatchPose.h"
 #include "game/effects/WaterEffects.h"
+#include "game/sealife/Fish.h"
 #include "game/session/SessionState.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "tests/platform/FrameProbe.h"
@@ -26,10 +28,6 @@ bool SplashDrop(Rgba c) {
 }
 bool Gold(Rgba c) {
     return c.r > 0.75f && c.g > 0.55f && c.g < 0.9f && c.b < 0.4f;
-}
-// The yellow of the first small fish, its shaded belly included.
-bool FishYellow(Rgba c) {
-    return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f;
 }
 
 class PlayEffectsFrameTest : public GameFrameTest {
@@ -107,20 +105,51 @@ TEST_F(PlayEffectsFrameTest, TheHookSplashesWhereItGoesIn) {
     }
 }
 
+constexpr int kDesignWidth = 720, kDesignHeight = 1280;
+
 TEST_F(PlayEffectsFrameTest, TheFishHangsAtTheHookAndAPlusOnePops) {
-    ASSERT_TRUE(Until([&] { return AnglerOf(*engine).hasFish; }));
+    // The first fish (not junk) that takes the hook, whatever its kind.
+    const CatchPose* hooked = nullptr;
+    ASSERT_TRUE(Until([&] {
+        for (const auto& object : engine->Objects())
+            if (const auto* pose = object->GetComponent<CatchPose>();
+                pose && pose->fish && pose->fish->isCatched && object->ActiveInHierarchy())
+                hooked = pose;
+        return hooked != nullptr;
+    }));
     for (int i = 0; i < 15; ++i)
         Step();
+    // The fish's pixels are those that change when only its skeleton is left out of the frame.
     Render();
-    // The fish hangs nose up under the hook's bend: its yellow fills a narrow column below
-    // the bend and little lies beside it.
+    std::vector<Rgba> withFish;
+    for (int y = 0; y < kDesignHeight; ++y)
+        for (int x = 0; x < kDesignWidth; ++x)
+            withFish.push_back(frame->Pixel(x, y));
+    hooked->animation->SetEnabled(false);
+    Render();
+    hooked->animation->SetEnabled(true);
+    // Where the fish's pixels lie around the hook.
     const Vec2 bend =
         DesignPixel(*engine, {CatchPose::HookBend(*engine).x, CatchPose::HookBend(*engine).y, 0});
-    const int below = CountInk(*frame, {bend.x - 9, bend.y + 4, 18, 36}, FishYellow);
-    const int beside = CountInk(*frame, {bend.x - 60, bend.y - 12, 45, 24}, FishYellow) +
-                       CountInk(*frame, {bend.x + 15, bend.y - 12, 45, 24}, FishYellow);
-    EXPECT_GT(below, 150) << "the fish under the hook";
-    EXPECT_LT(beside, 20) << "the fish beside the hook";
+    int left = kDesignWidth, right = -1, top = kDesignHeight, bottom = -1;
+    for (int y = std::max(0, static_cast<int>(bend.y) - 150);
+         y < std::min(kDesignHeight, static_cast<int>(bend.y) + 150); ++y)
+        for (int x = std::max(0, static_cast<int>(bend.x) - 150);
+             x < std::min(kDesignWidth, static_cast<int>(bend.x) + 150); ++x) {
+            const Rgba a = withFish[static_cast<size_t>(y * kDesignWidth + x)], b = frame->Pixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    ASSERT_GE(right, left) << "the hooked fish is drawn near the hook";
+    // It hangs nose up from the hook's bend: taller than wide, its mouth at the bend, and its
+    // body under it (a fish held level under the hook is wider than tall).
+    const float width = static_cast<float>(right - left), height = static_cast<float>(bottom - top);
+    EXPECT_GT(height, 1.3f * width) << "the fish hangs nose up";
+    EXPECT_NEAR(static_cast<float>(top), bend.y, 12.0f) << "its mouth at the hook's bend";
+    EXPECT_TRUE(static_cast<float>(left) < bend.x && bend.x < static_cast<float>(right))
+        << "its body under the hook";
 
     const int count = SessionOf(*engine).fishesCurrent;
     ASSERT_TRUE(Until([&] { return SessionOf(*engine).fishesCurrent > count; }));
