@@ -1,8 +1,11 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "game/session/GameState.h"
+#include "game/session/SessionState.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -13,6 +16,18 @@ bool IsInput(const ScriptEvent& e) {
     return e.kind != ScriptEvent::Kind::Level && e.kind != ScriptEvent::Kind::Call;
 }
 } // namespace
+
+std::function<void()> BotAndClock(Engine& engine, AutoplayBot* bot, std::optional<float> timeLeft) {
+    return [&engine, bot, timeLeft, timeLeftSet = false]() mutable {
+        SessionState& session = SessionOf(engine);
+        if (timeLeft && !timeLeftSet && session.uiState == UIStates::Game) {
+            session.gameTime = std::max(0.0f, session.maxGameTime - *timeLeft);
+            timeLeftSet = true;
+        }
+        if (bot)
+            bot->BeforeFrame();
+    };
+}
 
 void HeadlessRunner::SetStateReport(uint64_t everyFrames, std::function<void(uint64_t)> callback) {
     reportEvery = everyFrames;

@@ -5,11 +5,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace reelbay {
 
+class AutoplayBot;
 class GameScene;
+
+// The before-frame hook of a played run: the bot (if any) plays, and the first level that
+// starts gets `timeLeft` seconds on its clock, if given (the test-only --time-left).
+std::function<void()> BotAndClock(Engine& engine, AutoplayBot* bot, std::optional<float> timeLeft);
 
 // Steps an engine frame by frame, feeding a scripted input, the bot and the frame's hooks,
 // and printing state lines. Headless it runs as fast as it can (tests, benchmarks and bug

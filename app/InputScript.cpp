@@ -81,6 +81,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     return script;
 }
 
+void InputScript::StartLevelFirst(int level) {
+    ScriptEvent start;
+    start.frame = 1;
+    start.kind = ScriptEvent::Kind::Level;
+    start.level = level;
+    events.insert(events.begin(), start);
+}
+
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, int highestLevel,
                                              std::string& error) {
     // A folder or a FIFO is not a script, and an empty name is not a file: all refused.

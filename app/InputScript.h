@@ -34,6 +34,9 @@ struct InputScript {
                                             int highestLevel, std::string& error);
     static std::optional<InputScript> Load(const std::filesystem::path& file, int highestLevel,
                                            std::string& error);
+
+    // Puts a start of `level` in the first frame, before the script's own events (--level).
+    void StartLevelFirst(int level);
 };
 
 } // namespace reelbay

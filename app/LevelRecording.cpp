@@ -29,25 +29,14 @@ bool RecordLevel(const LevelRecordingOptions& options, LevelRecording& recording
         if (!scene.Build(error))
             return false;
 
-        ScriptEvent start;
-        start.frame = 1;
-        start.kind = ScriptEvent::Kind::Level;
-        start.level = options.level;
+        InputScript script;
+        script.StartLevelFirst(options.level);
         HeadlessRunner runner(engine, &scene);
-        runner.SetScript(InputScript{{start}});
+        runner.SetScript(std::move(script));
         std::unique_ptr<AutoplayBot> bot;
         if (!options.idle)
             bot = std::make_unique<AutoplayBot>(engine, *scene.Context().rod);
-        bool timeLeftSet = false;
-        runner.SetBeforeFrame([&] {
-            SessionState& session = SessionOf(engine);
-            if (options.timeLeft && !timeLeftSet && session.uiState == UIStates::Game) {
-                session.gameTime = std::max(0.0f, session.maxGameTime - *options.timeLeft);
-                timeLeftSet = true;
-            }
-            if (bot)
-                bot->BeforeFrame();
-        });
+        runner.SetBeforeFrame(BotAndClock(engine, bot.get(), options.timeLeft));
 
         const auto frames = static_cast<uint64_t>(options.seconds / Time::kDefaultFrameTime);
         const auto framesAfterResult =

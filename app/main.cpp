@@ -196,13 +196,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (options.level > 0) {
-        ScriptEvent start;
-        start.frame = 1;
-        start.kind = ScriptEvent::Kind::Level;
-        start.level = options.level;
-        script.events.insert(script.events.begin(), start);
-    }
+    if (options.level > 0)
+        script.StartLevelFirst(options.level);
     // One runner steps the game's frames in the window and headless alike: the script, the
     // bot, the state lines and the screenshots behave the same in both.
     HeadlessRunner runner(engine, &scene);
@@ -211,16 +206,7 @@ int main(int argc, char** argv) {
     if (options.autoplay)
         bot = std::make_unique<AutoplayBot>(engine, *scene.Context().rod, BalanceSkills(options).front(),
                                             options.seed);
-    bool timeLeftSet = false;
-    runner.SetBeforeFrame([&] {
-        SessionState& session = SessionOf(engine);
-        if (options.timeLeft && !timeLeftSet && session.uiState == UIStates::Game) {
-            session.gameTime = std::max(0.0f, session.maxGameTime - *options.timeLeft);
-            timeLeftSet = true;
-        }
-        if (bot)
-            bot->BeforeFrame();
-    });
+    runner.SetBeforeFrame(BotAndClock(engine, bot.get(), options.timeLeft));
     if (options.stateEvery > 0)
         runner.SetStateReport(options.stateEvery, [&](uint64_t frame) {
             std::cout << StateReport(frame, engine, scene).dump() << std::endl;

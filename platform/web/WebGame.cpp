@@ -185,13 +185,8 @@ bool WebGame::Start(const Options& options, std::string& error) {
         return false;
     renderer.AttachText(*engine);
 
-    if (options.level > 0) {
-        ScriptEvent start;
-        start.frame = 1;
-        start.kind = ScriptEvent::Kind::Level;
-        start.level = options.level;
-        script.events.insert(script.events.begin(), start);
-    }
+    if (options.level > 0)
+        script.StartLevelFirst(options.level);
     runner = std::make_unique<HeadlessRunner>(*engine, scene.get());
     runner->SetScript(std::move(script));
     if (options.autoplay)
