@@ -69,8 +69,21 @@ mergeInto(LibraryManager.library, {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return null;
         var ctx = new Context();
+        // The desktop's master bus (engine/audio/MasterBus.h): the sum is driven up by +2 dB
+        // (kDrive) and a peak limiter holds it at −1.5 dBFS (kCeiling), so the mix reads about
+        // −16 LUFS here too and a crowded moment does not clip.
         var master = ctx.createGain();
-        master.connect(ctx.destination);
+        var drive = ctx.createGain();
+        drive.gain.value = 1.2589;
+        var limiter = ctx.createDynamicsCompressor();
+        limiter.threshold.value = -1.5;
+        limiter.knee.value = 0;
+        limiter.ratio.value = 20;
+        limiter.attack.value = 0.0015;
+        limiter.release.value = 0.1;
+        master.connect(drive);
+        drive.connect(limiter);
+        limiter.connect(ctx.destination);
         page.audio = {ctx: ctx, master: master, buffers: new Map(), channels: new Map(), paused: false};
       }
       return page.audio;
