@@ -5,15 +5,6 @@
 
 namespace reelbay::JsonRecord::detail {
 
-std::string Describe(const nlohmann::json::exception& e) {
-    std::string what = e.what();
-    if (what.rfind("[json.exception", 0) == 0) {
-        if (auto end = what.find("] "); end != std::string::npos)
-            what.erase(0, end + 2);
-    }
-    return what;
-}
-
 bool IsInt32(const nlohmann::json& value) {
     if (value.is_number_unsigned())
         return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());

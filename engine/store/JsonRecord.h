@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/store/JsonObjectText.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reelbay {
 
@@ -19,59 +22,66 @@ std::string ToJson(const T& record) {
 }
 
 namespace detail {
-// The library's message without its "[json.exception.type_error.302] " prefix.
-std::string Describe(const nlohmann::json::exception& e);
 // Whether `value` is a whole number that fits 32 bits.
 bool IsInt32(const nlohmann::json& value);
 } // namespace detail
 
-// Parses `text` into `out`. On failure `out` is left exactly as it was, and `error` (when given)
-// gets one line naming the place: the line and column of a syntax error, or the member whose
-// value does not fit the record.
+// Reads `text` into `out` member by member, so one bad member costs only itself: a member of
+// the wrong type, a number that is not a 32-bit whole number where the record holds one, or a
+// value the JSON library cannot read at all (1e400, bytes that are not UTF-8, a lone "\ud800")
+// keeps the record's initial value and gets one line in `problems` naming it; the others are
+// read. Members the record does not have are ignored, readable or not. Returns true when
+// every member was read. A text that is not a JSON object leaves `out` as it was and returns
+// false with one line naming the place (the line and column of a syntax error).
 template <class T>
-bool FromJson(std::string_view text, T& out, std::string* error = nullptr) {
-    auto fail = [&](std::string message) {
-        if (error)
-            *error = std::move(message);
-        return false;
+bool FromJson(std::string_view text, T& out, std::vector<std::string>* problems = nullptr) {
+    auto report = [&](std::string line) {
+        if (problems)
+            problems->push_back(std::move(line));
     };
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        return fail("record is not valid JSON: " + detail::Describe(e));
+    const JsonObjectText read = JsonObjectText::Read(text);
+    if (!read.IsObject()) {
+        report(read.otherType.empty() ? "record is not valid JSON: " + read.syntaxError
+                                      : "record is a JSON " + read.otherType + ", not an object");
+        return false;
     }
-    if (!json.is_object())
-        return fail(std::string("record is a JSON ") + json.type_name() + ", not an object");
-    // A whole-number member must be given a whole number that fits 32 bits: the library would
-    // convert 2.5 or -2e17 to an int without a word (and out of range, with undefined results).
     const nlohmann::json defaults = T{};
-    for (const auto& [key, value] : json.items()) {
-        if (!defaults.contains(key) || !defaults[key].is_number_integer() || !value.is_number())
+    auto named = [](const std::string& key) {
+        return "record member " +
+               nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    bool clean = true;
+    for (const JsonObjectText::Unreadable& bad : read.unreadable) {
+        if (!defaults.contains(bad.key))
             continue;
-        if (!detail::IsInt32(value))
-            return fail("record member \"" + key + "\": " + value.dump() + " is not a 32-bit whole number");
+        clean = false;
+        report(named(bad.key) + ": " + bad.why);
     }
-    try {
-        T record = json.get<T>();
-        out = std::move(record);
-        return true;
-    } catch (const nlohmann::json::exception& e) {
-        // The library does not say which member failed, so find it: swap each member of the
-        // text, one at a time, into a default record's JSON and see which one throws.
-        for (const auto& [key, value] : json.items()) {
-            if (!defaults.contains(key))
-                continue;
-            nlohmann::json probe = defaults;
-            probe[key] = value;
-            try {
-                (void)probe.get<T>();
-            } catch (const nlohmann::json::exception& memberError) {
-                return fail("record member \"" + key + "\": " + detail::Describe(memberError));
-            }
+    nlohmann::json accepted = defaults;
+    for (const auto& [key, value] : read.members) {
+        if (!defaults.contains(key))
+            continue;
+        // The library would convert 2.5 or -2e17 to an int without a word (and out of range,
+        // with undefined results).
+        if (defaults[key].is_number_integer() && value.is_number() && !detail::IsInt32(value)) {
+            clean = false;
+            report(named(key) + ": " + value.dump() + " is not a 32-bit whole number");
+            continue;
         }
-        return fail("record: " + detail::Describe(e));
+        // The library does not say which member of a record failed, so each is tried alone
+        // in a default record.
+        nlohmann::json probe = defaults;
+        probe[key] = value;
+        try {
+            (void)probe.get<T>();
+            accepted[key] = value;
+        } catch (const nlohmann::json::exception& e) {
+            clean = false;
+            report(named(key) + ": " + JsonObjectText::Describe(e));
+        }
     }
+    out = accepted.get<T>();
+    return clean;
 }
 
 } // namespace JsonRecord

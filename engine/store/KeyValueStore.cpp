@@ -2,7 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/store/JsonRecord.h"
+#include "engine/store/JsonObjectText.h"
 
 #include <cerrno>
 #include <chrono>
@@ -91,7 +91,7 @@ void CommitMarker(const char* where) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-using Values = std::map<std::string, std::variant<int32_t, std::string>, std::less<>>;
+using Values = std::map<std::string, KeyValueStore::Value, std::less<>>;
 
 // JSON text of `value`, cut short so a log line stays one readable line. An array or an object
 // is named by its type only: printing one nested deep enough would exhaust the stack.
@@ -104,37 +104,70 @@ std::string Shown(const nlohmann::json& value) {
     return shown;
 }
 
-// Turns a parsed file into values. A file that is not an object of keys is unusable as a whole
-// (the result says why); a key whose value is neither a 32-bit integer nor a string is left out
+// What a store file holds. A file that is not an object of keys is unusable as a whole
+// (`problem` says why); a key whose value is neither a 32-bit integer nor a string is left out
 // and described in `badKeys`, so one bad value does not cost the player the rest.
-std::string Decode(const nlohmann::json& json, Values& out, std::vector<std::string>& badKeys) {
-    if (!json.is_object())
-        return std::string("holds a JSON ") + json.type_name() + " where an object of keys is expected";
+struct StoreFile {
+    enum class Status { Missing, Read, Unusable };
+    Status status = Status::Missing;
+    Values values;
+    std::vector<std::string> badKeys;
+    std::string problem;
+};
+
+StoreFile ReadStoreFile(const fs::path& path) {
+    StoreFile out;
+    auto unusable = [&](std::string problem) {
+        out.status = StoreFile::Status::Unusable;
+        out.problem = std::move(problem);
+        return out;
+    };
+    PlayerFileText read = ReadPlayerFile(path);
+    if (read.status == PlayerFileText::Status::Missing)
+        return out;
+    if (read.status == PlayerFileText::Status::Refused)
+        return unusable(read.problem);
+    if (read.text.empty())
+        return unusable("is empty");
+    const JsonObjectText json = JsonObjectText::Read(read.text);
+    if (!json.syntaxError.empty())
+        return unusable("is not valid JSON: " + json.syntaxError);
+    if (!json.otherType.empty())
+        return unusable("holds a JSON " + json.otherType + " where an object of keys is expected");
+
+    out.status = StoreFile::Status::Read;
     constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
     constexpr int64_t highest = std::numeric_limits<int32_t>::max();
-    for (const auto& item : json.items()) {
-        const std::string& key = item.key();
-        const nlohmann::json& value = item.value();
-        auto unfit = [&](const std::string& why) {
-            badKeys.push_back("key " + Shown(key) + " with " + Shown(value) + ", which " + why);
+    for (const JsonObjectText::Unreadable& bad : json.unreadable)
+        out.badKeys.push_back("key " + bad.shownKey + " with " + bad.shownValue +
+                              ", which cannot be read: " + bad.why);
+    for (const auto& [key, value] : json.members) {
+        auto unfit = [&, &key = key, &value = value](const std::string& why) {
+            out.badKeys.push_back("key " + Shown(key) + " with " + Shown(value) + ", which " + why);
+            out.values.erase(key); // a later duplicate that is bad does not leave the earlier one in
         };
         if (value.is_string()) {
-            out[key] = value.get<std::string>();
+            out.values[key] = value.get<std::string>();
         } else if (value.is_number_unsigned()) {
             if (value.get<uint64_t>() > static_cast<uint64_t>(highest))
                 unfit("does not fit a 32-bit integer");
             else
-                out[key] = static_cast<int32_t>(value.get<uint64_t>());
+                out.values[key] = static_cast<int32_t>(value.get<uint64_t>());
         } else if (value.is_number_integer()) {
             if (value.get<int64_t>() < lowest || value.get<int64_t>() > highest)
                 unfit("does not fit a 32-bit integer");
             else
-                out[key] = static_cast<int32_t>(value.get<int64_t>());
+                out.values[key] = static_cast<int32_t>(value.get<int64_t>());
         } else {
             unfit("is neither a 32-bit integer nor a string");
         }
     }
-    return {};
+    return out;
+}
+
+const KeyValueStore::Value* Find(const Values& values, const std::string& key) {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
 }
 
 } // namespace
@@ -154,52 +187,89 @@ fs::path KeyValueStore::TempFile() const {
     return temp;
 }
 
-void KeyValueStore::Load() {
+void KeyValueStore::RemoveLeftoverTemp() {
     // A temp file is the remains of a flush that never reached its rename: the file itself
-    // still holds the last complete state, so the temp is dropped unread.
+    // still holds the last complete state, so the temp is dropped unread. Something that
+    // cannot be removed (a folder with files in it) would fail every save, so it moves aside.
     fs::path temp = TempFile();
-    if (PathExists(temp)) {
-        std::error_code ec;
-        if (fs::remove(temp, ec))
-            Log::Info("KeyValueStore: removed '{}' left over from an interrupted save", temp.string());
-        else if (ec)
-            Log::Warn("KeyValueStore: cannot remove '{}' left over from an interrupted save: {}",
-                      temp.string(), ec.message());
-    }
-
-    PlayerFileText read = ReadPlayerFile(file);
-    if (read.status == PlayerFileText::Status::Missing)
+    if (!PathExists(temp))
         return;
-    if (read.status == PlayerFileText::Status::Refused) {
+    std::error_code ec;
+    if (fs::remove(temp, ec)) {
+        Log::Info("KeyValueStore: removed '{}' left over from an interrupted save", temp.string());
+        return;
+    }
+    fs::path kept = FreeAsideName(temp);
+    if (!kept.empty() && ::rename(temp.c_str(), kept.c_str()) == 0) {
+        Log::Warn("KeyValueStore: cannot remove '{}' left over from an interrupted save ({}); moved it aside "
+                  "as '{}'",
+                  temp.string(), ec.message(), kept.string());
+        return;
+    }
+    Log::Error("KeyValueStore: cannot remove '{}' left over from an interrupted save ({}) nor move it aside; "
+               "saving will fail until it is gone",
+               temp.string(), ec.message());
+}
+
+void KeyValueStore::Load() {
+    RemoveLeftoverTemp();
+    StoreFile read = ReadStoreFile(file);
+    if (read.status == StoreFile::Status::Missing)
+        return;
+    if (read.status == StoreFile::Status::Unusable) {
         KeepAside(read.problem);
         return;
     }
-    const std::string& text = read.text;
-    if (text.empty()) {
-        KeepAside("is empty");
-        return;
-    }
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        // Syntax errors, and numbers too large for a double (out_of_range) alike.
-        KeepAside("is not valid JSON: " + JsonRecord::detail::Describe(e));
-        return;
-    }
-    Values decoded;
-    std::vector<std::string> badKeys;
-    if (std::string problem = Decode(json, decoded, badKeys); !problem.empty()) {
-        KeepAside(problem);
-        return;
-    }
-    values = std::move(decoded);
+    values = std::move(read.values);
+    synced = values;
     for (const auto& [key, value] : values)
         fromFile.insert(key);
-    for (const std::string& bad : badKeys)
+    for (const std::string& bad : read.badKeys)
         Log::Warn("KeyValueStore: '{}' has {}; left out, and the file is copied aside before the next save",
                   file.string(), bad);
-    copyAsideBeforeSave = !badKeys.empty();
+    copyAsideBeforeSave = !read.badKeys.empty();
+}
+
+void KeyValueStore::MergeWithDisk() {
+    StoreFile disk = ReadStoreFile(file);
+    if (disk.status == StoreFile::Status::Unusable) {
+        // A file that does not read took the place of the one read: it is kept, not merged.
+        // (Anything but a file, the rename cannot replace and Commit says so.)
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            Log::Warn("KeyValueStore: '{}' {} now; it is copied aside before this save", file.string(),
+                      disk.problem);
+            copyAsideBeforeSave = true;
+        }
+        return;
+    }
+    if (!disk.badKeys.empty())
+        copyAsideBeforeSave = true;
+    std::set<std::string, std::less<>> keys;
+    for (const Values* from : {&values, &synced, &disk.values})
+        for (const auto& [key, value] : *from)
+            keys.insert(key);
+    Values merged;
+    for (const std::string& key : keys) {
+        const Value* mine = Find(values, key);
+        const Value* base = Find(synced, key);
+        const Value* theirs = Find(disk.values, key);
+        const bool changed = mine && base ? *mine != *base : mine != base;
+        const Value* chosen = changed ? mine : theirs;
+        if (auto rule = mergeRules.find(key); rule != mergeRules.end()) {
+            if (mine && theirs) {
+                merged[key] = rule->second(*theirs, *mine);
+                continue;
+            }
+            chosen = mine ? mine : theirs;
+        }
+        if (!chosen)
+            continue;
+        if (chosen == theirs && (!mine || *mine != *theirs))
+            fromFile.insert(key);
+        merged[key] = *chosen;
+    }
+    values = std::move(merged);
 }
 
 void KeyValueStore::ReportWrongKind(const std::string& key, const char* held, const char* wanted) const {
@@ -212,8 +282,8 @@ void KeyValueStore::ReportWrongKind(const std::string& key, const char* held, co
     copyAsideBeforeSave = true;
 }
 
-std::filesystem::path KeyValueStore::FreeAsideName() const {
-    fs::path base = file;
+std::filesystem::path KeyValueStore::FreeAsideName(const fs::path& path) {
+    fs::path base = path;
     base += ".corrupt-" + UtcStamp();
     fs::path kept = base;
     for (int n = 2; PathExists(kept); ++n) {
@@ -230,7 +300,7 @@ std::filesystem::path KeyValueStore::FreeAsideName() const {
 void KeyValueStore::KeepAside(const std::string& problem) {
     values.clear();
     fromFile.clear();
-    fs::path kept = FreeAsideName();
+    fs::path kept = FreeAsideName(file);
     if (kept.empty()) {
         mustNotOverwrite = true;
         Log::Error("KeyValueStore: '{}' {}; found no free name to keep it aside, so it is left in place and "
@@ -251,7 +321,7 @@ void KeyValueStore::KeepAside(const std::string& problem) {
 }
 
 bool KeyValueStore::CopyAside() {
-    fs::path kept = FreeAsideName();
+    fs::path kept = FreeAsideName(file);
     std::error_code ec;
     if (kept.empty() || !fs::copy_file(file, kept, ec)) {
         Log::Error("KeyValueStore: not saving to '{}': it holds values the game could not use and cannot be "
@@ -308,8 +378,36 @@ void KeyValueStore::DeleteAll() {
     values.clear();
 }
 
+void KeyValueStore::SetMergeRule(const std::string& key, MergeRule rule) {
+    mergeRules[key] = std::move(rule);
+}
+
+KeyValueStore::Value KeyValueStore::KeepLarger(const Value& onDisk, const Value& inMemory) {
+    const auto* disk = std::get_if<int32_t>(&onDisk);
+    const auto* memory = std::get_if<int32_t>(&inMemory);
+    if (disk && memory)
+        return std::max(*disk, *memory);
+    return inMemory;
+}
+
+void KeyValueStore::MarkUnusable(const std::string& key) {
+    if (fromFile.count(key) > 0)
+        copyAsideBeforeSave = true;
+}
+
+void KeyValueStore::ReportSaveFailure() {
+    if (!saveFailing)
+        ++saveFailures;
+    saveFailing = true;
+}
+
 bool KeyValueStore::Flush() {
-    return WriteTemp() && Commit();
+    const bool saved = WriteTemp() && Commit();
+    if (saved)
+        saveFailing = false;
+    else
+        ReportSaveFailure();
+    return saved;
 }
 
 bool KeyValueStore::WriteTemp() {
@@ -322,6 +420,7 @@ bool KeyValueStore::WriteTemp() {
         return false;
     }
 
+    MergeWithDisk();
     std::string text;
     try {
         nlohmann::json json = nlohmann::json::object();
@@ -369,6 +468,7 @@ bool KeyValueStore::WriteTemp() {
                    ErrnoText(error));
         return false;
     }
+    written = values;
     return true;
 }
 
@@ -395,6 +495,8 @@ bool KeyValueStore::Commit() {
         return false;
     }
     CommitMarker("after rename");
+    synced = std::move(written);
+    written.clear();
     // The rename is only durable once the folder's entry is on disk too.
     fs::path folder = FolderOf(file);
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -404,10 +506,10 @@ bool KeyValueStore::Commit() {
         return false;
     }
     // Some file systems cannot sync a folder and say EINVAL; there is nothing more to do there.
-    bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    bool folderSynced = ::fsync(fd) == 0 || errno == EINVAL;
     int error = errno;
     ::close(fd);
-    if (!synced) {
+    if (!folderSynced) {
         Log::Error("KeyValueStore: saved '{}' but cannot sync its folder: {}", file.string(),
                    ErrnoText(error));
         return false;

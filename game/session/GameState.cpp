@@ -349,6 +349,8 @@ TimedSequence GameState::RampTimeScale(bool increase) {
 void GameState::setLevelNumber() {
     SessionState& session = SessionOf(GetEngine());
     KeyValueStore& store = GetEngine().Store();
+    // Another game on the same folder may have unlocked more: a save never locks levels again.
+    store.SetMergeRule(kMaxLevelKey, KeyValueStore::KeepLarger);
     const int storedCurrent = store.GetInt(kCurrentLevelKey, 0);
     const int storedMax = store.GetInt(kMaxLevelKey, 1);
     // A hand-edited or damaged store can hold any number; play only levels that exist. The

@@ -44,7 +44,22 @@ void ShopItem::SaveToStore() {
               ShopItemStateName(state));
 }
 
+KeyValueStore::Value ShopItem::KeepBought(const KeyValueStore::Value& onDisk,
+                                          const KeyValueStore::Value& inMemory) {
+    auto stateOf = [](const KeyValueStore::Value& value) {
+        const auto* text = std::get_if<std::string>(&value);
+        return text ? ParseShopItemState(*text) : std::nullopt;
+    };
+    const std::optional<ShopItemState> disk = stateOf(onDisk);
+    const std::optional<ShopItemState> memory = stateOf(inMemory);
+    const bool bought = disk && *disk != ShopItemState::NotPurchased;
+    if (bought && memory == ShopItemState::NotPurchased)
+        return std::string(ShopItemStateName(ShopItemState::NotSelected));
+    return inMemory;
+}
+
 void ShopItem::RestoreFromStore() {
+    store->SetMergeRule(shopItemStoreKey, KeepBought);
     const std::string text =
         store->GetString(shopItemStoreKey, std::string(ShopItemStateName(defaultValueWhenNoSaveFound)));
     if (auto parsed = ParseShopItemState(text)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DataAsset.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/shop/ShopItemState.h"
 
 #include <cstdint>
@@ -45,8 +46,15 @@ public:
     // Writes the state's name under the store key (memory only).
     void SaveToStore();
     // Reads the state by name, defaultValueWhenNoSaveFound when the key is absent; text that is
-    // no state gives NotPurchased and an error line.
+    // no state gives NotPurchased and an error line. It also gives the key the store's merge
+    // rule KeepBought.
     void RestoreFromStore();
+
+    // The store's merge rule for an item's key: a save never takes an item that the file holds
+    // as bought back to NotPurchased (another game on the same folder bought it); it writes the
+    // item as owned and not selected, so no second item of its list becomes Selected.
+    static KeyValueStore::Value KeepBought(const KeyValueStore::Value& onDisk,
+                                           const KeyValueStore::Value& inMemory);
 
     // After a restore: makes sure one item of `items` is Selected. If none is, the first owned
     // item is selected, or else the first item, which becomes owned and selected; it is written

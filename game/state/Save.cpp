@@ -26,31 +26,33 @@ void Save::OnDestroy() {
 
 void Save::Load() {
     KeyValueStore& store = GetEngine().Store();
-    if (store.HasKey(kStoreKey)) {
-        const std::string text = store.GetString(kStoreKey);
-        SaveObject record;
-        std::string error;
-        bool ok = JsonRecord::FromJson(text, record, &error);
-        // A negative count would index past the start of the unique level-up event names.
-        if (ok && record.levelUpUniqueCount < 0) {
-            error = "record member \"levelUpUniqueCount\": " + std::to_string(record.levelUpUniqueCount) +
-                    " is negative";
-            ok = false;
-        }
-        if (ok) {
-            saveObject = record;
-        } else {
-            // Start afresh and write the fresh record back, so the bad text does not come
-            // back on every start.
-            saveObject = SaveObject{};
-            // The start of the old text goes into the log; the store keeps a copy of the whole
-            // file aside before it is saved over.
-            Log::Error("Save: the stored \"Save\" text {} is unusable ({}); starting a new record",
-                       Log::Quote(text), error);
-            RewriteSave();
-        }
-    } else {
+    if (!store.HasKey(kStoreKey)) {
         saveObject = SaveObject{};
+        RewriteSave();
+        Log::Info("Save Init");
+        return;
+    }
+    const std::string text = store.GetString(kStoreKey);
+    SaveObject record;
+    std::vector<std::string> problems;
+    JsonRecord::FromJson(text, record, &problems);
+    // A negative count would index past the start of the unique level-up event names.
+    if (record.levelUpUniqueCount < 0) {
+        problems.push_back("record member \"levelUpUniqueCount\": " +
+                           std::to_string(record.levelUpUniqueCount) + " is negative");
+        record.levelUpUniqueCount = SaveObject{}.levelUpUniqueCount;
+    }
+    saveObject = record;
+    if (!problems.empty()) {
+        // What reads is kept and written back without the rest, so the bad text does not come
+        // back on every start; the store keeps a copy of the whole file aside before it is
+        // saved over. The start of the old text goes into the log.
+        std::string why;
+        for (const std::string& problem : problems)
+            why += (why.empty() ? "" : "; ") + problem;
+        Log::Error("Save: the stored \"Save\" text {} is unusable in part ({}); keeping what reads",
+                   Log::Quote(text), why);
+        store.MarkUnusable(kStoreKey);
         RewriteSave();
     }
     Log::Info("Save Init");

@@ -20,8 +20,9 @@ TEST(JsonRecord, RoundTripsAsOneCompactObject) {
     EXPECT_EQ(text, R"({"levelUpUniqueCount":7,"skin":"polar \"white\"","stars":[1,3]})");
 
     Record back;
-    std::string error;
-    ASSERT_TRUE(JsonRecord::FromJson(text, back, &error)) << error;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(JsonRecord::FromJson(text, back, &problems));
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(back, record);
 }
 
@@ -37,35 +38,76 @@ struct BadRecord {
     const char* place; // must appear in the error
 };
 
-class JsonRecordBad : public ::testing::TestWithParam<BadRecord> {};
+// A text that is no JSON object gives nothing to read: the record is left as it was.
+class JsonRecordNotAnObject : public ::testing::TestWithParam<BadRecord> {};
 
-TEST_P(JsonRecordBad, LeavesTheOutputUntouchedAndNamesThePlace) {
+TEST_P(JsonRecordNotAnObject, LeavesTheOutputUntouchedAndNamesThePlace) {
     const Record before{5, "kept", {2}};
     Record out = before;
-    std::string error;
-    EXPECT_FALSE(JsonRecord::FromJson(GetParam().text, out, &error));
+    std::vector<std::string> problems;
+    EXPECT_FALSE(JsonRecord::FromJson(GetParam().text, out, &problems));
     EXPECT_EQ(out, before);
-    EXPECT_NE(error.find(GetParam().place), std::string::npos) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
-    EXPECT_FALSE(JsonRecord::FromJson(GetParam().text, out)) << "error text is optional";
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(GetParam().place), std::string::npos) << problems[0];
+    EXPECT_EQ(problems[0].find('\n'), std::string::npos) << "one line: " << problems[0];
+    EXPECT_FALSE(JsonRecord::FromJson(GetParam().text, out)) << "the problems are optional";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JsonRecordNotAnObject,
+                         ::testing::Values(BadRecord{"", "line 1, column 1"},
+                                           BadRecord{R"({"levelUpUniqueCount":)", "line 1, column 23"},
+                                           BadRecord{"{\n\"skin\": \"a\",\n oops}", "line 3, column 2"},
+                                           BadRecord{R"({"skin":"a"} x)", "line 1, column 14"},
+                                           BadRecord{R"({"stars":[1,2}})", "']' closing an array"},
+                                           BadRecord{"[1,2]", "array, not an object"},
+                                           BadRecord{"12", "number, not an object"}));
+
+// One member that cannot be used costs only itself: it keeps its initial value, is named in
+// the problems, and every other member is read.
+struct BadMember {
+    std::string member; // the text of one member, placed between good ones
+    const char* name;   // the member named in the problem
+};
+
+class JsonRecordBadMember : public ::testing::TestWithParam<BadMember> {};
+
+TEST_P(JsonRecordBadMember, KeepsItsInitialValueAndTheOthersRead) {
+    const BadMember& bad = GetParam();
+    const bool badSkin = std::string(bad.name) == "skin";
+    const std::string good = badSkin ? R"("levelUpUniqueCount":4)" : R"("skin":"polar")";
+    const std::string text = "{" + good + "," + bad.member + R"(,"stars":[7]})";
+    Record out{9, "old", {1}};
+    std::vector<std::string> problems;
+    EXPECT_FALSE(JsonRecord::FromJson(text, out, &problems));
+    const Record expected = badSkin ? Record{4, "brown", {7}} : Record{0, "polar", {7}};
+    EXPECT_EQ(out, expected);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(std::string("member \"") + bad.name + "\""), std::string::npos) << problems[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, JsonRecordBad,
-    ::testing::Values(BadRecord{"", "line 1, column 1"},
-                      BadRecord{R"({"levelUpUniqueCount":)", "line 1, column 23"},
-                      BadRecord{"{\n\"skin\": \"a\",\n oops}", "line 3, column 2"},
-                      BadRecord{"[1,2]", "array, not an object"}, BadRecord{"12", "number, not an object"},
-                      BadRecord{R"({"levelUpUniqueCount":"three"})", "member \"levelUpUniqueCount\""},
-                      // the first member reads fine, so `out` would be half-read
-                      BadRecord{R"({"levelUpUniqueCount":4,"skin":3})", "member \"skin\""},
-                      BadRecord{R"({"stars":[1,"two"]})", "member \"stars\""},
+    Cases, JsonRecordBadMember,
+    ::testing::Values(BadMember{R"("skin":3)", "skin"},
+                      BadMember{"\"skin\":\"caf\xe9\"", "skin"}, // Latin-1, not UTF-8
+                      BadMember{R"("skin":"\ud800")", "skin"},   // a lone surrogate
+                      BadMember{R"("skin":1e400)", "skin"},
+                      BadMember{R"("levelUpUniqueCount":"three")", "levelUpUniqueCount"},
+                      BadMember{R"("levelUpUniqueCount":1e400)", "levelUpUniqueCount"},
+                      BadMember{R"("levelUpUniqueCount":)" + std::string(400, '9'), "levelUpUniqueCount"},
                       // Numbers the library would turn into some int without a word.
-                      BadRecord{R"({"levelUpUniqueCount":-214948364982056111.3})",
-                                "not a 32-bit whole number"},
-                      BadRecord{R"({"levelUpUniqueCount":2.5})", "not a 32-bit whole number"},
-                      BadRecord{R"({"levelUpUniqueCount":2147483648})", "not a 32-bit whole number"},
-                      BadRecord{R"({"levelUpUniqueCount":-2147483649})", "not a 32-bit whole number"}));
+                      BadMember{R"("levelUpUniqueCount":-214948364982056111.3)", "levelUpUniqueCount"},
+                      BadMember{R"("levelUpUniqueCount":2.5)", "levelUpUniqueCount"},
+                      BadMember{R"("levelUpUniqueCount":2147483648)", "levelUpUniqueCount"},
+                      BadMember{R"("levelUpUniqueCount":-2147483649)", "levelUpUniqueCount"}));
+
+TEST(JsonRecord, AMemberTheRecordDoesNotHaveIsIgnoredEvenWhenItCannotBeRead) {
+    Record out;
+    std::vector<std::string> problems;
+    EXPECT_TRUE(
+        JsonRecord::FromJson("{\"addedLater\":1e400,\"note\":\"\xff\",\"skin\":\"polar\"}", out, &problems));
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(out, (Record{0, "polar", {}}));
+}
 
 } // namespace
 } // namespace reelbay

@@ -218,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"Garbage", "\x01\x02not json at all", "not valid JSON"},
                       BadFile{"Truncated", R"({"coins": 12, "Save": "{\"lev)", "not valid JSON"},
                       BadFile{"Empty", "", "is empty"}, BadFile{"NotAnObject", R"([1, 2, 3])", "array"},
-                      BadFile{"OverflowsADouble", R"({"PlayerCoins": 1e400})", "not valid JSON"}),
+                      BadFile{"UnclosedArray", R"({"coins": 12, "stars": [1, 2})", "line 1, column 29"},
+                      BadFile{"TrailingText", R"({"coins": 12} {})", "nothing after"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // One value the store cannot hold costs the player only that key: the others load, the bad
@@ -250,19 +251,28 @@ TEST_P(KeyValueStoreBadKey, IsLeftOutAndTheFileIsCopiedAsideBeforeTheNextSave) {
     EXPECT_EQ(FilesStartingWith(folder, "store.json.corrupt-").size(), 1u) << "one copy, not one per save";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeyValueStoreBadKey,
-                         ::testing::Values(BadFile{"FloatValue", R"("bad": 2.5)", "\"bad\" with 2.5"},
-                                           BadFile{"BoolValue", R"("bad": true)", "\"bad\" with true"},
-                                           BadFile{"NestedObject", R"("bad": {"levelUpUniqueCount": 1})",
-                                                   "\"bad\" with a JSON object"},
-                                           BadFile{"TooBigForInt32", R"("bad": 2147483648)", "32-bit"},
-                                           BadFile{"TooSmallForInt32", R"("bad": -2147483649)", "32-bit"},
-                                           // Saying what is wrong must not print a value nested 100 000 deep.
-                                           BadFile{"NestedVeryDeep",
-                                                   "\"bad\":" + std::string(100000, '[') +
-                                                       std::string(100000, ']'),
-                                                   "\"bad\" with a JSON array"}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyValueStoreBadKey,
+    ::testing::Values(
+        BadFile{"FloatValue", R"("bad": 2.5)", "\"bad\" with 2.5"},
+        BadFile{"BoolValue", R"("bad": true)", "\"bad\" with true"},
+        BadFile{"NestedObject", R"("bad": {"levelUpUniqueCount": 1})", "\"bad\" with a JSON object"},
+        BadFile{"TooBigForInt32", R"("bad": 2147483648)", "32-bit"},
+        BadFile{"TooSmallForInt32", R"("bad": -2147483649)", "32-bit"},
+        // Values the JSON library refuses to read at all.
+        BadFile{"OverflowsADouble", R"("bad": 1e400)", "\"bad\" with 1e400"},
+        BadFile{"FourHundredDigits", "\"bad\": " + std::string(400, '7'), "\"bad\" with 7777"},
+        BadFile{"Latin1Text", "\"bad\": \"caf\xe9\"", "UTF-8"},
+        BadFile{"LoneSurrogate", R"("bad": "\ud800")", "surrogate"},
+        BadFile{"Latin1Key",
+                "\"b\xe4"
+                "d\": 1",
+                "its key cannot be read"},
+        BadFile{"RawNewlineInText", "\"bad\": \"two\nlines\"", "control character"},
+        // Saying what is wrong must not print a value nested 100 000 deep.
+        BadFile{"NestedVeryDeep", "\"bad\":" + std::string(100000, '[') + std::string(100000, ']'),
+                "\"bad\" with a JSON array"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(KeyValueStoreTest, AKnownKeyOfTheWrongKindIsLoggedOnceAndTheFileCopiedAsideBeforeTheNextSave) {
     const std::string content = R"({"GameDataMaxLevel": "12", "PlayerCoins": 40})";
@@ -362,6 +372,108 @@ TEST_F(KeyValueStoreTest, FolderIsCreatedOnFirstFlush) {
     store.SetInt("GameDataMaxLevel", 2);
     ASSERT_TRUE(store.Flush());
     EXPECT_EQ(KeyValueStore(nested).GetInt("GameDataMaxLevel"), 2);
+}
+
+TEST_F(KeyValueStoreTest, ALeftoverTempThatIsAFolderWithFilesIsMovedAsideAndSavingWorks) {
+    WriteText(file, R"({"coins": 30})");
+    fs::create_directories(folder / "store.json.tmp" / "inner");
+    WriteText(folder / "store.json.tmp" / "inner" / "x", "x");
+
+    Log::Capture log;
+    KeyValueStore store(file);
+    EXPECT_EQ(store.GetInt("coins"), 30);
+    EXPECT_FALSE(fs::exists(store.TempFile()));
+    auto kept = FilesStartingWith(folder, "store.json.tmp.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadText(kept[0] / "inner" / "x"), "x") << "moved whole, nothing in it lost";
+    EXPECT_TRUE(log.Contains("moved it aside"));
+
+    store.SetInt("coins", 31);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 31);
+}
+
+// Two stores on one file stand for two games on one data folder: what one saved, the other's
+// later save keeps unless it changed that key itself, and a merge rule keeps a key from going back.
+TEST_F(KeyValueStoreTest, ASecondWriterDoesNotRollBackWhatTheFirstSaved) {
+    WriteText(file, R"({"GameDataMaxLevel": 1, "PlayerCoins": 0, "Sound": 1, "ShopSkin": "NotPurchased"})");
+    KeyValueStore idle(file);   // sat on the map
+    KeyValueStore player(file); // won levels 1-3
+    for (KeyValueStore* store : {&idle, &player})
+        store->SetMergeRule("GameDataMaxLevel", KeyValueStore::KeepLarger);
+
+    player.SetInt("GameDataMaxLevel", 4);
+    player.SetInt("PlayerCoins", 30);
+    player.SetString("ShopSkin", "NotSelected");
+    player.SetInt("Bonus", 1);
+    ASSERT_TRUE(player.Flush());
+
+    // The idle game rewrites what it holds (as items do when they are destroyed) and saves.
+    idle.SetInt("PlayerCoins", 0);
+    idle.SetString("ShopSkin", "NotPurchased");
+    idle.SetInt("Sound", 0); // its own change
+    ASSERT_TRUE(idle.Flush());
+
+    KeyValueStore disk(file);
+    EXPECT_EQ(disk.GetInt("GameDataMaxLevel"), 4);
+    EXPECT_EQ(disk.GetInt("PlayerCoins"), 30);
+    EXPECT_EQ(disk.GetString("ShopSkin"), "NotSelected");
+    EXPECT_EQ(disk.GetInt("Bonus"), 1) << "a key the idle game never had";
+    EXPECT_EQ(disk.GetInt("Sound"), 0);
+    EXPECT_EQ(idle.GetInt("PlayerCoins"), 30) << "memory holds what was written";
+
+    // A key with a rule never goes back even when this writer lowered it itself.
+    idle.SetInt("GameDataMaxLevel", 2);
+    idle.SetInt("PlayerCoins", 25); // spent: a change of its own
+    ASSERT_TRUE(idle.Flush());
+    EXPECT_EQ(KeyValueStore(file).GetInt("GameDataMaxLevel"), 4);
+    EXPECT_EQ(KeyValueStore(file).GetInt("PlayerCoins"), 25);
+
+    idle.DeleteKey("GameDataMaxLevel");
+    ASSERT_TRUE(idle.Flush());
+    EXPECT_EQ(KeyValueStore(file).GetInt("GameDataMaxLevel"), 4);
+}
+
+TEST_F(KeyValueStoreTest, SavingThatStartsToFailCountsOnceUntilASaveWorks) {
+    KeyValueStore store(file);
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(store.SaveFailures(), 0);
+
+    fs::create_directories(file.string() + ".tmp"); // every write of the temp fails now
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.SaveFailures(), 1) << "failures in a row count once";
+    EXPECT_EQ(store.GetInt("coins"), 1);
+
+    fs::remove(file.string() + ".tmp");
+    store.SetInt("coins", 2);
+    EXPECT_TRUE(store.Flush()) << "the next flush tries again";
+    EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 2);
+    store.ReportSaveFailure(); // a frontend's own step after the flush failed
+    EXPECT_EQ(store.SaveFailures(), 2);
+
+    KeyValueStore memory;
+    EXPECT_TRUE(memory.Flush());
+    EXPECT_EQ(memory.SaveFailures(), 0);
+}
+
+TEST_F(KeyValueStoreTest, AValueTheGameFindsUnusableHasTheFileCopiedAsideBeforeTheSave) {
+    const std::string content = R"({"Save": "{\"levelUpUniqueCount\":", "coins": 5})";
+    WriteText(file, content);
+    KeyValueStore store(file);
+    store.MarkUnusable("Save");
+    store.SetString("Save", "{}");
+    ASSERT_TRUE(store.Flush());
+    auto kept = FilesStartingWith(folder, "store.json.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadText(kept[0]), content);
+
+    // A value the game itself wrote this run is its own: no copy.
+    store.SetString("Save", "{\"levelUpUniqueCount\":1}");
+    store.MarkUnusable("Save");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(FilesStartingWith(folder, "store.json.corrupt-").size(), 1u);
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "engine/core/Engine.h"
 #include "game/GameStates.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace reelbay {
 namespace {
@@ -84,6 +87,45 @@ TEST_F(SaveTest, FirstSaveStaysTheInstanceUntilItIsDestroyed) {
     engine.Destroy(first.Object());
     engine.Step();
     EXPECT_EQ(Save::Instance(engine), nullptr);
+}
+
+TEST_F(SaveTest, AMemberThatCannotBeReadCostsOnlyItself) {
+    // A later version's member the library cannot read is ignored like any unknown member.
+    const std::string stored = "{\"levelUpUniqueCount\":6,\"future\":1e400}";
+    store.SetString("Save", stored);
+    Log::Capture log;
+    EXPECT_EQ(MakeSave().saveObject.levelUpUniqueCount, 6);
+    EXPECT_EQ(store.GetString("Save"), stored);
+    EXPECT_FALSE(log.Contains("unusable"));
+}
+
+TEST(SaveFile, AnUnusableRecordHasTheFileCopiedAsideBeforeItIsReplaced) {
+    namespace fs = std::filesystem;
+    Log::SetConsoleQuiet(true);
+    const fs::path folder = fs::temp_directory_path() / ("reelbay-save-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string content = R"({"PlayerCoins": 40, "Save": "{\"levelUpUniqueCount\":1e400}"})";
+    { std::ofstream(folder / "store.json") << content; }
+    {
+        KeyValueStore store(folder / "store.json");
+        Engine engine;
+        engine.UseStore(store);
+        EmplaceGameStates(engine);
+        Save& save = engine.CreateObject("Save").AddComponent<Save>();
+        EXPECT_EQ(save.saveObject.levelUpUniqueCount, 0);
+        ASSERT_TRUE(store.Flush());
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("store.json.corrupt-", 0) == 0) {
+            std::ifstream in(entry.path());
+            kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    EXPECT_EQ(kept, std::vector<std::string>{content});
+    EXPECT_EQ(KeyValueStore(folder / "store.json").GetInt("PlayerCoins"), 40);
+    fs::remove_all(folder);
+    Log::SetConsoleQuiet(false);
 }
 
 } // namespace
