@@ -6,6 +6,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/StateReport.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerFolderLock.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/audio/SoundBank.h"
 #include "game/audio/SoundSynth.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 using namespace reelbay;
@@ -66,6 +68,23 @@ int main(int argc, char** argv) {
     Log::InitConsole();
     Log::SetConsoleQuiet(options.quiet);
     std::filesystem::path dataDir = ResolveDataDir(options);
+    const bool playing = !options.balance && !options.balanceChart;
+    // A game owns its data folder while it runs (the balance report saves nothing and takes
+    // none); a folder that can hold no save is refused before anything is written there.
+    std::optional<PlayerFolderLock> folderLock;
+    if (playing) {
+        folderLock.emplace(PlayerFolderLock::Claim(dataDir));
+        if (folderLock->Result() == PlayerFolderLock::Outcome::LockFailed) {
+            Log::Warn("reelbay: {}; playing on without the lock", folderLock->Problem());
+        } else if (folderLock->Result() != PlayerFolderLock::Outcome::Held) {
+            const std::string problem =
+                (options.dataDir ? "--data-dir " : "data folder ") + folderLock->Problem();
+            std::cerr << "reelbay: " << problem << '\n';
+            if (!options.headless)
+                SdlWindow::ShowError("Reel Bay cannot start: " + problem + ".");
+            return 2;
+        }
+    }
     Log::InitWithFile(dataDir);
     const std::filesystem::path dataRoot = GameScene::DefaultDataRoot();
     // The levels there are, for the balance report and the range of --level and the script.

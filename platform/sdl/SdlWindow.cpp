@@ -54,6 +54,10 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
 
 } // namespace
 
+void SdlWindow::ShowError(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Reel Bay", text.c_str(), nullptr);
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::filesystem::path& dataRoot, std::string& error,
                                            bool allowInvisible) {
     const char* noDisplay = "no display to open the game window on";

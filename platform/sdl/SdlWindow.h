@@ -35,6 +35,10 @@ public:
     // Opens the window; nullptr with one line in `error` when there is no display. A video
     // driver that shows nothing (offscreen, dummy) counts as none unless `allowInvisible`
     // (a run of a fixed number of frames, as a check of the window's own loop).
+    // A small message box saying `text`, for a game that cannot start, when no window of ours
+    // is open yet; without a display it shows nothing.
+    static void ShowError(const std::string& text);
+
     static std::unique_ptr<SdlWindow> Open(const std::filesystem::path& dataRoot, std::string& error,
                                            bool allowInvisible = false);
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& dataRoot);
