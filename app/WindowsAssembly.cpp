@@ -9,6 +9,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/GameObjectLifecycleEventsCallbacks.h"
 #include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
 #include "game/shop/CharactersShopItems.h"
@@ -16,6 +17,7 @@
 #include "game/shop/SwitchBearSkeletonDataAsset.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/SessionWindows.h"
+#include "ui/framework/SaveFailedNotice.h"
 #include "ui/framework/UIStartup.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameProgressBarUIComponent.h"
@@ -28,6 +30,7 @@
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/menu/UiElements.h"
 #include "ui/shop/DonateButtonUIComponent.h"
 #include "ui/shop/DonateItemUIComponent.h"
 #include "ui/shop/DonateUI.h"
@@ -61,6 +64,28 @@ constexpr int kBehindWindows = 1000;
 // Layout y (pixels from the top of the 720 x 1280 design screen) to world y.
 float WorldY(const Engine& engine, float layoutY) {
     return engine.GetCamera().HalfHeight() * (1.0f - 2.0f * layoutY / 1280.0f);
+}
+
+// The notice that saving fails, over every window: its document is made when the scene wakes,
+// after the consent window's (documents draw in creation order).
+bool BuildSaveNotice(SceneContext& context, SceneObject& root, std::string& error) {
+    Engine& engine = context.engine;
+    auto layout = std::make_shared<std::unique_ptr<UiLayout>>();
+    try {
+        *layout = UiLayout::LoadFile(context.dataRoot / "ui" / "notice.layout.json");
+    } catch (const UiLoadError& e) {
+        error = e.what();
+        return false;
+    }
+    auto& host =
+        engine.CreateObject("SaveNoticeHost", &root).AddComponent<GameObjectLifecycleEventsCallbacks>();
+    host.onAwake.Add([&engine, &root, layout] {
+        SceneObject& object = engine.CreateObject("SaveNotice", &root);
+        UiDocument& document = object.AddComponent<UiDocument>(std::move(*layout));
+        auto& notice = object.AddComponent<SaveFailedNotice>();
+        notice.notice = UiElements::Find(&document.RootVisualElement(), "SaveNotice", "SaveFailedNotice");
+    });
+    return true;
 }
 
 } // namespace
@@ -436,7 +461,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     startup.shopUI = &shopWindow;
     startup.donateUI = &donate;
     startup.gameUI = &game;
-    return error.empty();
+    return error.empty() && BuildSaveNotice(context, root, error);
 }
 
 } // namespace reelbay
