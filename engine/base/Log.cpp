@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/RotatingLines.h"
+
 #include <algorithm>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -92,7 +94,7 @@ bool InitWithFile(const std::filesystem::path& folder) {
     try {
         std::filesystem::create_directories(folder);
         auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>((folder / "reelbay.log").string(),
-                                                                           1024 * 1024, 3);
+                                                                           kRotateBytes, kRotatedFilesKept);
         file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         std::lock_guard lock(setupMutex);
         logger->sinks().push_back(file);

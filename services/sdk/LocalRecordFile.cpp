@@ -4,7 +4,7 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
+#include <stdexcept>
 
 namespace reelbay {
 
@@ -29,16 +29,16 @@ void LocalRecordFile::Append(const nlohmann::ordered_json& fields) {
     line["time"] = UtcNow();
     for (const auto& [key, value] : fields.items())
         line[key] = value;
-    const std::string text = line.dump() + "\n";
-
     std::lock_guard lock(mutex);
-    std::error_code ec;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << text;
-    out.flush();
-    if (!out && !failureLogged) {
+    bool written = false;
+    try {
+        if (!lines)
+            lines = std::make_unique<RotatingLines>(file, maxBytes);
+        written = lines->Append(line.dump());
+    } catch (const std::runtime_error&) {
+        written = false;
+    }
+    if (!written && !failureLogged) {
         failureLogged = true;
         Log::Error("LocalRecordFile: cannot append to {}; records are not kept", file.string());
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/RotatingLines.h"
+
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -8,11 +11,13 @@ namespace reelbay {
 
 // A JSON-lines file in the player's folder where the SDK substitutes keep what a real SDK
 // would have sent: one object per line, appended and flushed at once, so nothing leaves the
-// machine and a crash loses at most the line being written. An empty path keeps nothing.
+// machine and a crash loses at most the line being written. It rotates like the log
+// (RotatingLines), so it cannot fill the disk the save needs. An empty path keeps nothing.
 class LocalRecordFile {
 public:
     LocalRecordFile() = default;
-    explicit LocalRecordFile(std::filesystem::path file_) : file(std::move(file_)) {}
+    explicit LocalRecordFile(std::filesystem::path file_, std::size_t maxBytes_ = kRotateBytes)
+        : file(std::move(file_)), maxBytes(maxBytes_) {}
 
     const std::filesystem::path& File() const { return file; }
     // Adds "time" (UTC, ISO 8601 with milliseconds) in front of `fields`. A file that cannot be
@@ -24,6 +29,8 @@ public:
 
 private:
     std::filesystem::path file;
+    std::size_t maxBytes = kRotateBytes;
+    std::unique_ptr<RotatingLines> lines; // opened at the first record
     std::mutex mutex;
     bool failureLogged = false;
 };
