@@ -39,7 +39,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--frames", options.frames, "Frames to run headless (default 600 = 10 s of play)")
         ->check(kDecimal & CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
     app.add_option("--seed", options.seed, "Seed of the random source (default 1)")->check(kDecimal);
-    app.add_option("--data-dir", dataDir, "Folder for the save file and the log");
+    app.add_option("--data-dir", dataDir, "Folder for the save file and the log (a folder, made if missing)");
     app.add_option("--input", inputFile,
                    "Scripted input, one event a line: FRAME press|move|release X Y (design pixels, "
                    "origin top-left), FRAME key NAME, FRAME level N, FRAME call OPERATION");

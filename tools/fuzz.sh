@@ -39,11 +39,14 @@ samples="$work/samples"
 mkdir -p "$samples"
 printf '{"GameDataCurrentLevel": 3, "GameDataMaxLevel": 4, "PlayerCoins": 120, "Save": "{\\"levelUpUniqueCount\\":2}"}' >"$samples/store.json"
 printf '{"levelUpUniqueCount":3}' >"$samples/save.json"
+# Values the JSON library refuses whole: a number past a double, Latin-1 text, a lone surrogate.
+printf '{"GameDataMaxLevel": 4, "PlayerCoins": 1e400, "Name": "caf\xe9", "Odd": "\\ud800"}' >"$samples/store-bad.json"
+printf '{"levelUpUniqueCount":2,"later":1e400,"text":"caf\xe9"}' >"$samples/save-bad.json"
 printf '# a tap, a key, a level\n1 level 1\n30 press 360 900\n31 release 360 900\n40 key Escape\n50 call Pause\n' >"$samples/script.txt"
 printf '{"mediationAppKey": "0123456789", "consentStatus": "required", "adLoads": "fill"}' >"$samples/services.json"
 
-seed store_file "$samples/store.json"
-seed save_record "$samples/save.json"
+seed store_file "$samples/store.json" "$samples/store-bad.json"
+seed save_record "$samples/save.json" "$samples/save-bad.json"
 PREFIX="00 01 02" seed sealife data/sealife/fishes.json data/sealife/creatures.json data/sealife/pools.json
 seed shop data/shop/characters.json
 seed backgrounds data/levels/backgrounds.json

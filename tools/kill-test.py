@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Kill test: the game plays with the bot in one data folder, and is killed with SIGKILL again
 and again: while it starts, at random moments of a level, and just before and just after the
-save's rename. After every kill the save must parse, the highest level and the coins must not
+save's rename, and while a second game on the same folder starts (it must be refused, or is killed
+while it starts). After every kill the save must parse, the highest level and the coins must not
 fall below what was already on disk, and at most one temp file may be left, which the next start
 removes. Each run starts at the highest level saved, so the levels advance over the test.
 
@@ -35,7 +36,8 @@ RANDOM_KILL_FRAMES = 120 * 60
 STALL_SECONDS = 60
 
 # How each run ends: share of the runs, in order.
-MODES = [("start-up", 0.10), ("random", 0.40), ("before-rename", 0.20), ("after-rename", 0.20), ("clean-exit", 0.10)]
+MODES = [("start-up", 0.10), ("random", 0.30), ("second-start", 0.10), ("before-rename", 0.20),
+         ("after-rename", 0.20), ("clean-exit", 0.10)]
 
 
 class Failure(Exception):
@@ -77,6 +79,8 @@ class KillTest:
         self.temps_left = 0  # kills that left a temp file
         self.temps_before_rename = 0  # of those, kills on the before-rename marker
         self.saves_seen = 0
+        self.seconds_refused = 0  # second games that said the folder is taken and exited 2
+        self.seconds_killed = 0  # second games killed while they started
 
     def pick_mode(self):
         x = self.rng.random()
@@ -137,7 +141,7 @@ class KillTest:
             time.sleep(self.rng.uniform(0.0, 0.05))
             game.send_signal(signal.SIGKILL)
             return True
-        kill_at_frame = self.rng.randint(1, RANDOM_KILL_FRAMES) if mode == "random" else None
+        kill_at_frame = self.rng.randint(1, RANDOM_KILL_FRAMES) if mode in ("random", "second-start") else None
         started = False
         for text in self.lines(game, where):
             if text == "KeyValueStore: before rename":
@@ -160,11 +164,30 @@ class KillTest:
                     still = [n for n in temps_at_start if n in temp_files(self.folder)]
                     if still:
                         raise Failure(f"{where}: {', '.join(still)} left by the last kill was not removed at start")
+                    if mode == "second-start":
+                        self.second_game(where)
                 if kill_at_frame is not None and state["frame"] >= kill_at_frame:
                     time.sleep(self.rng.uniform(0.0, 0.01))
                     game.send_signal(signal.SIGKILL)
                     return True
         return False  # it ended by itself
+
+    def second_game(self, where):
+        """A second game on the folder while this one plays: it is refused and exits 2, or is killed
+        while it starts; either way it never touches the save."""
+        second = subprocess.Popen([self.game, "--headless", "--quiet", "--frames", "600", "--data-dir", self.folder],
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        if self.rng.random() < 0.5:
+            time.sleep(self.rng.uniform(0.0, 0.05))
+            second.send_signal(signal.SIGKILL)
+            second.communicate()
+            self.seconds_killed += 1
+            return
+        out, err = second.communicate(timeout=STALL_SECONDS)
+        if second.returncode != 2 or b"already running" not in err or out:
+            raise Failure(f"{where}: a second game on the folder exited {second.returncode} "
+                          f"({err.decode('utf-8', 'replace').strip()!r}) instead of being refused")
+        self.seconds_refused += 1
 
     def lines(self, game, where):
         """The game's lines as they come, from stdout (state) and stderr (the store's markers)
@@ -217,9 +240,10 @@ def main():
     c = test.counts
     killed = args.kills - c["clean-exit"]
     print(
-        f"kill-test: {args.kills} runs, {killed} killed ({c['start-up']} at start-up, {c['random']} at random "
-        f"moments, {c['before-rename']} just before the save's rename, {c['after-rename']} just after), "
-        f"{c['clean-exit']} clean exits; {test.saves_seen} saves; the save parsed after every run, progress never "
+        f"kill-test: {args.kills} runs, {killed} killed ({c['start-up']} at start-up, {c['random'] + c['second-start']} "
+        f"at random moments, {c['before-rename']} just before the save's rename, {c['after-rename']} just after), "
+        f"{c['clean-exit']} clean exits; {c['second-start']} runs with a second game on the folder "
+        f"({test.seconds_refused} refused, {test.seconds_killed} killed while starting); {test.saves_seen} saves; the save parsed after every run, progress never "
         f"went back (level {test.first_level} -> {test.flushed_level}, {test.flushed_coins} coins on disk); "
         f"a temp file was left by {test.temps_left} kills ({test.temps_before_rename} of the "
         f"{c['before-rename']} before the rename), never more than one, each removed at the next start; "
