@@ -29,9 +29,11 @@ const CLI::Validator kDecimal(
 
 } // namespace
 
-ParseResult ParseCommandLine(int argc, const char* const* argv) {
+ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view version) {
     CLI::App app{"Reel Bay - a casual fishing game. A bear in a boat, a hook, and fifty levels of sea."};
     app.set_help_flag("-h,--help", "Show this help and exit");
+    if (!version.empty())
+        app.set_version_flag("--version", "reelbay " + std::string(version), "Show the version and exit");
     AppOptions options;
     std::string dataDir;
     std::string inputFile;
@@ -83,7 +85,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) { // --help or --version
         return {std::nullopt, app.exit(e)};
     } catch (const CLI::ParseError& e) {
         std::cerr << "reelbay: " << e.what() << " (try --help)\n";

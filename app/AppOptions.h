@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct ParseResult {
     int exitCode = 0;
 };
 
-ParseResult ParseCommandLine(int argc, const char* const* argv);
+// `version` is what --version prints after the program's name (empty: no --version option).
+ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view version = {});
 
 // The skills the balance report plays for these options, in the order given.
 std::vector<BotSkill> BalanceSkills(const AppOptions& options);

@@ -5,6 +5,8 @@
 #include "app/GameScene.h"
 #include "app/HeadlessRunner.h"
 #include "app/StateReport.h"
+#include "app/Version.h"
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlayerFolderLock.h"
 #include "engine/store/KeyValueStore.h"
@@ -60,7 +62,7 @@ std::vector<SoundClipPtr> ClipsToPrepare(const SoundBank& bank) {
 } // namespace
 
 int main(int argc, char** argv) {
-    ParseResult parsed = ParseCommandLine(argc, argv);
+    ParseResult parsed = ParseCommandLine(argc, argv, ReelBayVersion());
     if (!parsed.options)
         return parsed.exitCode;
     const AppOptions& options = *parsed.options;
@@ -86,7 +88,14 @@ int main(int argc, char** argv) {
         }
     }
     Log::InitWithFile(dataDir);
-    const std::filesystem::path dataRoot = GameScene::DefaultDataRoot();
+    std::string dataError;
+    const std::optional<std::filesystem::path> foundData = FindDataFolder(DataFolderCandidates(), dataError);
+    if (!foundData) {
+        std::cerr << "reelbay: " << dataError << '\n';
+        return 2;
+    }
+    const std::filesystem::path dataRoot = *foundData;
+    Log::Info("reelbay {}: data from {}", ReelBayVersion(), dataRoot.string());
     // The levels there are, for the balance report and the range of --level and the script.
     LevelCatalogue levels;
     {

@@ -11,6 +11,10 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-comfortaa
     librsvg2-dev  # the art reader and the balance chart's PNG: SVG with gradients, through cairo
     xvfb xdotool imagemagick python3 clang-format
+    # The desktop install and its package (packaging/, tools/package-test.sh): the icons are
+    # rendered with rsvg-convert, the man page made by help2man, the menu entry and the metainfo
+    # checked by their validators, the package's library dependencies read by dpkg-shlibdeps.
+    librsvg2-bin help2man desktop-file-utils appstream dpkg-dev file
 )
 
 # The window test and the kill test are Python scripts; tools/format-check.sh needs clang-format.
