@@ -42,6 +42,24 @@ const coverText = (page) => page.$eval("#otherTab", (cover) => (cover.hidden ? n
 const waitForCover = (page) => page.waitForSelector("#otherTab:not([hidden])", { timeout: 30_000 });
 const saveNotice = (page) => page.$eval("#saveNotice", (notice) => (notice.hidden ? null : notice.textContent));
 
+// The store as the browser's storage holds it (IDBFS's database of the player's folder), read
+// in `page` beside whatever it runs. (A new tab would hide the others, and a hidden game saves.)
+function storedStore(page) {
+    return page.evaluate(() => new Promise((resolve, reject) => {
+        const open = indexedDB.open("/save");
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+            const db = open.result;
+            const read = db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get("/save/store.json");
+            read.onerror = () => reject(read.error);
+            read.onsuccess = () => {
+                db.close();
+                resolve(JSON.parse(new TextDecoder().decode(read.result.contents)));
+            };
+        };
+    }));
+}
+
 // A flush that has not finished in this long never will: it fails the test instead of hanging it.
 function flush(page) {
     return page.evaluate(() => Promise.race([
@@ -78,14 +96,18 @@ describe("one tab of a profile owns the save", () => {
             const won = await stepUntil(second, (s) => s.coins > 0, { limit: 600, what: "the win's reward" });
             assert.equal(won.maxLevel, 2);
             assert.equal(await flush(second), true);
+            assert.equal((await storedStore(second)).GameDataMaxLevel, 2);
             assert.equal(await second.evaluate(() => window.keepStorageAsked), 1, "the first win asks to keep the storage");
 
             // The first tab has stood still all along; leaving it (a real pagehide) saves nothing.
             assert.equal((await state(first)).frame, stoppedAt, "the tab that lost the save stopped its game");
             await assert.rejects(first.evaluate(() => window.reelbay.step(1)), /another tab took the save over/);
-            assert.equal(await first.evaluate(() => window.reelbay.flush()), false, "the tab that lost the save writes nothing");
+            const lostFlush = await first.evaluate(() => window.reelbay.flush());
             await first.goto("about:blank");
             assert.deepEqual(problems, []);
+            const stored = await storedStore(second);
+            assert.equal(stored.GameDataMaxLevel, 2, "the highest level stored stays");
+            assert.equal(stored.PlayerCoins, won.coins, "the coins stored stay");
 
             // A third tab waits while the second has the save, and starts by itself, with the
             // second's progress, once that one closes.
@@ -97,6 +119,7 @@ describe("one tab of a profile owns the save", () => {
             assert.equal(await coverText(third), null);
             assert.equal(reloaded.maxLevel, won.maxLevel, "the highest level stored by the second tab");
             assert.equal(reloaded.coins, won.coins, "the coins stored by the second tab");
+            assert.equal(lostFlush, false, "the flush of the tab that lost the save says it saved nothing");
             assert.equal(await third.evaluate(() => window.keepStorageAsked), 0, "no win, no question");
         } finally {
             await context.close();

@@ -10,7 +10,6 @@ mergeInto(LibraryManager.library, {
       "ReelBayPage.pictures = new Map(); ReelBayPage.pending = new Set(); ReelBayPage.texts = new Map();" +
       "Module['reelbayPicturesLoaded'] = function() { return Promise.all(Array.from(ReelBayPage.pending)); };" +
       "Module['reelbaySync'] = function() { return new Promise(function(done) { ReelBayPage.sync(done); }); };" +
-      "Module['reelbayStopSaving'] = function() { ReelBayPage.savingStopped = true; };" +
       "Module['reelbayAudioState'] = function() { return ReelBayPage.audio ? ReelBayPage.audio.ctx.state : 'none'; };",
   $ReelBayPage: {
     pictures: null,       // Map "name@side" -> texture id (0 while loading, -1 when it failed)
@@ -26,7 +25,6 @@ mergeInto(LibraryManager.library, {
     // connection to the IndexedDB database IDBFS keeps it in.
     saveFolder: '/save',
     saveDb: null,
-    savingStopped: false, // another tab owns the save: this one writes no more
 
     // A texture of the canvas's pixels, registered with emscripten's GL so C++ binds it by id.
     upload: function(source) {
@@ -56,11 +54,13 @@ mergeInto(LibraryManager.library, {
     // Starts a sync of the player's folder to IndexedDB; a sync asked for while one runs
     // follows it, so the last state always reaches the storage. Every sync ends: each waiter
     // hears whether it saved, and the page (Module.reelbaySaveProblem) hears what went wrong
-    // ('full', 'failed') or that saving works again (null).
+    // ('full', 'failed') or that saving works again (null). A tab that no longer owns the save
+    // (Module.reelbayOwnsSave, reelbay-api.js) writes nothing.
     sync: function(done) {
       var page = ReelBayPage;
       if (done) page.syncWaiters.push(done);
-      if (page.savingStopped) {
+      var owns = Module['reelbayOwnsSave'];
+      if (owns && !owns()) {
         var refused = page.syncWaiters;
         page.syncWaiters = [];
         refused.forEach(function(w) { w(false); });

@@ -29,16 +29,17 @@
   // save, so an older tab would put back the progress another one has made since. A second
   // tab waits for the lock, which it gets when the first one closes, or the player takes it
   // over; the tab that loses it stops writing at once. Resolves once the save is ours, with
-  // `whenLost(callback)`.
+  // `lost` and `whenLost(callback)`.
   const SAVE_LOCK = 'reelbay-save';
 
   function ownSave(notices) {
     const locks = navigator.locks;
-    let lost = null;
+    let onLost = null;
     const owner = {
+      lost: false,
       whenLost(callback) {
-        if (lost === true) callback();
-        else lost = callback;
+        if (owner.lost) callback();
+        else onLost = callback;
       },
     };
     if (!locks) {
@@ -60,8 +61,8 @@
           return hold();
         }).catch(function (error) {
           if (granted) {
-            if (lost) lost();
-            lost = true;
+            owner.lost = true;
+            if (onLost) onLost();
           } else if (error.name !== 'AbortError') {
             reject(error);
           }
@@ -133,6 +134,7 @@
       printErr: function (text) { console.warn(text); },
       preRun: [function () { loadPlayerFolder(config, timings); }],
       reelbaySaveProblem: notices.saveProblem,
+      reelbayOwnsSave: function () { return !owner.lost; },
     };
     const module = await createReelBay(config);
     timings.moduleReady = performance.now();
@@ -152,7 +154,6 @@
     timings.started = performance.now();
     let stopped = false;
     owner.whenLost(function () {
-      module.reelbayStopSaving(); // before the game stops, which saves as it pauses
       module._reelbay_stop();
       stopped = true;
       notices.otherTab(once(takeBackAndReload));
