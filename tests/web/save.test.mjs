@@ -3,22 +3,12 @@
 // page are caught and shown, and the browser is asked to keep the storage after the first win.
 // Run through tests/web/run.sh, which builds the page and serves it.
 import assert from "node:assert/strict";
-import { mkdir } from "node:fs/promises";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
-import { baseUrl, launchBrowser, openGame, pageUrl, phone, shotDir, state, stepUntil, waitForGame } from "./browser.mjs";
+import { describe, test } from "node:test";
+import { baseUrl, openGame, pageUrl, phone, shotDir, state, stepUntil, useBrowser, waitForGame } from "./browser.mjs";
 
 const seed = 1; // the bot wins level 1 within half a minute
-let browser;
-
-before(async () => {
-    await mkdir(shotDir, { recursive: true });
-    browser = await launchBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-});
+const chromium = useBrowser();
 
 // A tab of `context` on the page, not waiting for the game: a second tab may not start it.
 // Counts how often the page asks the browser to keep its storage.
@@ -70,7 +60,7 @@ function flush(page) {
 
 describe("one tab of a profile owns the save", () => {
     test("a second tab waits, takes the save over, and the first tab never writes again", async () => {
-        const context = await browser.createBrowserContext();
+        const context = await chromium.browser.createBrowserContext();
         try {
             // The first tab plays on animation frames, on the map, at level 1.
             const { page: first, problems } = await openGame(context, { seed });
@@ -127,7 +117,7 @@ describe("one tab of a profile owns the save", () => {
     });
 
     test("the tab that lost the save takes it back, and starts again from what the other one stored", async () => {
-        const context = await browser.createBrowserContext();
+        const context = await chromium.browser.createBrowserContext();
         try {
             const { page: first } = await openGame(context, { manual: true });
             const second = await openTab(context, { manual: true, input: "1 level 1\n200 call AddCurrentLevelGold\n" });
@@ -157,7 +147,7 @@ describe("saving that fails is caught and shown", () => {
     const goldAt = (...frames) => ["1 level 1", ...frames.map((frame) => `${frame} call AddCurrentLevelGold`)].join("\n") + "\n";
 
     test("a full storage: every flush ends, the player is told, and saving resumes with room again", async () => {
-        const context = await browser.createBrowserContext();
+        const context = await chromium.browser.createBrowserContext();
         try {
             // The storage is full from the first visit on: the browser keeps a space allowance
             // it has granted a site for half a minute, so a quota set later bites only then.
@@ -185,7 +175,7 @@ describe("saving that fails is caught and shown", () => {
     });
 
     test("the site's storage cleared under the page: the next flush stores everything again", async () => {
-        const context = await browser.createBrowserContext();
+        const context = await chromium.browser.createBrowserContext();
         try {
             const { page, problems } = await openGame(context, { manual: true, input: goldAt(200) });
             const paid = await stepUntil(page, (s) => s.coins > 0, { limit: 400, what: "the gold" });
