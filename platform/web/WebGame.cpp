@@ -237,10 +237,17 @@ bool WebGame::StepOnce() {
         engine->GetInput().QueueKeyUp(Key::Escape);
         releaseEscape = false;
     }
+    // From the first win on the player has progress worth keeping.
+    if (!askedToKeepStorage && SessionOf(*engine).uiState == UIStates::Win) {
+        askedToKeepStorage = true;
+        reelbay_js_keep_storage();
+    }
     return true;
 }
 
 void WebGame::DisplayFrame(double realSeconds) {
+    if (stopped)
+        return;
     if (hidden) {
         clock.Reset();
         return;
@@ -253,6 +260,8 @@ void WebGame::DisplayFrame(double realSeconds) {
 }
 
 bool WebGame::Step(int frames) {
+    if (stopped)
+        return false;
     bool ok = true;
     for (int i = 0; i < frames && ok; ++i)
         ok = StepOnce();
@@ -282,7 +291,7 @@ void WebGame::Flush() {
 }
 
 void WebGame::SetHidden(bool hide) {
-    if (hide == hidden)
+    if (hide == hidden || stopped)
         return;
     hidden = hide;
     if (hide) {
@@ -297,6 +306,11 @@ void WebGame::SetHidden(bool hide) {
         engine->SetApplicationPaused(false);
         mixer->ResumeAll();
     }
+}
+
+void WebGame::Stop() {
+    SetHidden(true);
+    stopped = true;
 }
 
 void WebGame::SyncIfSaved() {

@@ -58,6 +58,10 @@ public:
     // The page was hidden (or shown again): the game pauses and saves as on the desktop when
     // it goes to the background.
     void SetHidden(bool hidden);
+    // Another tab took the save over: the game pauses for good, its sound with it, and steps
+    // and draws no more (the page shows why over it).
+    void Stop();
+    bool Stopped() const { return stopped; }
     // Starts `level`, waits until it plays, then times `frames` steps with their draws; JSON
     // {"meanMs", "p95Ms", "maxMs"}, or {"error"} for a level there is not.
     std::string MeasureFrames(int frames, int level);
@@ -84,6 +88,8 @@ private:
     bool hidden = false;
     bool releaseEscape = false;
     bool stepFailed = false;
+    bool stopped = false;
+    bool askedToKeepStorage = false;
     // Pointer state: the first finger down is the pointer until it lifts.
     bool touching = false;
     int finger = 0;

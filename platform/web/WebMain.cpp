@@ -39,7 +39,7 @@ EM_BOOL AnimationFrame(double nowMs, void*) {
     const double real = lastFrameMs > 0 ? (nowMs - lastFrameMs) / 1000.0 : 0.0;
     lastFrameMs = nowMs;
     game->DisplayFrame(real);
-    return EM_TRUE;
+    return game->Stopped() ? EM_FALSE : EM_TRUE; // a stopped game ends its loop
 }
 
 } // namespace
@@ -102,6 +102,12 @@ EMSCRIPTEN_KEEPALIVE void reelbay_flush() {
 EMSCRIPTEN_KEEPALIVE void reelbay_page_hidden(int hidden) {
     if (game)
         game->SetHidden(hidden != 0);
+}
+
+// Another tab owns the save now (the page no longer writes to the browser's storage).
+EMSCRIPTEN_KEEPALIVE void reelbay_stop() {
+    if (game)
+        game->Stop();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* reelbay_measure(int frames, int level) {

@@ -24,6 +24,8 @@ void reelbay_js_audio_pause(int paused);
 
 void reelbay_js_listen_page();
 void reelbay_js_sync();
+// Asks the browser to keep the site's storage when space runs low.
+void reelbay_js_keep_storage();
 void reelbay_js_state_line(const char* json);
 void reelbay_js_log(int level, const char* text);
 }

@@ -2,11 +2,12 @@
 // options, touches aimed at design pixels, screenshots decoded to pixels, and the headless game
 // run for comparison.
 import { execFile, spawn } from "node:child_process";
-import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 export const baseUrl = process.env.REELBAY_WEB_URL ?? "http://127.0.0.1:8080/";
@@ -226,4 +227,18 @@ export async function serveFolder(folder) {
     }
     server.kill();
     throw new Error(`the static server on ${url} did not answer`);
+}
+
+// One Chromium for a test file, launched before its tests and closed after them:
+// `const chromium = useBrowser();` then `chromium.browser` inside the tests.
+export function useBrowser() {
+    const shared = { browser: undefined };
+    before(async () => {
+        await mkdir(shotDir, { recursive: true });
+        shared.browser = await launchBrowser();
+    });
+    after(async () => {
+        await shared.browser?.close();
+    });
+    return shared;
 }

@@ -288,6 +288,7 @@ describe("the page on a phone", () => {
             assert.equal(reloaded.coins, paid.coins, "coins after the reload");
             assert.equal(reloaded.maxLevel, paid.maxLevel, "highest level after the reload");
             assertNoProblems(problems);
+            await page.close(); // the next visit is a new tab, which owns the save only then
         });
 
         test("the second load works with the server stopped", async () => {

@@ -30,4 +30,8 @@ fi
 export REELBAY_WEB_URL="http://127.0.0.1:$port/"
 export REELBAY_WEB_SERVER_PID="$server"
 export REELBAY_HEADLESS="$PWD/build/release/app/reelbay"
-node --test tests/web/game.test.mjs
+# One file after the other: the game's tests stop the server to see the page start offline.
+status=0
+node --test tests/web/save.test.mjs || status=1
+node --test tests/web/game.test.mjs || status=1
+exit "$status"

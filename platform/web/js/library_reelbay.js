@@ -2,7 +2,7 @@
 // WebGL textures, Web Audio playback, the page's life-cycle events and the sync of the
 // player's folder to IndexedDB. Linked into reelbay.js with --js-library.
 mergeInto(LibraryManager.library, {
-  $ReelBayPage__deps: ['$GL', '$FS'],
+  $ReelBayPage__deps: ['$GL', '$FS', '$IDBFS'],
   // The library's objects are written out as source text, so the tables are made here. Also
   // what reelbay-api.js waits on (the pictures still loading, a sync of the player's folder)
   // and the audio context's state, for the page's tests.
@@ -21,6 +21,10 @@ mergeInto(LibraryManager.library, {
     syncing: false,
     syncAgain: false,
     syncWaiters: [],
+    // The player's folder (reelbay-api.js mounts it, WebMain.cpp saves there) and our own
+    // connection to the IndexedDB database IDBFS keeps it in.
+    saveFolder: '/save',
+    saveDb: null,
 
     // A texture of the canvas's pixels, registered with emscripten's GL so C++ binds it by id.
     upload: function(source) {
@@ -48,20 +52,129 @@ mergeInto(LibraryManager.library, {
     },
     font: function(px) { return px + 'px Comfortaa, sans-serif'; },
     // Starts a sync of the player's folder to IndexedDB; a sync asked for while one runs
-    // follows it, so the last state always reaches the storage.
+    // follows it, so the last state always reaches the storage. Every sync ends: each waiter
+    // hears whether it saved, and the page (Module.reelbaySaveProblem) hears what went wrong
+    // ('full', 'failed') or that saving works again (null). A tab that no longer owns the save
+    // (Module.reelbayOwnsSave, reelbay-api.js) writes nothing.
     sync: function(done) {
       var page = ReelBayPage;
       if (done) page.syncWaiters.push(done);
+      var owns = Module['reelbayOwnsSave'];
+      if (owns && !owns()) {
+        var refused = page.syncWaiters;
+        page.syncWaiters = [];
+        refused.forEach(function(w) { w(false); });
+        return;
+      }
       if (page.syncing) { page.syncAgain = true; return; }
       page.syncing = true;
       var waiters = page.syncWaiters;
       page.syncWaiters = [];
-      FS.syncfs(false, function(error) {
+      page.saveFolderOnce(false, function(error) {
         page.syncing = false;
         if (error) console.error('reelbay: cannot save the player\'s folder to the browser\'s storage: ' + error);
+        var problem = Module['reelbaySaveProblem'];
+        if (problem) problem(!error ? null : error.name === 'QuotaExceededError' ? 'full' : 'failed');
         waiters.forEach(function(w) { w(!error); });
         if (page.syncAgain) { page.syncAgain = false; page.sync(null); }
       });
+    },
+    // One write of the folder, and once more on a new connection if it fails: the browser
+    // closes the old one when the site's storage is cleared under the page.
+    saveFolderOnce: function(retried, done) {
+      var page = ReelBayPage;
+      page.openSaveDb(function(error, db) {
+        var finish = function(error) {
+          if (error && !retried) {
+            page.closeSaveDb();
+            page.saveFolderOnce(true, done);
+          } else {
+            done(error);
+          }
+        };
+        if (error) finish(error);
+        else page.writeFolder(db, finish);
+      });
+    },
+    openSaveDb: function(done) {
+      var page = ReelBayPage;
+      if (page.saveDb) return done(null, page.saveDb);
+      var request;
+      try {
+        request = IDBFS.indexedDB().open(page.saveFolder, IDBFS.DB_VERSION);
+      } catch (e) {
+        return done(e);
+      }
+      // A database cleared under the page comes back empty: it is laid out as IDBFS lays it.
+      request.onupgradeneeded = function() {
+        var db = request.result;
+        var store = db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)
+            ? request.transaction.objectStore(IDBFS.DB_STORE_NAME)
+            : db.createObjectStore(IDBFS.DB_STORE_NAME);
+        if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+      };
+      request.onsuccess = function() {
+        var db = request.result;
+        db.onclose = function() { if (page.saveDb === db) page.saveDb = null; };
+        page.saveDb = db;
+        done(null, db);
+      };
+      request.onerror = function(e) {
+        e.preventDefault();
+        done(request.error);
+      };
+    },
+    closeSaveDb: function() {
+      var page = ReelBayPage;
+      if (page.saveDb) page.saveDb.close();
+      page.saveDb = null;
+    },
+    // The folder's files that differ from the stored ones are put, the stored ones no longer in
+    // the folder deleted, in one transaction: entries as IDBFS writes them, so FS.syncfs reads
+    // them at the next start. IDBFS's own sync is not used for this: it never reports a
+    // transaction that ends in `abort`, which is how a full storage ends one.
+    writeFolder: function(db, done) {
+      var page = ReelBayPage;
+      var local;
+      var failure = null;
+      IDBFS.getLocalSet({mountpoint: page.saveFolder}, function(error, set) { failure = error; local = set; });
+      if (failure) return done(failure);
+      var transaction;
+      try {
+        transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      } catch (e) {
+        return done(e);
+      }
+      transaction.oncomplete = function() { done(null); };
+      transaction.onabort = function() {
+        done(failure || transaction.error || new Error('the browser gave up the write'));
+      };
+      var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      var stored = {};
+      store.index('timestamp').openKeyCursor().onsuccess = function(event) {
+        var cursor = event.target.result;
+        if (cursor) {
+          stored[cursor.primaryKey] = cursor.key;
+          cursor.continue();
+          return;
+        }
+        try {
+          Object.keys(local.entries).forEach(function(path) {
+            var time = stored[path];
+            if (time && time.getTime() === local.entries[path]['timestamp'].getTime()) return;
+            IDBFS.loadLocalEntry(path, function(error, entry) {
+              if (error) throw error;
+              store.put(entry, path);
+            });
+          });
+          Object.keys(stored).forEach(function(path) {
+            if (!(path in local.entries)) store.delete(path);
+          });
+        } catch (e) {
+          failure = e;
+          transaction.abort();
+        }
+      };
     },
     audioContext: function() {
       var page = ReelBayPage;
@@ -343,6 +456,16 @@ mergeInto(LibraryManager.library, {
   // Copies the player's folder to IndexedDB (after every flush of the store).
   reelbay_js_sync__deps: ['$ReelBayPage'],
   reelbay_js_sync: function() { ReelBayPage.sync(null); },
+
+  // After the first win the player has progress worth keeping: the browser is asked not to
+  // clear the site's storage when its disk runs low. It may say no; the game plays on alike.
+  reelbay_js_keep_storage: function() {
+    var storage = navigator.storage;
+    if (!storage || !storage.persist) return;
+    storage.persisted()
+        .then(function(kept) { return kept || storage.persist(); })
+        .catch(function(error) { console.warn('reelbay: cannot ask to keep the browser\'s storage: ' + error); });
+  },
 
   // A state line for reelbay.lines.
   reelbay_js_state_line: function(jsonPtr) {

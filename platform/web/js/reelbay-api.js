@@ -1,8 +1,11 @@
 // Starts the game on the page's canvas #screen and gives scripts the runner:
 //   const api = await startReelBay({seed: 7, level: 1, autoplay: false, manual: true,
-//                                   input: "10 press 360 900\n", stateEvery: 60});
+//                                   input: "10 press 360 900\n", stateEvery: 60}, notices);
 //   await api.ready; await api.step(60); api.state().fishesCurrent;
-// Load it before reelbay.js; start it once the web font has loaded.
+// Load it before reelbay.js; start it once the web font has loaded. `notices` is how the page
+// shows what the game cannot draw itself (each optional):
+//   otherTab(takeOver): another tab has the save: takeOver() takes it (null: this tab has it);
+//   saveProblem(kind): saving fails, 'full' (the storage is full) or 'failed' (null: it works).
 (function () {
   'use strict';
 
@@ -22,6 +25,79 @@
     });
   }
 
+  // One tab at a time owns the player's folder: a tab writes every value it holds at every
+  // save, so an older tab would put back the progress another one has made since. A second
+  // tab waits for the lock, which it gets when the first one closes, or the player takes it
+  // over; the tab that loses it stops writing at once. Resolves once the save is ours, with
+  // `lost` and `whenLost(callback)`.
+  const SAVE_LOCK = 'reelbay-save';
+
+  function ownSave(notices) {
+    const locks = navigator.locks;
+    let onLost = null;
+    const owner = {
+      lost: false,
+      whenLost(callback) {
+        if (owner.lost) callback();
+        else onLost = callback;
+      },
+    };
+    if (!locks) {
+      console.warn('reelbay: this page has no Web Locks (not a secure context): another tab could undo this one\'s progress');
+      return Promise.resolve(owner);
+    }
+    return new Promise(function (resolve, reject) {
+      const hold = function () {
+        notices.otherTab(null);
+        resolve(owner);
+        return new Promise(function () {}); // ours for the life of the page
+      };
+      // A request that had the lock and ends has lost it to a tab that took it over.
+      const ask = function (options, whenTaken) {
+        let granted = false;
+        locks.request(SAVE_LOCK, options, function (lock) {
+          if (!lock) return whenTaken();
+          granted = true;
+          return hold();
+        }).catch(function (error) {
+          if (granted) {
+            owner.lost = true;
+            if (onLost) onLost();
+          } else if (error.name !== 'AbortError') {
+            reject(error);
+          }
+        });
+      };
+      ask({ifAvailable: true}, function () {
+        const waiting = new AbortController();
+        ask({signal: waiting.signal});
+        notices.otherTab(once(function () {
+          waiting.abort();
+          ask({steal: true});
+        }));
+        return null;
+      });
+    });
+  }
+
+  // A second tap on the button must not take the save from this very tab.
+  function once(action) {
+    let done = false;
+    return function () {
+      if (!done) action();
+      done = true;
+    };
+  }
+
+  // Taken over by a tab whose game had already started: its progress in memory may be older
+  // than what is stored, so the page starts again once the lock is ours and reads the latest.
+  function takeBackAndReload() {
+    navigator.locks.request(SAVE_LOCK, {steal: true}, function () {
+      location.reload();
+      return new Promise(function () {});
+    });
+  }
+
   function flag(value) {
     return value === true || value === 1 || value === '1' || value === 'true';
   }
@@ -33,8 +109,9 @@
     return n;
   }
 
-  window.startReelBay = async function (opts) {
+  window.startReelBay = async function (opts, notices) {
     opts = opts || {};
+    notices = Object.assign({otherTab: function () {}, saveProblem: function () {}}, notices);
     const canvas = document.getElementById('screen');
     const seed = integer(opts.seed, 1);
     const level = integer(opts.level, 0);
@@ -46,6 +123,9 @@
 
     // When each part of the start-up ended (performance.now() milliseconds), for the benchmark.
     const timings = {begin: performance.now()};
+    // The player's folder is read only once it is ours.
+    const owner = await ownSave(notices);
+    timings.saveOwned = performance.now();
     // The object handed to createReelBay becomes the module itself.
     const config = {
       canvas: canvas,
@@ -53,6 +133,8 @@
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
       preRun: [function () { loadPlayerFolder(config, timings); }],
+      reelbaySaveProblem: notices.saveProblem,
+      reelbayOwnsSave: function () { return !owner.lost; },
     };
     const module = await createReelBay(config);
     timings.moduleReady = performance.now();
@@ -70,6 +152,12 @@
                                  [seed, level, autoplay ? 1 : 0, manual ? 1 : 0, stateEvery, opts.input || '']);
     if (failure) throw new Error('reelbay: ' + failure);
     timings.started = performance.now();
+    let stopped = false;
+    owner.whenLost(function () {
+      module._reelbay_stop();
+      stopped = true;
+      notices.otherTab(once(takeBackAndReload));
+    });
 
     const api = {
       module: module,
@@ -78,6 +166,7 @@
       state: function () { return JSON.parse(module.UTF8ToString(module._reelbay_state())); },
       step: async function (n) {
         const steps = n === undefined ? 1 : integer(n, 1);
+        if (stopped) throw new Error('reelbay: the game has stopped: another tab took the save over');
         if (!module._reelbay_step(steps)) throw new Error('reelbay: a step failed (see the console)');
         await drawn();
       },

@@ -1,0 +1,198 @@
+// The player's save in the browser: one tab of a profile owns it (a second one waits or takes it
+// over, and the tab that loses it writes no more), a full storage and storage cleared under the
+// page are caught and shown, and the browser is asked to keep the storage after the first win.
+// Run through tests/web/run.sh, which builds the page and serves it.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { describe, test } from "node:test";
+import { baseUrl, openGame, pageUrl, phone, shotDir, state, stepUntil, useBrowser, waitForGame } from "./browser.mjs";
+
+const seed = 1; // the bot wins level 1 within half a minute
+const chromium = useBrowser();
+
+// A tab of `context` on the page, not waiting for the game: a second tab may not start it.
+// Counts how often the page asks the browser to keep its storage.
+async function openTab(context, options) {
+    const page = await context.newPage();
+    await page.setViewport(phone);
+    await page.evaluateOnNewDocument(() => {
+        window.keepStorageAsked = 0;
+        const persist = navigator.storage.persist.bind(navigator.storage);
+        navigator.storage.persist = () => {
+            window.keepStorageAsked += 1;
+            return persist();
+        };
+    });
+    await page.goto(pageUrl(options), { waitUntil: "load" });
+    return page;
+}
+
+// The "another tab" cover, once it shows: its text, or null when it is hidden.
+const coverText = (page) => page.$eval("#otherTab", (cover) => (cover.hidden ? null : cover.innerText.split("\n")[0]));
+const waitForCover = (page) => page.waitForSelector("#otherTab:not([hidden])", { timeout: 30_000 });
+const saveNotice = (page) => page.$eval("#saveNotice", (notice) => (notice.hidden ? null : notice.textContent));
+
+// The store as the browser's storage holds it (IDBFS's database of the player's folder), read
+// in `page` beside whatever it runs. (A new tab would hide the others, and a hidden game saves.)
+function storedStore(page) {
+    return page.evaluate(() => new Promise((resolve, reject) => {
+        const open = indexedDB.open("/save");
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+            const db = open.result;
+            const read = db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get("/save/store.json");
+            read.onerror = () => reject(read.error);
+            read.onsuccess = () => {
+                db.close();
+                resolve(JSON.parse(new TextDecoder().decode(read.result.contents)));
+            };
+        };
+    }));
+}
+
+// A flush that has not finished in this long never will: it fails the test instead of hanging it.
+function flush(page) {
+    return page.evaluate(() => Promise.race([
+        window.reelbay.flush(),
+        new Promise((resolve) => setTimeout(() => resolve("still busy"), 15_000)),
+    ]));
+}
+
+describe("one tab of a profile owns the save", () => {
+    test("a second tab waits, takes the save over, and the first tab never writes again", async () => {
+        const context = await chromium.browser.createBrowserContext();
+        try {
+            // The first tab plays on animation frames, on the map, at level 1.
+            const { page: first, problems } = await openGame(context, { seed });
+            const { maxLevel: firstLevel } = await state(first);
+            assert.equal(firstLevel, 1);
+
+            const second = await openTab(context, { seed, manual: true, autoplay: true, input: "1 level 1\n" });
+            await waitForCover(second);
+            assert.equal(await coverText(second), "Reel Bay is open in another tab");
+            assert.equal(await second.evaluate(() => window.reelbay), undefined, "the second tab's game waits");
+            assert.equal(await coverText(first), null, "the first tab plays on");
+
+            await second.tap("#otherTab button");
+            await waitForGame(second);
+            assert.equal(await coverText(second), null);
+            await waitForCover(first);
+            assert.equal(await coverText(first), "Reel Bay is open in another tab");
+            const stoppedAt = (await state(first)).frame;
+            await first.screenshot({ path: path.join(shotDir, "other-tab.png") });
+
+            // The second tab wins level 1 and saves it.
+            await stepUntil(second, (s) => s.uiState === "Win", { limit: 240 * 60, chunk: 120, what: "the bot winning level 1" });
+            const won = await stepUntil(second, (s) => s.coins > 0, { limit: 600, what: "the win's reward" });
+            assert.equal(won.maxLevel, 2);
+            assert.equal(await flush(second), true);
+            assert.equal((await storedStore(second)).GameDataMaxLevel, 2);
+            assert.equal(await second.evaluate(() => window.keepStorageAsked), 1, "the first win asks to keep the storage");
+
+            // The first tab has stood still all along; leaving it (a real pagehide) saves nothing.
+            assert.equal((await state(first)).frame, stoppedAt, "the tab that lost the save stopped its game");
+            await assert.rejects(first.evaluate(() => window.reelbay.step(1)), /another tab took the save over/);
+            const lostFlush = await first.evaluate(() => window.reelbay.flush());
+            await first.goto("about:blank");
+            assert.deepEqual(problems, []);
+            const stored = await storedStore(second);
+            assert.equal(stored.GameDataMaxLevel, 2, "the highest level stored stays");
+            assert.equal(stored.PlayerCoins, won.coins, "the coins stored stay");
+
+            // A third tab waits while the second has the save, and starts by itself, with the
+            // second's progress, once that one closes.
+            const third = await openTab(context, { manual: true });
+            await waitForCover(third);
+            await second.close();
+            await waitForGame(third);
+            const reloaded = await state(third);
+            assert.equal(await coverText(third), null);
+            assert.equal(reloaded.maxLevel, won.maxLevel, "the highest level stored by the second tab");
+            assert.equal(reloaded.coins, won.coins, "the coins stored by the second tab");
+            assert.equal(lostFlush, false, "the flush of the tab that lost the save says it saved nothing");
+            assert.equal(await third.evaluate(() => window.keepStorageAsked), 0, "no win, no question");
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("the tab that lost the save takes it back, and starts again from what the other one stored", async () => {
+        const context = await chromium.browser.createBrowserContext();
+        try {
+            const { page: first } = await openGame(context, { manual: true });
+            const second = await openTab(context, { manual: true, input: "1 level 1\n200 call AddCurrentLevelGold\n" });
+            await waitForCover(second);
+            await second.tap("#otherTab button");
+            await waitForGame(second);
+            const paid = await stepUntil(second, (s) => s.coins > 0, { limit: 600, what: "the level's gold" });
+            assert.equal(await flush(second), true);
+
+            await waitForCover(first);
+            await first.bringToFront(); // the player looks at the tab they tap in
+            const reloaded = first.waitForNavigation({ waitUntil: "load" });
+            await first.tap("#otherTab button");
+            await reloaded;
+            await waitForGame(first);
+            assert.equal((await state(first)).coins, paid.coins, "the first tab reads the coins the second one saved");
+            await waitForCover(second);
+            assert.equal(await second.evaluate(() => window.reelbay.flush()), false, "the second tab writes no more");
+        } finally {
+            await context.close();
+        }
+    });
+});
+
+describe("saving that fails is caught and shown", () => {
+    // The level's gold is credited at the frames given, each with its flush.
+    const goldAt = (...frames) => ["1 level 1", ...frames.map((frame) => `${frame} call AddCurrentLevelGold`)].join("\n") + "\n";
+
+    test("a full storage: every flush ends, the player is told, and saving resumes with room again", async () => {
+        const context = await chromium.browser.createBrowserContext();
+        try {
+            // The storage is full from the first visit on: the browser keeps a space allowance
+            // it has granted a site for half a minute, so a quota set later bites only then.
+            const origin = new URL(baseUrl).origin;
+            const devtools = await (await context.newPage()).createCDPSession();
+            await devtools.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1 });
+            const { page, problems } = await openGame(context, { manual: true, input: goldAt(200, 400) });
+            const first = await stepUntil(page, (s) => s.coins > 0, { limit: 400, what: "the first gold" });
+            assert.equal(await flush(page), false, "a flush into a full storage ends, and says it failed");
+            assert.equal(await saveNotice(page), "Progress can't be saved: storage is full");
+            assert.ok(problems.some((line) => line.includes("QuotaExceededError")), `the console says why (${problems})`);
+            await page.screenshot({ path: path.join(shotDir, "storage-full.png") });
+
+            await devtools.send("Storage.overrideQuotaForOrigin", { origin });
+            const second = await stepUntil(page, (s) => s.coins > first.coins, { limit: 400, what: "the second gold" });
+            assert.equal(await flush(page), true, "with room again the next flush saves");
+            assert.equal(await saveNotice(page), null, "the notice goes once saving works");
+
+            await page.reload({ waitUntil: "load" });
+            await waitForGame(page);
+            assert.equal((await state(page)).coins, second.coins, "both golds are stored");
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("the site's storage cleared under the page: the next flush stores everything again", async () => {
+        const context = await chromium.browser.createBrowserContext();
+        try {
+            const { page, problems } = await openGame(context, { manual: true, input: goldAt(200) });
+            const paid = await stepUntil(page, (s) => s.coins > 0, { limit: 400, what: "the gold" });
+            assert.equal(await flush(page), true);
+
+            const devtools = await page.createCDPSession();
+            await devtools.send("Storage.clearDataForOrigin", { origin: new URL(page.url()).origin, storageTypes: "all" });
+            assert.equal(await flush(page), true, "the flush after the clearing saves");
+            assert.equal(await saveNotice(page), null);
+            assert.deepEqual(problems, [], "the first try on the closed database is retried, not reported");
+
+            await page.reload({ waitUntil: "load" });
+            await waitForGame(page);
+            const reloaded = await state(page);
+            assert.equal(reloaded.coins, paid.coins, "the coins are stored again");
+        } finally {
+            await context.close();
+        }
+    });
+});
