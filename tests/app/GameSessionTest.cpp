@@ -266,6 +266,9 @@ TEST_F(Session, AWinIsCheckedBeforeTheTimerAndStoresTheProgress) {
     EXPECT_EQ(SessionOf(engine).fishesCurrent, 0);
     EXPECT_EQ(engine.Store().GetInt(GameState::kCurrentLevelKey), 2);
     EXPECT_EQ(engine.Store().GetInt(GameState::kMaxLevelKey), 2);
+    // The reward and the level-up belong to the win, not to its panel.
+    EXPECT_EQ(scene->Coins().Coins(), 10);
+    EXPECT_EQ(analytics->Names(), (std::vector<std::string>{"level_up", "level_up_unique_one"}));
     Frames(60); // the bear celebrates after a short pause
     EXPECT_EQ(AnglerOf(engine).bearAnimation->AnimationState().CurrentAnimationName(), "happy");
 }
@@ -620,9 +623,9 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
         for (int i = 0; i < 120; ++i)
             engine.Step();
         SessionOf(engine).fishesCurrent = SessionOf(engine).fishesMax;
-        for (int i = 0; i < 600 && scene.Coins().Coins() == 0; ++i)
-            engine.Step(); // the bear celebrates, then the win panel pays
-        ASSERT_EQ(scene.Coins().Coins(), 10);
+        engine.Step(); // the goal: the bear's celebration and the panel are still to come
+        ASSERT_EQ(SessionOf(engine).uiState, UIStates::Win);
+        EXPECT_EQ(scene.Coins().Coins(), 10);
         {
             KeyValueStore disk = onDisk();
             EXPECT_EQ(disk.GetInt(GameState::kMaxLevelKey), 2);
@@ -630,6 +633,13 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
             EXPECT_NE(disk.GetString(Save::kStoreKey).find("\"levelUpUniqueCount\":1"), std::string::npos)
                 << "so is the level-up record: " << disk.GetString(Save::kStoreKey);
         }
+        // The panel shows what is stored and pays nothing more.
+        auto& result = *engine.Find("GameUI")->GetComponent<GameUI>()->resultPart;
+        for (int i = 0; i < 600 && !(result.winCoinsLabel && result.winCoinsLabel->Text() == "10"); ++i)
+            engine.Step();
+        EXPECT_EQ(result.winCoinsLabel->Text(), "10");
+        EXPECT_EQ(scene.Coins().Coins(), 10);
+        EXPECT_EQ(onDisk().GetInt(coinsKey), 10);
 
         scene.Session().WatchRewardedAdFromGameResultWin();
         EXPECT_EQ(onDisk().GetInt(coinsKey), 30) << "the bonus";
