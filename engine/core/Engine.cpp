@@ -290,10 +290,30 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 void Engine::Quit() {
+    if (quitRequested)
+        return;
     quitRequested = true;
     for (Component* c : ordered)
         if (c->live)
             c->OnApplicationQuit();
+}
+
+void Engine::Shutdown() {
+    if (shutDown)
+        return;
+    shutDown = true;
+    Quit();
+    // An OnDestroy may make new objects; they go in the next pass, a few passes at most.
+    for (int pass = 0; pass < 4 && !objects.empty(); ++pass) {
+        // Destroy takes whole trees, so the roots are enough; a hook may add objects meanwhile.
+        std::vector<SceneObject*> roots;
+        for (auto& o : objects)
+            if (!o->parent)
+                roots.push_back(o.get());
+        for (SceneObject* root : roots)
+            Destroy(*root);
+        RemoveDestroyed();
+    }
     applicationQuitting.Invoke();
 }
 

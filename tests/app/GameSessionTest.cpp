@@ -693,3 +693,34 @@ TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// An item that the shop's data does not save on each change is written back when the game
+// ends: the shutdown destroys the scene, and only then does the store flush, once.
+TEST(SessionPersistence, TheShutdownWritesBackTheShopItemsThenFlushesOnce) {
+    Log::SetConsoleQuiet(true);
+    auto dir = std::filesystem::temp_directory_path() / ("reelbay-shutdown-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        StoredGame game(dir / "store.json");
+        ASSERT_TRUE(game.built);
+        int flushes = 0;
+        game.engine.applicationQuitting.Add([&] {
+            ++flushes;
+            game.store.Flush();
+        });
+        Skin* skin = game.scene.Characters().Characters().front()->Skins().back();
+        ASSERT_EQ(skin->State(), ShopItemState::NotPurchased);
+        skin->saveWhenStateChanged = false;
+        game.scene.Coins().Increase(skin->price);
+        ASSERT_TRUE(skin->TryToPurchase(game.scene.Coins())); // flushes the coins, not the item
+        EXPECT_FALSE(KeyValueStore(dir / "store.json").HasKey(skin->shopItemStoreKey));
+
+        game.engine.Quit();
+        game.engine.Shutdown();
+        game.engine.Shutdown();
+        EXPECT_EQ(flushes, 1);
+        EXPECT_EQ(game.engine.ObjectCount(), 0u);
+        EXPECT_EQ(KeyValueStore(dir / "store.json").GetString(skin->shopItemStoreKey), "NotSelected");
+    }
+    std::filesystem::remove_all(dir);
+}
