@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
 
     // From here on the run holds the player's progress: a signal to end it saves first.
     ExitSignals::Install();
+    Log::Info("reelbay: seed {} ({})", options.seed,
+              options.seedGiven ? "from --seed" : "drawn for this start; --seed replays it");
 
     // The window comes first: without a display there is nothing more to do.
     std::unique_ptr<SdlWindow> window;

@@ -29,9 +29,9 @@ void ForEachInTree(SceneObject& root, Fn&& fn) {
 }
 } // namespace
 
-Engine::Engine(uint64_t seed)
-    : random(seed), ownStore(std::make_unique<KeyValueStore>()), store(ownStore.get()),
-      ownMixer(std::make_unique<NullMixer>()), mixer(ownMixer.get()) {}
+Engine::Engine(uint64_t randomSeed)
+    : seed(randomSeed), random(randomSeed), ownStore(std::make_unique<KeyValueStore>()),
+      store(ownStore.get()), ownMixer(std::make_unique<NullMixer>()), mixer(ownMixer.get()) {}
 
 Engine::~Engine() {
     // Frames first: a sequence's locals may point into components.

@@ -81,6 +81,8 @@ public:
     Camera& GetCamera() { return camera; }
     const Camera& GetCamera() const { return camera; }
     Random& GetRandom() { return random; }
+    // The seed the random source started from: with it, the same input plays the same game.
+    uint64_t Seed() const { return seed; }
     Physics& GetPhysics() { return physics; }
     SequenceScheduler& Sequences() { return sequences; }
     // The engine's assets outlive its objects: on destruction the sequences stop, then the
@@ -120,6 +122,7 @@ private:
     Time time;
     Input input;
     Camera camera;
+    uint64_t seed;
     Random random;
     Physics physics;
     SequenceScheduler sequences{time};
