@@ -53,7 +53,7 @@ void Save::Load() {
         saveObject = SaveObject{};
         RewriteSave();
     }
-    Log::Info("Save Init");
+    Log::Info("Save: Save Init, levelUpUniqueCount {}", saveObject.levelUpUniqueCount);
 }
 
 void Save::RewriteSave() {

@@ -52,7 +52,7 @@ void FirebaseController::LogEvent(const std::string& eventName, const AnalyticsP
     } else {
         ServicesOf(GetEngine()).eventAnalyticsSdk.LogEvent(eventName);
     }
-    Log::Info("Analytics event: {}", eventName);
+    Log::Info("FirebaseController: event {} sent", Log::Quote(eventName));
 }
 
 } // namespace reelbay
