@@ -609,8 +609,8 @@ TEST_F(Session, ASecondControllerRemovesItselfButRereadsTheProgress) {
 // player earns or spends is on disk at once, not at the quit.
 TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
     Log::SetConsoleQuiet(true);
-    auto dir = std::filesystem::temp_directory_path() / ("reelbay-flush-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const ScratchFolder folder("reelbay-flush");
+    const std::filesystem::path& dir = folder.path;
     {
         StoredGame game(dir / "store.json");
         ASSERT_TRUE(game.built);
@@ -663,13 +663,12 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
         EXPECT_EQ(disk.GetInt(coinsKey), afterGift - skin->price) << "the purchase";
         EXPECT_EQ(disk.GetString(skin->shopItemStoreKey), "NotSelected") << "with the item it paid for";
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {
     Log::SetConsoleQuiet(true);
-    auto dir = std::filesystem::temp_directory_path() / ("reelbay-session-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const ScratchFolder folder("reelbay-session");
+    const std::filesystem::path& dir = folder.path;
     for (int run = 0; run < 2; ++run) {
         StoredGame game(dir / "store.json");
         ASSERT_TRUE(game.built);
@@ -691,36 +690,32 @@ TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {
             EXPECT_EQ(Save::Instance(engine)->saveObject.levelUpUniqueCount, 1);
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 // An item that the shop's data does not save on each change is written back when the game
 // ends: the shutdown destroys the scene, and only then does the store flush, once.
 TEST(SessionPersistence, TheShutdownWritesBackTheShopItemsThenFlushesOnce) {
     Log::SetConsoleQuiet(true);
-    auto dir = std::filesystem::temp_directory_path() / ("reelbay-shutdown-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    {
-        StoredGame game(dir / "store.json");
-        ASSERT_TRUE(game.built);
-        int flushes = 0;
-        game.engine.applicationQuitting.Add([&] {
-            ++flushes;
-            game.store.Flush();
-        });
-        Skin* skin = game.scene.Characters().Characters().front()->Skins().back();
-        ASSERT_EQ(skin->State(), ShopItemState::NotPurchased);
-        skin->saveWhenStateChanged = false;
-        game.scene.Coins().Increase(skin->price);
-        ASSERT_TRUE(skin->TryToPurchase(game.scene.Coins())); // flushes the coins, not the item
-        EXPECT_FALSE(KeyValueStore(dir / "store.json").HasKey(skin->shopItemStoreKey));
+    const ScratchFolder folder("reelbay-shutdown");
+    const std::filesystem::path file = folder.path / "store.json";
+    StoredGame game(file);
+    ASSERT_TRUE(game.built);
+    int flushes = 0;
+    game.engine.applicationQuitting.Add([&] {
+        ++flushes;
+        game.store.Flush();
+    });
+    Skin* skin = game.scene.Characters().Characters().front()->Skins().back();
+    ASSERT_EQ(skin->State(), ShopItemState::NotPurchased);
+    skin->saveWhenStateChanged = false;
+    game.scene.Coins().Increase(skin->price);
+    ASSERT_TRUE(skin->TryToPurchase(game.scene.Coins())); // flushes the coins, not the item
+    EXPECT_FALSE(KeyValueStore(file).HasKey(skin->shopItemStoreKey));
 
-        game.engine.Quit();
-        game.engine.Shutdown();
-        game.engine.Shutdown();
-        EXPECT_EQ(flushes, 1);
-        EXPECT_EQ(game.engine.ObjectCount(), 0u);
-        EXPECT_EQ(KeyValueStore(dir / "store.json").GetString(skin->shopItemStoreKey), "NotSelected");
-    }
-    std::filesystem::remove_all(dir);
+    game.engine.Quit();
+    game.engine.Shutdown();
+    game.engine.Shutdown();
+    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(game.engine.ObjectCount(), 0u);
+    EXPECT_EQ(KeyValueStore(file).GetString(skin->shopItemStoreKey), "NotSelected");
 }

@@ -15,7 +15,6 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 using namespace reelbay;
 
@@ -60,9 +59,8 @@ TEST(LogLines, TheShapeOfALineThatSaysWhatItIsAbout) {
 // throughout, and the end of the game writing the shop back.
 TEST(LogLines, EveryLineOfAPlayedSessionSaysWhatItIsAbout) {
     Log::SetConsoleQuiet(true);
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("reelbay-log-lines-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const ScratchFolder folder("reelbay-log-lines");
+    const std::filesystem::path& dir = folder.path;
     Log::Capture log;
     {
         StoredGame game(dir / "store.json");
@@ -96,7 +94,6 @@ TEST(LogLines, EveryLineOfAPlayedSessionSaysWhatItIsAbout) {
         ASSERT_TRUE(runner.Run(3600, error)) << error;
         engine.Shutdown();
     }
-    std::filesystem::remove_all(dir);
     const std::vector<std::string> lines = log.Lines();
     EXPECT_GT(lines.size(), 50u);
     for (const std::string& line : lines)

@@ -146,25 +146,26 @@ def main():
         print("usage: window_exits.py GAME CASE   (CASE: %s)" % " | ".join(cases), file=sys.stderr)
         return 2
     binary, case = sys.argv[1], sys.argv[2]
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print("window_exits: %s is missing (tools/setup.sh installs it)" % tool, file=sys.stderr)
-            return 1
-    folder = tempfile.mkdtemp(prefix="reelbay-window-exit-")
-    xvfb = None
-    try:
-        xvfb, display = start_xvfb()
-        run(binary, display, folder, case)
-        print("window_exits %s: passed" % case)
-        return 0
-    except Exception as failure:  # window_taps' own Failure included
-        print("window_exits %s: %s" % (case, failure), file=sys.stderr)
+    missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
+    if missing:
+        print("window_exits: %s missing (tools/setup.sh installs them)" % " and ".join(missing), file=sys.stderr)
         return 1
-    finally:
-        if xvfb:
+    with tempfile.TemporaryDirectory(prefix="reelbay-window-exit-") as folder:
+        try:
+            xvfb, display = start_xvfb()
+        except Exception as failure:  # window_taps' own Failure
+            print("window_exits %s: %s" % (case, failure), file=sys.stderr)
+            return 1
+        try:
+            run(binary, display, folder, case)
+        except Failure as failure:
+            print("window_exits %s: %s" % (case, failure), file=sys.stderr)
+            return 1
+        finally:
             xvfb.terminate()
             xvfb.wait()
-        shutil.rmtree(folder, ignore_errors=True)
+    print("window_exits %s: passed" % case)
+    return 0
 
 
 if __name__ == "__main__":
