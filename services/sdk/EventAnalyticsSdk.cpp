@@ -45,14 +45,14 @@ void EventAnalyticsSdk::SetCheckDuration(std::chrono::milliseconds duration) {
 DependencyCheck
 EventAnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
     const bool available = dependenciesAvailable;
-    const std::chrono::milliseconds duration = [this] {
-        std::lock_guard lock(mutex);
-        return checkDuration;
-    }();
 #if defined(__EMSCRIPTEN__)
     onDone(available ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
     return {};
 #else
+    const std::chrono::milliseconds duration = [this] {
+        std::lock_guard lock(mutex);
+        return checkDuration;
+    }();
     return std::jthread([onDone = std::move(onDone), available, duration] {
         std::this_thread::sleep_for(duration);
         onDone(available ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
