@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <random>
 
 namespace reelbay {
 
@@ -40,7 +41,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view
     app.add_flag("--headless", options.headless, "Run without a window or sound, as fast as possible");
     app.add_option("--frames", options.frames, "Frames to run headless (default 600 = 10 s of play)")
         ->check(kDecimal & CLI::Range(uint64_t{1}, uint64_t{100'000'000}));
-    app.add_option("--seed", options.seed, "Seed of the random source (default 1)")->check(kDecimal);
+    app.add_option("--seed", options.seed,
+                   "Seed of the random source, to replay a run (default: a fresh one at each start, "
+                   "written to the log and the state lines)")
+        ->check(kDecimal);
     app.add_option("--data-dir", dataDir, "Folder for the save file and the log (a folder, made if missing)");
     app.add_option("--input", inputFile,
                    "Scripted input, one event a line: FRAME press|move|release X Y (design pixels, "
@@ -92,6 +96,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view
         return {std::nullopt, 2};
     }
     options.framesGiven = app.count("--frames") > 0;
+    options.seedGiven = app.count("--seed") > 0;
+    // Nine digits at most, so the page's ?seed= replays it too.
+    if (!options.seedGiven)
+        options.seed = std::random_device{}() % 1'000'000'000u;
     if (timeLeftOption->count() > 0)
         options.timeLeft = timeLeft;
     for (const std::string& shot : shots) {

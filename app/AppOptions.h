@@ -16,7 +16,10 @@ namespace reelbay {
 struct AppOptions {
     bool headless = false;
     uint64_t frames = 600;
-    uint64_t seed = 1;
+    // --seed N; without it every start draws a fresh one (seedGiven false), said in the log
+    // and the state lines so that the run can be replayed.
+    uint64_t seed = 0;
+    bool seedGiven = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> inputFile;
     uint64_t stateEvery = 0; // 0: no state lines

@@ -130,7 +130,7 @@ void HeadlessRunner::Finish() {
 bool HeadlessRunner::Run(uint64_t frames, std::string& error) {
     auto begin = std::chrono::steady_clock::now();
     bool ok = true;
-    for (uint64_t i = 0; i < frames && !engine.QuitRequested() && ok; ++i)
+    for (uint64_t i = 0; i < frames && ok && !engine.QuitRequested() && !(stopWhen && stopWhen()); ++i)
         ok = StepFrame(error);
     summary.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     Finish();

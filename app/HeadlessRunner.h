@@ -40,8 +40,11 @@ public:
 
     // Called before every frame is stepped, after the script's input for it (the bot plays here).
     void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
+    // Asked before every frame of Run; true ends the run there, as a quit does (a signal).
+    void SetStopWhen(std::function<bool()> stop) { stopWhen = std::move(stop); }
 
-    // Runs `frames` frames, then Finish(). Returns false, with one line in `error`, when the
+    // Runs `frames` frames (fewer when the game quits or SetStopWhen says so), then Finish().
+    // Returns false, with one line in `error`, when the
     // script asks for something the game cannot do or a hook fails.
     bool Run(uint64_t frames, std::string& error);
     // One frame of 1/60 s: the script's input for it, the bot, the step, the frame's level
@@ -74,6 +77,7 @@ private:
     std::function<void(uint64_t)> report;
     std::function<bool(uint64_t, std::string&)> frameHook;
     std::function<void()> beforeFrame;
+    std::function<bool()> stopWhen;
     uint64_t lastReported = 0;
     Summary summary;
 };

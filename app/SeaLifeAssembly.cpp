@@ -213,7 +213,7 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
             }
         });
     }
-    Log::Info("SeaLife: {} fish kinds, {} creature kinds, {} pools", data->catalogue.Fishes().size(),
+    Log::Info("SeaLifeCatalogue: {} fish kinds, {} creature kinds, {} pools", data->catalogue.Fishes().size(),
               data->catalogue.Creatures().size(), data->catalogue.Pools().size());
     return true;
 }

@@ -22,6 +22,7 @@ nlohmann::ordered_json StateReport(uint64_t frame, Engine& engine, const GameSce
     AnglerState& angler = AnglerOf(engine);
     nlohmann::ordered_json state;
     state["frame"] = frame;
+    state["seed"] = engine.Seed();
     state["uiState"] = ToString(session.uiState);
     state["currentLevel"] = session.currentLevel;
     state["maxLevel"] = session.maxLevel;

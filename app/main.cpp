@@ -2,6 +2,7 @@
 #include "app/AutoplayBot.h"
 #include "app/BalanceChart.h"
 #include "app/BalanceReport.h"
+#include "app/ExitSignals.h"
 #include "app/GameScene.h"
 #include "app/HeadlessRunner.h"
 #include "app/StateReport.h"
@@ -154,6 +155,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // From here on the run holds the player's progress: a signal to end it saves first.
+    ExitSignals::Install();
+    Log::Info("reelbay: seed {} ({})", options.seed,
+              options.seedGiven ? "from --seed" : "drawn for this start; --seed replays it");
+
     // The window comes first: without a display there is nothing more to do.
     std::unique_ptr<SdlWindow> window;
     if (!options.headless) {
@@ -209,7 +215,8 @@ int main(int argc, char** argv) {
     engine.UseStore(store);
     if (mixer)
         engine.UseMixer(*mixer);
-    // Progress reaches the disk when the game wins a level and whenever the app leaves.
+    // Progress reaches the disk when the game wins a level, when the app goes to the
+    // background and once at the shutdown, after the scene has written back what it keeps.
     engine.applicationPaused.Add([&store](bool paused) {
         if (paused)
             store.Flush();
@@ -267,6 +274,17 @@ int main(int argc, char** argv) {
         });
     }
 
+    // A signal ends the run between two frames, as closing the window does.
+    auto signalled = [&engine] {
+        const int signal = ExitSignals::Received();
+        if (signal != 0 && !engine.QuitRequested()) {
+            Log::Info("reelbay: {} received; saving and quitting", ExitSignals::Name(signal));
+            engine.Quit();
+        }
+        return signal != 0;
+    };
+    runner.SetStopWhen(signalled);
+
     bool ok = true;
     if (window) {
         if (mixer)
@@ -275,12 +293,14 @@ int main(int argc, char** argv) {
         run.frames = options.framesGiven ? options.frames : 0;
         run.overlay = [&] { return OverlayLines(engine.GetTime().FrameCount(), engine, scene); };
         run.step = [&runner](std::string& stepError) { return runner.StepFrame(stepError); };
+        run.stopWhen = signalled;
         ok = window->Run(engine, mixer.get(), run, error);
         runner.Finish();
     } else {
         ok = runner.Run(options.frames, error);
     }
-    engine.Quit();
+    // However the run ended: the scene writes back what it keeps, then the store flushes once.
+    engine.Shutdown();
     if (!ok) {
         std::cerr << "reelbay: " << error << '\n';
         return 2;

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Kill test: the game plays with the bot in one data folder, and is killed with SIGKILL again
-and again: while it starts, at random moments of a level, and just before and just after the
-save's rename, and while a second game on the same folder starts (it must be refused, or is killed
-while it starts). After every kill the save must parse, the highest level and the coins must not
-fall below what was already on disk, and at most one temp file may be left, which the next start
-removes. Each run starts at the highest level saved, so the levels advance over the test.
+and again: while it starts, at random moments of a level, just before and just after the save's
+rename, right after a win's goal is reached (while the bear still celebrates), and while a second
+game on the same folder starts (it must be refused, or is killed while it starts). After every
+kill the save must parse, the highest level and the coins must not fall below what was already
+on disk, a won level and its reward must be on disk as soon as the goal is reached, and at most
+one temp file may be left, which the next start removes. Each run starts at the highest level
+saved, so the levels advance over the test.
 
 Usage: tools/kill-test.py --game build/test/app/reelbay [--kills 50] [--seed 1] [--keep DIR]
 (tools/kill-test.sh builds the game and runs this.) Prints one summary line; exit code 1 on the
@@ -36,8 +38,8 @@ RANDOM_KILL_FRAMES = 120 * 60
 STALL_SECONDS = 60
 
 # How each run ends: share of the runs, in order.
-MODES = [("start-up", 0.10), ("random", 0.30), ("second-start", 0.10), ("before-rename", 0.20),
-         ("after-rename", 0.20), ("clean-exit", 0.10)]
+MODES = [("start-up", 0.10), ("random", 0.20), ("second-start", 0.10), ("after-goal", 0.15),
+         ("before-rename", 0.15), ("after-rename", 0.20), ("clean-exit", 0.10)]
 
 
 class Failure(Exception):
@@ -81,6 +83,7 @@ class KillTest:
         self.saves_seen = 0
         self.seconds_refused = 0  # second games that said the folder is taken and exited 2
         self.seconds_killed = 0  # second games killed while they started
+        self.wins_killed = 0  # after-goal runs that reached the goal and were killed there
 
     def pick_mode(self):
         x = self.rng.random()
@@ -143,6 +146,7 @@ class KillTest:
             return True
         kill_at_frame = self.rng.randint(1, RANDOM_KILL_FRAMES) if mode in ("random", "second-start") else None
         started = False
+        coins_before_goal = None
         for text in self.lines(game, where):
             if text == "KeyValueStore: before rename":
                 if mode == "before-rename":
@@ -170,6 +174,16 @@ class KillTest:
                     time.sleep(self.rng.uniform(0.0, 0.01))
                     game.send_signal(signal.SIGKILL)
                     return True
+                if mode == "after-goal":
+                    if state["uiState"] == "Game":
+                        coins_before_goal = state["coins"]
+                    elif state["uiState"] == "Win" and coins_before_goal is not None:
+                        # At most STATE_EVERY frames after the goal, long before the panel.
+                        game.send_signal(signal.SIGKILL)
+                        game.wait()
+                        self.check_win_kept(state, coins_before_goal, where)
+                        self.wins_killed += 1
+                        return True
         return False  # it ended by itself
 
     def second_game(self, where):
@@ -188,6 +202,15 @@ class KillTest:
             raise Failure(f"{where}: a second game on the folder exited {second.returncode} "
                           f"({err.decode('utf-8', 'replace').strip()!r}) instead of being refused")
         self.seconds_refused += 1
+
+    def check_win_kept(self, state, coins_before_goal, where):
+        """Killed during the bear's celebration: the win is on disk already, with its reward."""
+        level, coins = progress(read_store(self.folder))
+        if level < state["maxLevel"] or coins <= coins_before_goal:
+            raise Failure(
+                f"{where}: killed {STATE_EVERY} frames or less after the goal, the save holds level {level} and "
+                f"{coins} coins; the win had level {state['maxLevel']} and more than {coins_before_goal} coins"
+            )
 
     def lines(self, game, where):
         """The game's lines as they come, from stdout (state) and stderr (the store's markers)
@@ -241,7 +264,8 @@ def main():
     killed = args.kills - c["clean-exit"]
     print(
         f"kill-test: {args.kills} runs, {killed} killed ({c['start-up']} at start-up, {c['random'] + c['second-start']} "
-        f"at random moments, {c['before-rename']} just before the save's rename, {c['after-rename']} just after), "
+        f"at random moments, {test.wins_killed} of {c['after-goal']} right after a win's goal, {c['before-rename']} just "
+        f"before the save's rename, {c['after-rename']} just after), "
         f"{c['clean-exit']} clean exits; {c['second-start']} runs with a second game on the folder "
         f"({test.seconds_refused} refused, {test.seconds_killed} killed while starting); {test.saves_seen} saves; the save parsed after every run, progress never "
         f"went back (level {test.first_level} -> {test.flushed_level}, {test.flushed_coins} coins on disk); "

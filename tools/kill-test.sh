@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kill test: the game with the bot, killed with SIGKILL again and again (at start-up, at random
-# moments, just before and just after the save's rename); after each kill the save must parse,
-# progress and coins must not go back and no temp files may pile up. See tools/kill-test.py.
+# moments, right after a win's goal, just before and just after the save's rename); after each
+# kill the save must parse, progress and coins must not go back, a win must be on disk from its
+# goal on, and no temp files may pile up. See tools/kill-test.py.
 # Usage: tools/kill-test.sh [runs] [preset]   (default 50 runs on the test build; CI runs 50,
 # by hand 1000: tools/kill-test.sh 1000 release)
 set -euo pipefail

@@ -29,9 +29,9 @@ void ForEachInTree(SceneObject& root, Fn&& fn) {
 }
 } // namespace
 
-Engine::Engine(uint64_t seed)
-    : random(seed), ownStore(std::make_unique<KeyValueStore>()), store(ownStore.get()),
-      ownMixer(std::make_unique<NullMixer>()), mixer(ownMixer.get()) {}
+Engine::Engine(uint64_t randomSeed)
+    : seed(randomSeed), random(randomSeed), ownStore(std::make_unique<KeyValueStore>()),
+      store(ownStore.get()), ownMixer(std::make_unique<NullMixer>()), mixer(ownMixer.get()) {}
 
 Engine::~Engine() {
     // Frames first: a sequence's locals may point into components.
@@ -290,10 +290,30 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 void Engine::Quit() {
+    if (quitRequested)
+        return;
     quitRequested = true;
     for (Component* c : ordered)
         if (c->live)
             c->OnApplicationQuit();
+}
+
+void Engine::Shutdown() {
+    if (shutDown)
+        return;
+    shutDown = true;
+    Quit();
+    // An OnDestroy may make new objects; they go in the next pass, a few passes at most.
+    for (int pass = 0; pass < 4 && !objects.empty(); ++pass) {
+        // Destroy takes whole trees, so the roots are enough; a hook may add objects meanwhile.
+        std::vector<SceneObject*> roots;
+        for (auto& o : objects)
+            if (!o->parent)
+                roots.push_back(o.get());
+        for (SceneObject* root : roots)
+            Destroy(*root);
+        RemoveDestroyed();
+    }
     applicationQuitting.Invoke();
 }
 

@@ -59,11 +59,20 @@ public:
     void SetSortingLayers(std::vector<std::string> names) { sortingLayers = std::move(names); }
     int SortingLayerIndex(std::string_view name) const;
 
-    // Application life. The platform calls these; components get OnApplicationPause /
-    // OnApplicationQuit, then the lists run (the store flushes there).
+    // Application life. SetApplicationPaused: components get OnApplicationPause, then the
+    // list runs (the store flushes there when the app goes to the background).
     void SetApplicationPaused(bool paused);
+    // Asks the game to end (a quit button, a closed window, a signal): the first call gives
+    // live components OnApplicationQuit; later calls do nothing. The frontend stops stepping
+    // once QuitRequested() and then calls Shutdown().
     void Quit();
     bool QuitRequested() const { return quitRequested; }
+    // The end of the game, between frames: Quit() if nobody asked yet, then every object is
+    // destroyed as at the end of a frame (OnDisable, then OnDestroy: components write back
+    // what they keep), and last `applicationQuitting` runs (the store flushes there, once).
+    // Later calls do nothing; the engine is left without objects.
+    void Shutdown();
+    bool IsShutDown() const { return shutDown; }
     CallbackList<bool> applicationPaused;
     CallbackList<> applicationQuitting;
 
@@ -72,6 +81,8 @@ public:
     Camera& GetCamera() { return camera; }
     const Camera& GetCamera() const { return camera; }
     Random& GetRandom() { return random; }
+    // The seed the random source started from: with it, the same input plays the same game.
+    uint64_t Seed() const { return seed; }
     Physics& GetPhysics() { return physics; }
     SequenceScheduler& Sequences() { return sequences; }
     // The engine's assets outlive its objects: on destruction the sequences stop, then the
@@ -111,6 +122,7 @@ private:
     Time time;
     Input input;
     Camera camera;
+    uint64_t seed;
     Random random;
     Physics physics;
     SequenceScheduler sequences{time};
@@ -128,6 +140,7 @@ private:
     int constructing = 0; // > 0 while a template builds
     bool anyDestroyed = false;
     bool quitRequested = false;
+    bool shutDown = false;
     Collider* pressedCollider = nullptr;
     std::vector<std::string> sortingLayers{"Default"};
 };

@@ -9,7 +9,7 @@ namespace reelbay {
 void GameEvent::Raise() {
     for (size_t i = eventListeners.size(); i-- > 0;) {
         if (eventListeners.empty()) {
-            Log::Info("Event listners count = 0.");
+            Log::Info("GameEvent {}: Event listners count = 0.", Log::Quote(AssetName()));
             continue;
         }
         // Two or more listeners gone during this raise leave the index past the end.

@@ -10,7 +10,8 @@ namespace reelbay {
 
 void BackgroundGameController::OnEnable() {
     SessionState& session = SessionOf(GetEngine());
-    Log::Info("{}", session.currentLevel - 1);
+    Log::Info("BackgroundGameController: level {}, fixed background index {}", session.currentLevel,
+              session.currentLevel - 1);
     ChooseIndex();
 
     if (lastBack) {
@@ -27,8 +28,8 @@ void BackgroundGameController::OnEnable() {
     SceneObject& instance =
         GetEngine().Instantiate(*backgrounds[currentIndexBack], {0.0f, 0.0f, 0.0f}, Quaternion::Identity());
     lastBack = instance.GetComponent<BackFish>();
-    Log::Info("CurIndex: {}  LastIndex: {}  ObjSpawnName: {}", currentIndexBack, lastIndexBack,
-              instance.Name());
+    Log::Info("BackgroundGameController: CurIndex: {}  LastIndex: {}  ObjSpawnName: {}", currentIndexBack,
+              lastIndexBack, instance.Name());
     if (!lastBack) {
         // Nothing would remove it at the next level start, so it does not stay.
         Log::Error("BackgroundGameController: background \"{}\" has no BackFish", instance.Name());
@@ -55,7 +56,8 @@ void BackgroundGameController::ChooseIndex() {
     for (int draw = 0; draw < kMaxRandomDraws && currentIndexBack == lastIndexBack; ++draw)
         currentIndexBack = GetRandom().Range(0, count);
     if (currentIndexBack == lastIndexBack)
-        Log::Error("BrakRandom");
+        Log::Error("BackgroundGameController: BrakRandom: {} draws gave background {} again; it stays",
+                   kMaxRandomDraws, currentIndexBack);
     lastIndexBack = currentIndexBack;
 }
 

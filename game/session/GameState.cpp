@@ -127,13 +127,10 @@ void GameState::setUI() {
     case UIStates::Win:
         session.isPaused = true;
         // currentLevel has already moved on, so whether a next level exists is the win's to say.
+        // The panel only shows the win: its levels, reward and level-up were stored and
+        // saved in the frame the goal was reached.
         screens->ShowResult(true, isLastLevelWon, currentGoldForLevel);
         session.isRunningTime = false;
-        LogEventLevelUp();
-        AddCurrentLevelGold();
-        // The win's one flush, after everything the win changes: the levels, the level-up
-        // record and the reward land on disk together, so a crash after the panel loses none.
-        GetEngine().Store().Flush();
         break;
     default:
         break;
@@ -390,6 +387,12 @@ void GameState::Update() {
         KeyValueStore& store = GetEngine().Store();
         store.SetInt(kCurrentLevelKey, session.currentLevel);
         store.SetInt(kMaxLevelKey, session.maxLevel);
+        LogEventLevelUp();
+        AddCurrentLevelGold();
+        // The win's one flush, in the frame of the goal, after everything the win changes:
+        // the levels, the level-up record and the reward land on disk together, so a crash
+        // or a quit during the bear's celebration loses none of them.
+        store.Flush();
     }
     if (session.uiState == UIStates::Game && session.isRunningTime) {
         session.gameTime += GetTime().DeltaTime();

@@ -55,7 +55,7 @@ void Save::Load() {
         store.MarkUnusable(kStoreKey);
         RewriteSave();
     }
-    Log::Info("Save Init");
+    Log::Info("Save: Save Init, levelUpUniqueCount {}", saveObject.levelUpUniqueCount);
 }
 
 void Save::RewriteSave() {

@@ -266,6 +266,8 @@ bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, 
                 break;
             }
         }
+        if (options.stopWhen && options.stopWhen())
+            engine.Quit();
         if (engine.QuitRequested())
             break;
 

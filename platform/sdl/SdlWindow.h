@@ -30,6 +30,9 @@ public:
         std::function<std::vector<std::string>()> overlay;
         // Stop after this many stepped frames (0: until the window closes).
         uint64_t frames = 0;
+        // Asked once per display frame, also while minimised; true closes the window as
+        // the player would (a signal asked the game to end).
+        std::function<bool()> stopWhen;
     };
 
     // Opens the window; nullptr with one line in `error` when there is no display. A video

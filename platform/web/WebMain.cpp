@@ -58,6 +58,7 @@ EMSCRIPTEN_KEEPALIVE const char* reelbay_start(double seed, int level, int autop
 
     WebGame::Options options;
     options.seed = static_cast<uint64_t>(seed);
+    Log::Info("reelbay: seed {}", options.seed);
     options.level = level;
     options.autoplay = autoplay != 0;
     options.manual = manual != 0;

@@ -5,7 +5,8 @@
 namespace reelbay {
 
 // Which SDKs have finished starting, for every provider instance, so none starts twice. The
-// flags only go from false to true; the event-analytics one is written on a worker thread.
+// flags only go from false to true, on the main thread (the event-analytics one once its
+// worker's check has been taken, see FirebaseController).
 struct InitializationCheck {
     std::atomic<bool> ISInit{false};
     std::atomic<bool> AdMobInit{false};

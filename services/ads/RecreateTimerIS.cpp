@@ -7,7 +7,7 @@
 namespace reelbay {
 
 void RecreateTimerIS::Initialize(std::function<void()> onTimerEnd, std::string text) {
-    Log::Info("Start Timer");
+    Log::Info("RecreateTimerIS: Start Timer");
     timerEnd = std::move(onTimerEnd);
     timerEndText = std::move(text);
     currentTime = 0.0f;
@@ -18,7 +18,7 @@ void RecreateTimerIS::Update() {
         return;
     currentTime += GetTime().UnscaledDeltaTime();
     if (currentTime > TIMER) {
-        Log::Info("Timer End {}", timerEndText);
+        Log::Info("RecreateTimerIS: Timer End {}", timerEndText);
         if (timerEnd)
             timerEnd();
         Object().Destroy();

@@ -6,28 +6,37 @@
 namespace reelbay {
 
 void FirebaseController::Start() {
-    ServicesState& services = ServicesOf(GetEngine());
-    dependencyCheck = services.eventAnalyticsSdk.CheckAndFixDependenciesAsync(
-        [this, &services](DependencyStatus status) { OnDependencyCheck(services, status); });
+    checkPending = true;
+    dependencyCheck = ServicesOf(GetEngine())
+                          .eventAnalyticsSdk.CheckAndFixDependenciesAsync(
+                              [this](DependencyStatus status) { checkedStatus = status; });
 }
 
-void FirebaseController::OnDestroy() {
+void FirebaseController::Update() {
     WaitForDependencyCheck();
 }
 
-void FirebaseController::WaitForDependencyCheck() {
+void FirebaseController::OnDestroy() {
     if (dependencyCheck.joinable())
         dependencyCheck.join();
 }
 
-// On the worker thread: touches only the SDK (thread-safe) and the atomic flags. The services
-// outlive the thread, which is joined when this component goes.
-void FirebaseController::OnDependencyCheck(ServicesState& services, DependencyStatus status) {
+void FirebaseController::WaitForDependencyCheck() {
+    if (!checkPending)
+        return;
+    if (dependencyCheck.joinable())
+        dependencyCheck.join();
+    checkPending = false;
+    OnDependencyCheck(checkedStatus);
+}
+
+void FirebaseController::OnDependencyCheck(DependencyStatus status) {
     if (status != DependencyStatus::Available) {
         Log::Error("FirebaseController: could not resolve the analytics dependencies: {}",
                    DependencyStatusName(status));
         return;
     }
+    ServicesState& services = ServicesOf(GetEngine());
     services.eventAnalyticsSdk.DefaultInstance();
     services.initializationCheck.FirebaseInit = true;
     init = true;
@@ -43,7 +52,7 @@ void FirebaseController::LogEvent(const std::string& eventName, const AnalyticsP
     } else {
         ServicesOf(GetEngine()).eventAnalyticsSdk.LogEvent(eventName);
     }
-    Log::Info("Analytics event: {}", eventName);
+    Log::Info("FirebaseController: event {} sent", Log::Quote(eventName));
 }
 
 } // namespace reelbay

@@ -37,6 +37,11 @@ void EventAnalyticsSdk::Configure(std::filesystem::path eventsFile, bool availab
     dependenciesAvailable = available;
 }
 
+void EventAnalyticsSdk::SetCheckDuration(std::chrono::milliseconds duration) {
+    std::lock_guard lock(mutex);
+    checkDuration = duration;
+}
+
 DependencyCheck
 EventAnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
     const bool available = dependenciesAvailable;
@@ -44,7 +49,12 @@ EventAnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencySta
     onDone(available ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
     return {};
 #else
-    return std::jthread([onDone = std::move(onDone), available] {
+    const std::chrono::milliseconds duration = [this] {
+        std::lock_guard lock(mutex);
+        return checkDuration;
+    }();
+    return std::jthread([onDone = std::move(onDone), available, duration] {
+        std::this_thread::sleep_for(duration);
         onDone(available ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
     });
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -58,6 +59,9 @@ public:
     // Where events are kept (empty: nowhere) and whether the dependency check finds what it
     // needs; call before the game starts the SDK.
     void Configure(std::filesystem::path eventsFile, bool dependenciesAvailable);
+    // How long the check keeps its worker busy, as a real SDK's does on a slow phone (tests
+    // make it slow; 0 by default). Not in the browser, where the check ends inside the call.
+    void SetCheckDuration(std::chrono::milliseconds duration);
 
     // Checks (and would fix) the SDK's dependencies. `onDone` runs on a worker thread with the
     // status (in the browser, before the call returns); the caller keeps the returned thread
@@ -82,6 +86,7 @@ private:
     mutable std::mutex mutex;
     std::unique_ptr<LocalRecordFile> events;
     std::atomic<bool> dependenciesAvailable{true};
+    std::chrono::milliseconds checkDuration{0};
     std::atomic<bool> defaultInstance{false};
     std::atomic<bool> droppedLogged{false};
 };

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 30u);
     EXPECT_EQ(r.options->seed, 7u);
+    EXPECT_TRUE(r.options->seedGiven);
     EXPECT_EQ(r.options->stateEvery, 10u);
     EXPECT_EQ(*r.options->inputFile, "run.txt");
     EXPECT_EQ(ResolveDataDir(*r.options), "/tmp/x");
@@ -40,6 +42,19 @@ TEST(CommandLine, ReadsTheOptions) {
     auto timed = Parse({"--level", "2", "--time-left", "2.5"});
     ASSERT_TRUE(timed.options);
     EXPECT_EQ(timed.options->timeLeft, 2.5f);
+}
+
+// Without --seed every start plays its own sea, from a seed short enough to type back.
+TEST(CommandLine, WithoutASeedEachStartDrawsItsOwn) {
+    std::set<uint64_t> seeds;
+    for (int i = 0; i < 8; ++i) {
+        auto r = Parse({"--headless"});
+        ASSERT_TRUE(r.options);
+        EXPECT_FALSE(r.options->seedGiven);
+        EXPECT_LT(r.options->seed, 1'000'000'000u);
+        seeds.insert(r.options->seed);
+    }
+    EXPECT_GT(seeds.size(), 1u) << "eight starts, one sea";
 }
 
 // The balance report plays the skills given, each once in their order; a chart without them

@@ -266,6 +266,9 @@ TEST_F(Session, AWinIsCheckedBeforeTheTimerAndStoresTheProgress) {
     EXPECT_EQ(SessionOf(engine).fishesCurrent, 0);
     EXPECT_EQ(engine.Store().GetInt(GameState::kCurrentLevelKey), 2);
     EXPECT_EQ(engine.Store().GetInt(GameState::kMaxLevelKey), 2);
+    // The reward and the level-up belong to the win, not to its panel.
+    EXPECT_EQ(scene->Coins().Coins(), 10);
+    EXPECT_EQ(analytics->Names(), (std::vector<std::string>{"level_up", "level_up_unique_one"}));
     Frames(60); // the bear celebrates after a short pause
     EXPECT_EQ(AnglerOf(engine).bearAnimation->AnimationState().CurrentAnimationName(), "happy");
 }
@@ -606,8 +609,8 @@ TEST_F(Session, ASecondControllerRemovesItselfButRereadsTheProgress) {
 // player earns or spends is on disk at once, not at the quit.
 TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
     Log::SetConsoleQuiet(true);
-    auto dir = std::filesystem::temp_directory_path() / ("reelbay-flush-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const ScratchFolder folder("reelbay-flush");
+    const std::filesystem::path& dir = folder.path;
     {
         StoredGame game(dir / "store.json");
         ASSERT_TRUE(game.built);
@@ -620,9 +623,9 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
         for (int i = 0; i < 120; ++i)
             engine.Step();
         SessionOf(engine).fishesCurrent = SessionOf(engine).fishesMax;
-        for (int i = 0; i < 600 && scene.Coins().Coins() == 0; ++i)
-            engine.Step(); // the bear celebrates, then the win panel pays
-        ASSERT_EQ(scene.Coins().Coins(), 10);
+        engine.Step(); // the goal: the bear's celebration and the panel are still to come
+        ASSERT_EQ(SessionOf(engine).uiState, UIStates::Win);
+        EXPECT_EQ(scene.Coins().Coins(), 10);
         {
             KeyValueStore disk = onDisk();
             EXPECT_EQ(disk.GetInt(GameState::kMaxLevelKey), 2);
@@ -630,6 +633,13 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
             EXPECT_NE(disk.GetString(Save::kStoreKey).find("\"levelUpUniqueCount\":1"), std::string::npos)
                 << "so is the level-up record: " << disk.GetString(Save::kStoreKey);
         }
+        // The panel shows what is stored and pays nothing more.
+        auto& result = *engine.Find("GameUI")->GetComponent<GameUI>()->resultPart;
+        for (int i = 0; i < 600 && !(result.winCoinsLabel && result.winCoinsLabel->Text() == "10"); ++i)
+            engine.Step();
+        EXPECT_EQ(result.winCoinsLabel->Text(), "10");
+        EXPECT_EQ(scene.Coins().Coins(), 10);
+        EXPECT_EQ(onDisk().GetInt(coinsKey), 10);
 
         scene.Session().WatchRewardedAdFromGameResultWin();
         EXPECT_EQ(onDisk().GetInt(coinsKey), 30) << "the bonus";
@@ -653,13 +663,12 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
         EXPECT_EQ(disk.GetInt(coinsKey), afterGift - skin->price) << "the purchase";
         EXPECT_EQ(disk.GetString(skin->shopItemStoreKey), "NotSelected") << "with the item it paid for";
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {
     Log::SetConsoleQuiet(true);
-    auto dir = std::filesystem::temp_directory_path() / ("reelbay-session-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const ScratchFolder folder("reelbay-session");
+    const std::filesystem::path& dir = folder.path;
     for (int run = 0; run < 2; ++run) {
         StoredGame game(dir / "store.json");
         ASSERT_TRUE(game.built);
@@ -681,5 +690,32 @@ TEST(SessionPersistence, ProgressAndCoinsSurviveASecondRun) {
             EXPECT_EQ(Save::Instance(engine)->saveObject.levelUpUniqueCount, 1);
         }
     }
-    std::filesystem::remove_all(dir);
+}
+
+// An item that the shop's data does not save on each change is written back when the game
+// ends: the shutdown destroys the scene, and only then does the store flush, once.
+TEST(SessionPersistence, TheShutdownWritesBackTheShopItemsThenFlushesOnce) {
+    Log::SetConsoleQuiet(true);
+    const ScratchFolder folder("reelbay-shutdown");
+    const std::filesystem::path file = folder.path / "store.json";
+    StoredGame game(file);
+    ASSERT_TRUE(game.built);
+    int flushes = 0;
+    game.engine.applicationQuitting.Add([&] {
+        ++flushes;
+        game.store.Flush();
+    });
+    Skin* skin = game.scene.Characters().Characters().front()->Skins().back();
+    ASSERT_EQ(skin->State(), ShopItemState::NotPurchased);
+    skin->saveWhenStateChanged = false;
+    game.scene.Coins().Increase(skin->price);
+    ASSERT_TRUE(skin->TryToPurchase(game.scene.Coins())); // flushes the coins, not the item
+    EXPECT_FALSE(KeyValueStore(file).HasKey(skin->shopItemStoreKey));
+
+    game.engine.Quit();
+    game.engine.Shutdown();
+    game.engine.Shutdown();
+    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(game.engine.ObjectCount(), 0u);
+    EXPECT_EQ(KeyValueStore(file).GetString(skin->shopItemStoreKey), "NotSelected");
 }

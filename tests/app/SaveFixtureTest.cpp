@@ -67,7 +67,7 @@ TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
         EXPECT_EQ(states.at("PolarBearScarf"), ShopItemState::Selected);
         EXPECT_EQ(scene.Characters().SelectedCharacter()->AssetName(), "PolarBear");
 
-        engine.Quit();
+        engine.Shutdown(); // the shop items write themselves back
         ASSERT_TRUE(store.Flush());
     }
     // Written back, the save still holds everything it held, the record of level-ups included.

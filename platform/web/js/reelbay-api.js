@@ -113,7 +113,9 @@
     opts = opts || {};
     notices = Object.assign({otherTab: function () {}, saveProblem: function () {}}, notices);
     const canvas = document.getElementById('screen');
-    const seed = integer(opts.seed, 1);
+    // Without a seed every start plays a sea of its own; the state lines and the log say
+    // which, so ?seed= replays it.
+    const seed = integer(opts.seed, crypto.getRandomValues(new Uint32Array(1))[0] % 1000000000);
     const level = integer(opts.level, 0);
     const stateEvery = integer(opts.stateEvery, 0);
     const manual = flag(opts.manual);

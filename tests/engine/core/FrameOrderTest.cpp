@@ -164,8 +164,33 @@ TEST(FrameOrder, ApplicationPauseAndQuitReachComponentsAndListeners) {
     engine.SetApplicationPaused(true);
     engine.SetApplicationPaused(false);
     engine.Quit();
-    EXPECT_EQ(j, (Journal{"r.Pause", "list.Pause", "r.Resume", "list.Resume", "r.Quit", "list.Quit"}));
+    engine.Quit();
+    EXPECT_EQ(j, (Journal{"r.Pause", "list.Pause", "r.Resume", "list.Resume", "r.Quit"}))
+        << "a quit is asked once; the quitting list waits for the shutdown";
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+// What components keep (the shop's items) is written back in OnDestroy, so the shutdown
+// destroys the scene before the quitting list flushes the store, and does it once.
+TEST(FrameOrder, ShutdownDestroysEveryObjectBeforeTheQuittingListOnce) {
+    Engine engine;
+    Journal j;
+    auto& parent = engine.CreateObject("parent");
+    parent.AddComponent<Recorder>(j, "p");
+    engine.CreateObject("child", &parent).AddComponent<Recorder>(j, "c");
+    auto& idle = engine.CreateObject("idle");
+    idle.AddComponent<Recorder>(j, "i");
+    idle.SetActive(false);
+    engine.applicationQuitting.Add(
+        [&j, &engine] { j.push_back("list.Quit " + std::to_string(engine.ObjectCount())); });
+    engine.Step();
+    j.clear();
+    engine.Shutdown();
+    engine.Shutdown();
+    engine.Quit();
+    EXPECT_EQ(j, (Journal{"p.Quit", "c.Quit", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy",
+                          "i.OnDestroy", "list.Quit 0"}));
+    EXPECT_TRUE(engine.IsShutDown());
 }
 
 TEST(FrameOrder, AnObjectDestroyedInAwakeNeverEnablesOrStarts) {

@@ -32,10 +32,11 @@ struct Recorder : IEventListener {
     std::function<void()> then;
 };
 
-int CountLines(const Log::Capture& capture, const std::string& line) {
+// Lines that end with `text` (they start with the channel they are about).
+int CountLines(const Log::Capture& capture, const std::string& text) {
     int n = 0;
     for (const auto& l : capture.Lines())
-        n += l == line ? 1 : 0;
+        n += l.ends_with(text) ? 1 : 0;
     return n;
 }
 
@@ -101,10 +102,11 @@ TEST(GameEventTest, EmptyListMidRaiseLogsOncePerRemainingIndex) {
     channel.RegisterListener(&a);
     channel.RegisterListener(&b);
 
+    channel.SetAssetName("Caught");
     Log::Capture log;
     channel.Raise();
     EXPECT_THAT(calls, ElementsAre("B"));
-    EXPECT_EQ(CountLines(log, "Event listners count = 0."), 1);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"GameEvent \"Caught\": Event listners count = 0."});
 
     // A raise that starts empty says nothing.
     Log::Capture quiet;

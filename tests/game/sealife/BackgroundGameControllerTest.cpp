@@ -95,8 +95,9 @@ TEST_F(BackgroundGameControllerTest, LevelsUpTo25BuildTheirOwnBackgroundEveryTim
 TEST_F(BackgroundGameControllerTest, LogsTheLevelAndTheChoice) {
     Log::Capture log;
     PlayLevel(3);
-    EXPECT_EQ(log.Lines(),
-              (std::vector<std::string>{"2", "CurIndex: 2  LastIndex: 0  ObjSpawnName: Back_2"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                               "BackgroundGameController: level 3, fixed background index 2",
+                               "BackgroundGameController: CurIndex: 2  LastIndex: 0  ObjSpawnName: Back_2"}));
 }
 
 TEST_F(BackgroundGameControllerTest, RandomLevelsInARowNeverRepeatTheBackground) {

@@ -130,6 +130,26 @@ TEST_F(Analytics, TheDependencyCheckCompletesOnAWorkerThreadAndSetsBothFlags) {
     EXPECT_TRUE(ServicesOf(*engine).eventAnalyticsSdk.HasDefaultInstance());
 }
 
+// The worker's speed is the machine's; when the game sees the outcome is not. However long the
+// check takes, the backend is ready from the first frame on, and an event of the second frame
+// is kept: two runs of one script send the same events.
+TEST_F(Analytics, TheDependencyCheckIsTakenInTheFirstFrameHoweverLongItTakes) {
+    for (int milliseconds : {0, 40}) {
+        SCOPED_TRACE(std::to_string(milliseconds) + " ms");
+        engine = FreshEngine();
+        std::filesystem::remove(folder / "events.jsonl");
+        ServicesOf(*engine).eventAnalyticsSdk.SetCheckDuration(std::chrono::milliseconds(milliseconds));
+        Build();
+        engine->Step();
+        EXPECT_TRUE(firebase->Ready());
+        EXPECT_TRUE(ServicesOf(*engine).initializationCheck.FirebaseInit);
+        engine->Step();
+        controller->LogEvent("open_shop");
+        ASSERT_EQ(Events().size(), 1u);
+        EXPECT_EQ(Events()[0]["name"], "open_shop");
+    }
+}
+
 TEST_F(Analytics, AFailedDependencyCheckIsLoggedAndTheBackendDropsEverything) {
     Log::Capture log;
     Build(false);
