@@ -29,7 +29,7 @@ void Save::Load() {
     if (!store.HasKey(kStoreKey)) {
         saveObject = SaveObject{};
         RewriteSave();
-        Log::Info("Save Init");
+        Log::Info("Save: Save Init, a new record");
         return;
     }
     const std::string text = store.GetString(kStoreKey);
