@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLabel.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
@@ -359,6 +360,32 @@ TEST_F(HudFrameTest, TheStarsAndTheBoatTakeTapsWhereTheyAreDrawn) {
                 << "no star drawn at the tap point of a reached star";
         }
     }
+}
+
+// The map's exit button asks first: the question and its two buttons over the map, dimmed.
+TEST_F(HudFrameTest, TheExitButtonShowsItsQuestionOverTheDimmedMap) {
+    Build(3);
+    Frames(30);
+    const UiLayout& layout = engine->Find("UI")->GetComponent<UiDocument>()->Layout();
+    const Vec2 sea{600, 1000}; // open water, clear of every star and of the card
+    Render();
+    const Rgba before = frame->Pixel(static_cast<int>(sea.x), static_cast<int>(sea.y));
+    layout.Q("ExitButtonFace")->Click();
+    UiElement& card = *layout.Q("LeaveGameFrame");
+    for (int i = 0; i < 120 && !(card.IsDisplayed() && !card.IsTransitioning()); ++i)
+        engine->Step();
+    Render();
+    EXPECT_GT(CountInk(*frame, layout.Q("LeaveGameTitle")->VisualRect(), DarkBrown), 400)
+        << "the question is written";
+    auto middle = [&](const char* name) {
+        const Vec2 c = layout.Q(name)->VisualRect().Center();
+        return frame->Pixel(static_cast<int>(c.x), static_cast<int>(c.y - 40.0f)); // above the word
+    };
+    const Rgba stay = middle("LeaveGameStayButtonFace"), leave = middle("LeaveGameQuitButtonFace");
+    EXPECT_TRUE(stay.g > stay.r + 0.2f && stay.g > stay.b + 0.2f) << "stay is green";
+    EXPECT_TRUE(Red(leave)) << "leave is red";
+    const Rgba after = frame->Pixel(static_cast<int>(sea.x), static_cast<int>(sea.y));
+    EXPECT_LT(after.r + after.g + after.b, 0.8f * (before.r + before.g + before.b)) << "the map is dimmed";
 }
 
 bool InView(const Engine& engine, const Bounds2& b) {
