@@ -42,19 +42,17 @@ void LeaveGameUI::OnHideAfterDelay(UserInterface*) {
 }
 
 void LeaveGameUI::Update() {
-    if (!GetInput().KeyPressedThisFrame(Key::Escape) || !isOpen)
-        return;
     // Escape stays, by pressing the button, so the player sees the press.
-    if (activeUserInterfacesCallStack->Top() == this && stayButton->Background() && container &&
-        container->IsDisplayed())
+    if (GetInput().KeyPressedThisFrame(Key::Escape) && IsInFront() && stayButton->Background())
         stayButton->Background()->Click();
 }
 
+bool LeaveGameUI::IsInFront() const {
+    return isOpen && activeUserInterfacesCallStack->Top() == this && container && container->IsDisplayed();
+}
+
 void LeaveGameUI::OnStayButtonClick() {
-    activeUserInterfacesCallStack->HideTopUserInterface();
-    activeUserInterfacesCallStack->PopUserInterface();
-    activeUserInterfacesCallStack->ShowTopUserInterface();
-    activeUserInterfacesCallStack->PopUserInterface();
+    activeUserInterfacesCallStack->BackToPreviousUserInterface();
 }
 
 void LeaveGameUI::OnLeaveButtonClick() {

@@ -41,6 +41,9 @@ protected:
     void OnHideAfterDelay(UserInterface* userInterface) override;
 
 private:
+    // Open, on top of the stack and shown: the window Escape is meant for.
+    bool IsInFront() const;
+
     bool isOpen = false;
 };
 
