@@ -43,7 +43,7 @@ Vec2 DesignToLayout(const UiLayout& layout, Vec2 p) {
 // their window is not ignoring them.
 void AddButtons(UiElement& element, UiLayout& layout, const std::vector<const UiElement*>& ignoring,
                 nlohmann::ordered_json& out) {
-    if (!element.IsDisplayed() || std::ranges::find(ignoring, &element) != ignoring.end())
+    if (!element.IsDisplayed() || std::find(ignoring.begin(), ignoring.end(), &element) != ignoring.end())
         return;
     if (element.IsClickable() && !element.Name().empty() && element.VisualOpacity() > 0.0f) {
         const UiRect r = element.VisualRect();
