@@ -41,6 +41,8 @@ public:
 
     // The player's folder, for the parts that keep files there; set before Build.
     void SetPlayerDataDir(std::filesystem::path folder) { context.dataDir = std::move(folder); }
+    // False where the game cannot close itself (a page in a browser); set before Build.
+    void SetCanQuit(bool canQuit) { context.canQuit = canQuit; }
 
     const SceneContext& Context() const { return context; }
     GameState& Session() const { return *context.session; }

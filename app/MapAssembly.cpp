@@ -98,6 +98,7 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     }
 
     SoundClipPtr starSound = context.sounds->Get("sfx_map_select_star");
+    SoundClipPtr refuseSound = context.sounds->Get("ui_refuse");
     for (const MapDecoration& d : data.decorations) {
         SceneObject& object = engine.CreateObject(d.name, &picture);
         object.SetLocalPosition({d.x, d.y, 0.0f});
@@ -140,6 +141,8 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
         auto& select = star.AddComponent<SelectStar>();
         select.audioPlaySoundGameEvent = context.playSound;
         select.selectStarBear = starSound;
+        select.refuseSound = refuseSound;
+        select.face = &face;
         select.selectLevelHorizontalScrolling = &scroller;
         select.fader = context.fader;
         select.controller = &session.Object();

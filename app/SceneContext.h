@@ -39,6 +39,8 @@ struct SceneContext {
     std::filesystem::path dataRoot;
     // The player's folder (saves, logs, local service records); empty in tests.
     std::filesystem::path dataDir;
+    // Whether the game can close itself; a page in a browser cannot, so it offers no exit.
+    bool canQuit = true;
 
     // Designer data.
     ShopCatalogue* shop = nullptr;

@@ -5,11 +5,14 @@
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/framework/Fader.h"
+#include "ui/framework/UserInterface.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectStar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace reelbay {
 
@@ -18,54 +21,92 @@ namespace {
 constexpr float kDesignWidth = 720.0f;
 constexpr float kDesignHeight = 1280.0f;
 
-// Adds the design pixel (x, y) under `name` when it is on screen.
-void Add(nlohmann::ordered_json& out, const std::string& name, float x, float y) {
-    if (x >= 0.0f && x <= kDesignWidth && y >= 0.0f && y <= kDesignHeight)
-        out[name] = {std::lround(x), std::lround(y)};
+bool OnScreen(Vec2 design) {
+    return design.x >= 0.0f && design.x <= kDesignWidth && design.y >= 0.0f && design.y <= kDesignHeight;
 }
 
-void AddButtons(const UiElement& element, const UiLayout& layout, nlohmann::ordered_json& out) {
-    if (!element.IsDisplayed())
+void Add(nlohmann::ordered_json& out, const std::string& name, Vec2 design) {
+    out[name] = {std::lround(design.x), std::lround(design.y)};
+}
+
+// Layout pixels to design pixels and back (the layouts' root may be any size).
+Vec2 LayoutToDesign(const UiLayout& layout, Vec2 p) {
+    const Vec2 root = layout.RootSize();
+    return {p.x * kDesignWidth / root.x, p.y * kDesignHeight / root.y};
+}
+Vec2 DesignToLayout(const UiLayout& layout, Vec2 p) {
+    const Vec2 root = layout.RootSize();
+    return {p.x * root.x / kDesignWidth, p.y * root.y / kDesignHeight};
+}
+
+// The displayed buttons that a tap at their middle would press: nothing covers them, and
+// their window is not ignoring them.
+void AddButtons(UiElement& element, UiLayout& layout, const std::vector<const UiElement*>& ignoring,
+                nlohmann::ordered_json& out) {
+    if (!element.IsDisplayed() || std::find(ignoring.begin(), ignoring.end(), &element) != ignoring.end())
         return;
     if (element.IsClickable() && !element.Name().empty() && element.VisualOpacity() > 0.0f) {
         const UiRect r = element.VisualRect();
-        const Vec2 root = layout.RootSize();
-        Add(out, element.Name(), (r.x + r.width / 2) * kDesignWidth / root.x,
-            (r.y + r.height / 2) * kDesignHeight / root.y);
+        const Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
+        const Vec2 design = LayoutToDesign(layout, middle);
+        if (OnScreen(design) && layout.PickClickable(middle) == &element)
+            Add(out, element.Name(), design);
     }
     for (const auto& child : element.Children())
-        AddButtons(*child, layout, out);
+        AddButtons(*child, layout, ignoring, out);
 }
 
-void AddCollider(const Engine& engine, const Collider& collider, nlohmann::ordered_json& out,
-                 const std::string& name) {
+// The middle of a collider in design pixels.
+Vec2 ColliderMiddle(const Engine& engine, const Collider& collider) {
     const Collider::WorldShape shape = collider.ComputeWorldShape();
     const Vec2 world = (shape.min + shape.max) * 0.5f;
     const Camera& camera = engine.GetCamera();
     const Vec3 screen = camera.WorldToScreen({world.x, world.y, 0.0f});
-    Add(out, name, screen.x * kDesignWidth / static_cast<float>(camera.PixelWidth()),
-        kDesignHeight - screen.y * kDesignHeight / static_cast<float>(camera.PixelHeight()));
+    return {screen.x * kDesignWidth / static_cast<float>(camera.PixelWidth()),
+            kDesignHeight - screen.y * kDesignHeight / static_cast<float>(camera.PixelHeight())};
+}
+
+// A scene object's tap target, when it is on screen and no window lies over it.
+void AddCollider(const Engine& engine, const std::vector<UiLayout*>& layouts, const Collider& collider,
+                 nlohmann::ordered_json& out, const std::string& name) {
+    const Vec2 design = ColliderMiddle(engine, collider);
+    if (!OnScreen(design))
+        return;
+    for (UiLayout* layout : layouts)
+        if (layout->PickBlocking(DesignToLayout(*layout, design)))
+            return;
+    Add(out, name, design);
 }
 
 } // namespace
 
-nlohmann::ordered_json TapTargets(const Engine& engine) {
+nlohmann::ordered_json TapTargets(Engine& engine) {
     nlohmann::ordered_json taps = nlohmann::ordered_json::object();
+    std::vector<UiLayout*> layouts;
+    std::vector<const UiElement*> ignoring; // the containers of windows that ignore taps now
     for (const auto& object : engine.Objects()) {
         if (!object->ActiveInHierarchy())
             continue;
         if (object->GetComponent<Fader>())
-            return nlohmann::ordered_json::object();
-        if (const auto* document = object->GetComponent<UiDocument>()) {
-            AddButtons(document->Layout().Root(), document->Layout(), taps);
-        } else if (const auto* bear = object->GetComponent<SelectLevelBear>()) {
-            if (bear->collider)
-                AddCollider(engine, *bear->collider, taps, "mapBear");
-        } else if (object->GetComponent<SelectStar>()) {
+            return taps;
+        if (auto* document = object->GetComponent<UiDocument>())
+            layouts.push_back(&document->Layout());
+        if (const auto* window = object->GetComponent<UserInterface>(); window && !window->TakesTaps())
+            ignoring.push_back(window->Container());
+    }
+    for (UiLayout* layout : layouts)
+        AddButtons(layout->Root(), *layout, ignoring, taps);
+    for (const auto& object : engine.Objects()) {
+        if (!object->ActiveInHierarchy())
+            continue;
+        if (const auto* bear = object->GetComponent<SelectLevelBear>()) {
+            if (bear->TakesTaps())
+                AddCollider(engine, layouts, *bear->collider, taps, "mapBear");
+        } else if (const auto* star = object->GetComponent<SelectStar>()) {
             const auto* collider = object->GetComponent<Collider>();
             const int level = SelectStar::LevelFromObjectName(object->Name());
-            if (collider && level > 0)
-                AddCollider(engine, *collider, taps, "star" + std::to_string(level));
+            if (collider && level > 0 && star->TakesTaps())
+                AddCollider(engine, layouts, *collider, taps, "star" + std::to_string(level));
         }
     }
     return taps;

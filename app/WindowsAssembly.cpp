@@ -27,6 +27,7 @@
 #include "ui/game/PausePartUIComponent.h"
 #include "ui/game/ResultPartUIComponent.h"
 #include "ui/levelmap/ResetStarsSkeletonAnimation.h"
+#include "ui/menu/LeaveGameUI.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/MoneyBarUIComponent.h"
@@ -147,7 +148,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         w.showDelay = kWindowDelay;
         w.hideDelay = kWindowDelay;
         w.activeUserInterfacesCallStack = context.callStack;
-        w.gameState = &session;
+        if constexpr (requires { w.gameState; })
+            w.gameState = &session;
         if (!document.Layout().Q(container) && error.empty())
             error = std::string("windows.layout.json: no element named \"") + container + "\" for " +
                     w.Object().Name();
@@ -161,10 +163,13 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& shopWindow = shopObject.AddComponent<ShopUI>();
     SceneObject& donateObject = engine.CreateObject("DonateUI", &ui);
     auto& donate = donateObject.AddComponent<DonateUI>();
+    SceneObject& leaveObject = engine.CreateObject("LeaveGameUI", &ui);
+    auto& leave = leaveObject.AddComponent<LeaveGameUI>();
     window(mainMenu, "MainMenu");
     window(game, "Game");
     window(shopWindow, "Shop");
     window(donate, "Donate");
+    window(leave, "LeaveGame");
 
     // The main menu.
     mainMenu.exitButton = &menuButton(mainMenuObject, "ExitButton");
@@ -176,6 +181,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.soundState = context.sound;
     mainMenu.shopUI = &shopWindow;
     mainMenu.donateUI = &donate;
+    mainMenu.leaveGameUI = &leave;
+    mainMenu.canQuit = context.canQuit;
     mainMenu.analytics = context.analytics;
     mainMenu.mainMenuSoundButtonSoundEnabledStyleClass = "sound-on";
     mainMenu.mainMenuSoundButtonSoundDisabledStyleClass = "sound-off";
@@ -183,6 +190,15 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.soundButton->onClick.Add([&mainMenu] { mainMenu.OnSoundButtonClick(); });
     mainMenu.shopButton->onClick.Add([&mainMenu] { mainMenu.OnShopButtonClick(); });
     mainMenu.moneyBar->donateButton->onClick.Add([&mainMenu] { mainMenu.OnMoneyBarDonateButtonClick(); });
+
+    // The question before the game closes.
+    leave.stayButton = &menuButton(leaveObject, "LeaveGameStayButton");
+    leave.leaveButton = &menuButton(leaveObject, "LeaveGameQuitButton");
+    leave.backgroundName = "LeaveGameBackground";
+    leave.frameName = "LeaveGameFrame";
+    leave.showAnimationStyleClass = kHidden;
+    leave.stayButton->onClick.Add([&leave] { leave.OnStayButtonClick(); });
+    leave.leaveButton->onClick.Add([&leave] { leave.OnLeaveButtonClick(); });
 
     // The game window: HUD, pause and result panels.
     auto& gamePart = gameObject.AddComponent<GamePartUIComponent>();
@@ -461,6 +477,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     startup.shopUI = &shopWindow;
     startup.donateUI = &donate;
     startup.gameUI = &game;
+    startup.leaveGameUI = &leave;
     return error.empty() && BuildSaveNotice(context, root, error);
 }
 

@@ -294,11 +294,15 @@ UiElement* UiLayout::Pick(UiElement& element, Vec2 point, const Predicate& predi
     return predicate(element) && element.visualRect.Contains(point) ? &element : nullptr;
 }
 
-UiElement* UiLayout::PickClickable(Vec2 layoutPoint) {
+UiElement* UiLayout::PickBlocking(Vec2 layoutPoint) {
     Refresh();
+    return Pick(*root, layoutPoint, [](const UiElement& e) { return e.BlocksPointer(); });
+}
+
+UiElement* UiLayout::PickClickable(Vec2 layoutPoint) {
     // The topmost element that blocks the pointer takes it; a modal backdrop therefore hides
     // the buttons under it.
-    UiElement* hit = Pick(*root, layoutPoint, [](const UiElement& e) { return e.BlocksPointer(); });
+    UiElement* hit = PickBlocking(layoutPoint);
     return hit != nullptr && hit->IsClickable() ? hit : nullptr;
 }
 
@@ -313,9 +317,8 @@ Vec2 UiLayout::ScreenToLayout(Vec2 screenPoint, float screenHeight) {
 }
 
 void UiLayout::HandlePointer(bool pressedThisFrame, bool releasedThisFrame, float screenX, float screenY) {
-    Refresh();
     Vec2 point = ScreenToLayout(Vec2{screenX, screenY});
-    pointerOverUi = Pick(*root, point, [](const UiElement& e) { return e.BlocksPointer(); }) != nullptr;
+    pointerOverUi = PickBlocking(point) != nullptr;
     if (pressedThisFrame) {
         pressTarget = PickClickable(point);
         pressOnUi = pointerOverUi;

@@ -115,7 +115,11 @@ public:
     Vec2 ScreenToLayout(Vec2 screenPoint) const;
     // The same for a screen whose pixels are layout pixels: only y flips.
     static Vec2 ScreenToLayout(Vec2 screenPoint, float screenHeight);
-    // The topmost displayed clickable element at a layout point, or nullptr.
+    // The topmost displayed element that blocks the pointer at a layout point (a press there
+    // goes to the UI), or nullptr.
+    UiElement* PickBlocking(Vec2 layoutPoint);
+    // The topmost displayed clickable element at a layout point, or nullptr: a clickable
+    // element under a blocking one (a modal backdrop) is out of reach.
     UiElement* PickClickable(Vec2 layoutPoint);
 
 private:

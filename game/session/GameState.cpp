@@ -213,6 +213,10 @@ void GameState::SetSelectShopStarUIState() {
     SetScrollerBlocked(true);
 }
 
+void GameState::SetGameResultUIState(bool isPlayerWon) {
+    SessionOf(GetEngine()).uiState = isPlayerWon ? UIStates::Win : UIStates::Lose;
+}
+
 void GameState::PauseGame() {
     SessionState& session = SessionOf(GetEngine());
     session.uiState = UIStates::Pause;

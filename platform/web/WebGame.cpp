@@ -181,6 +181,7 @@ bool WebGame::Start(const Options& options, std::string& error) {
 
     scene = std::make_unique<GameScene>(*engine, dataRoot);
     scene->SetPlayerDataDir(saveDir);
+    scene->SetCanQuit(false); // a page cannot close itself
     if (!scene->Build(error))
         return false;
     renderer.AttachText(*engine);

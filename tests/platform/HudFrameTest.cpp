@@ -2,10 +2,12 @@
 // SDL's software renderer, probed where the layout and the scene say each thing is.
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
+#include "app/TapTargets.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLabel.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
@@ -296,6 +298,94 @@ TEST_F(HudFrameTest, EveryStarOnScreenShowsItsNumberAndItsKind) {
     auto saturation = [](Rgba c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
     EXPECT_TRUE(locked.b >= locked.r && saturation(locked) < 0.3f && saturation(done) > 0.5f)
         << "locked: grey and cool " << locked.r << "," << locked.g << "," << locked.b;
+}
+
+// Where the state lines say a star or the boat takes a tap is where the player sees it: the
+// point lies on its drawn picture, and for the opaque (reached) stars taking the stars away
+// changes the frame there.
+TEST_F(HudFrameTest, TheStarsAndTheBoatTakeTapsWhereTheyAreDrawn) {
+    for (int maxLevel : {1, 3, 14}) {
+        SCOPED_TRACE(maxLevel);
+        Build(maxLevel);
+        Frames(3);
+        const nlohmann::ordered_json taps = TapTargets(*engine);
+        SelectLevelStars& stars = *engine->Find("Stars")->GetComponent<SelectLevelStars>();
+        auto inside = [](const UiRect& r, Vec2 p) {
+            return p.x >= r.x && p.x <= r.Right() && p.y >= r.y && p.y <= r.Bottom();
+        };
+        auto at = [&](const std::string& name) {
+            return Vec2{taps[name][0].get<float>(), taps[name][1].get<float>()};
+        };
+        ASSERT_TRUE(taps.contains("mapBear"));
+        EXPECT_TRUE(inside(
+            QuadRect(*engine, Quads(*engine->Find("SelectLevelBear")->GetComponent<SpriteRenderer>()).at(0)),
+            at("mapBear")));
+        std::vector<Vec2> reached;
+        for (size_t i = 0; i < stars.stars.size(); ++i) {
+            const int level = static_cast<int>(i) + 1;
+            const std::string name = "star" + std::to_string(level);
+            if (!taps.contains(name))
+                continue;
+            EXPECT_TRUE(inside(QuadRect(*engine, Quads(FaceSprite(*stars.stars[i])).at(0)), at(name)))
+                << name << " takes taps off its picture";
+            if (level <= maxLevel)
+                reached.push_back(at(name));
+        }
+        ASSERT_TRUE(taps.contains("star" + std::to_string(maxLevel))) << "the current star takes taps";
+
+        auto box = [&](Vec2 p) {
+            std::vector<Rgba> out;
+            for (int y = -8; y < 8; ++y)
+                for (int x = -8; x < 8; ++x)
+                    out.push_back(frame->Pixel(static_cast<int>(p.x) + x, static_cast<int>(p.y) + y));
+            return out;
+        };
+        Render();
+        std::vector<std::vector<Rgba>> withStars;
+        for (Vec2 p : reached)
+            withStars.push_back(box(p));
+        std::vector<SpriteRenderer*> pictures;
+        CollectComponents(*engine->Find("Stars"), pictures);
+        for (SpriteRenderer* picture : pictures)
+            picture->SetEnabled(false);
+        Render();
+        for (size_t k = 0; k < reached.size(); ++k) {
+            const std::vector<Rgba> bare = box(reached[k]);
+            int changed = 0;
+            for (size_t p = 0; p < bare.size(); ++p) {
+                const Rgba a = withStars[k][p], b = bare[p];
+                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f ? 1 : 0;
+            }
+            EXPECT_GT(changed, static_cast<int>(bare.size()) / 2)
+                << "no star drawn at the tap point of a reached star";
+        }
+    }
+}
+
+// The map's exit button asks first: the question and its two buttons over the map, dimmed.
+TEST_F(HudFrameTest, TheExitButtonShowsItsQuestionOverTheDimmedMap) {
+    Build(3);
+    Frames(30);
+    const UiLayout& layout = engine->Find("UI")->GetComponent<UiDocument>()->Layout();
+    const Vec2 sea{600, 1000}; // open water, clear of every star and of the card
+    Render();
+    const Rgba before = frame->Pixel(static_cast<int>(sea.x), static_cast<int>(sea.y));
+    layout.Q("ExitButtonFace")->Click();
+    UiElement& card = *layout.Q("LeaveGameFrame");
+    for (int i = 0; i < 120 && !(card.IsDisplayed() && !card.IsTransitioning()); ++i)
+        engine->Step();
+    Render();
+    EXPECT_GT(CountInk(*frame, layout.Q("LeaveGameTitle")->VisualRect(), DarkBrown), 400)
+        << "the question is written";
+    auto middle = [&](const char* name) {
+        const Vec2 c = layout.Q(name)->VisualRect().Center();
+        return frame->Pixel(static_cast<int>(c.x), static_cast<int>(c.y - 40.0f)); // above the word
+    };
+    const Rgba stay = middle("LeaveGameStayButtonFace"), leave = middle("LeaveGameQuitButtonFace");
+    EXPECT_TRUE(stay.g > stay.r + 0.2f && stay.g > stay.b + 0.2f) << "stay is green";
+    EXPECT_TRUE(Red(leave)) << "leave is red";
+    const Rgba after = frame->Pixel(static_cast<int>(sea.x), static_cast<int>(sea.y));
+    EXPECT_LT(after.r + after.g + after.b, 0.8f * (before.r + before.g + before.b)) << "the map is dimmed";
 }
 
 bool InView(const Engine& engine, const Bounds2& b) {

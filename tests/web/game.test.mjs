@@ -157,6 +157,31 @@ describe("the page on a phone", () => {
         }
     });
 
+    test("the map shows no exit button: a page cannot close itself", async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            const { page, problems } = await openGame(context, { seed, manual: true });
+            await step(page, 60);
+            const { taps } = await state(page);
+            assert.ok(taps.ShopButtonFace && taps.SoundButtonFace, `the map's menu is up (${Object.keys(taps)})`);
+            assert.equal(taps.ExitButtonFace, undefined, "no exit button takes taps");
+            // Where the desktop's red X sits, top left, nothing red is drawn.
+            const shot = await screenPixels(page, path.join(shotDir, "map-no-exit.png"));
+            const from = designToCss([28, 28]), to = designToCss([140, 140]);
+            let red = 0;
+            for (let y = from.y * 3; y < to.y * 3; y += 2) {
+                for (let x = from.x * 3; x < to.x * 3; x += 2) {
+                    const [r, g, b] = shot.pixel(x, y);
+                    red += r > 180 && g < 120 && b < 100 ? 1 : 0;
+                }
+            }
+            assert.equal(red, 0, "no exit button is drawn in the corner");
+            assertNoProblems(problems);
+        } finally {
+            await context.close();
+        }
+    });
+
     test("the same input script and seed play the same session as headless", async () => {
         const stateEvery = 60;
         // Taps only, from the map on; and the bot, which aims at the fish and so turns any

@@ -16,8 +16,9 @@ void UIStartup::Start() {
         const char* field;
         UserInterface* window;
     };
-    for (const Entry& e : {Entry{"mainMenuUI", mainMenuUI}, Entry{"shopUI", shopUI},
-                           Entry{"donateUI", donateUI}, Entry{"gameUI", gameUI}}) {
+    for (const Entry& e :
+         {Entry{"mainMenuUI", mainMenuUI}, Entry{"shopUI", shopUI}, Entry{"donateUI", donateUI},
+          Entry{"gameUI", gameUI}, Entry{"leaveGameUI", leaveGameUI}}) {
         if (e.window)
             e.window->Hide();
         else

@@ -8,7 +8,7 @@ class UserInterface;
 class UserInterfacesCallStack;
 
 // Puts every window into its hidden state before the first frame: the stack is emptied and
-// the four windows are hidden. It starts before everything else, so that GameState's own
+// the windows are hidden. It starts before everything else, so that GameState's own
 // start can show the first window onto a clean stack.
 class UIStartup : public Component {
 public:
@@ -19,6 +19,7 @@ public:
     UserInterface* shopUI = nullptr;
     UserInterface* donateUI = nullptr;
     UserInterface* gameUI = nullptr;
+    UserInterface* leaveGameUI = nullptr;
 
     UIStartup() { executionOrder = kExecutionOrder; }
 

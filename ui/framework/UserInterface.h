@@ -34,6 +34,8 @@ public:
 
     float HideDelay() const { return hideDelay; }
     UiElement* Container() const { return container; }
+    // False while the window ignores its buttons (a panel change under way), though they show.
+    virtual bool TakesTaps() const { return true; }
 
     void Show();
     void Hide();

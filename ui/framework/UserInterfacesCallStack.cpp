@@ -24,4 +24,11 @@ void UserInterfacesCallStack::HideTopUserInterface() {
         top->Hide();
 }
 
+void UserInterfacesCallStack::BackToPreviousUserInterface() {
+    HideTopUserInterface();
+    PopUserInterface();
+    ShowTopUserInterface();
+    PopUserInterface();
+}
+
 } // namespace reelbay

@@ -32,6 +32,8 @@ public:
     void PopUserInterface();
     void ShowTopUserInterface();
     void HideTopUserInterface();
+    // Back from the top window to the one under it: the "back from B" calls above.
+    void BackToPreviousUserInterface();
     void Reset() { callStack.clear(); }
 
 private:

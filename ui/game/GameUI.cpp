@@ -24,6 +24,11 @@ void GameUI::OnShowBeforeDelay(UserInterface* userInterface) {
     // Show() has just stopped any panel change, which would have cleared this at its end.
     isButtonsBlocked = false;
     activeUserInterfacesCallStack->PushUserInterface(userInterface);
+    // Back from the shop (or the coin window opened from it) the result panel is the screen
+    // again.
+    const UIStates state = SessionOf(GetEngine()).uiState;
+    if (lastActivatedPart == PartName::Result && (state == UIStates::Shop || state == UIStates::ShopStar))
+        gameState->SetGameResultUIState(resultPart->isPlayerWon);
 }
 
 void GameUI::OnShowAfterDelay(UserInterface*) {

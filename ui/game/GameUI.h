@@ -34,6 +34,8 @@ public:
     bool isButtonsBlocked = false;
     PartName lastActivatedPart = PartName::Game;
 
+    bool TakesTaps() const override { return !isButtonsBlocked; }
+
     // Called by the session when a level ends: lost with reward 0, won with the level's reward.
     void UpdateState(bool isPlayerWon, bool isMaxLevelReached, int32_t rewardAmount);
 

@@ -94,19 +94,19 @@ void SelectLevelBear::Update() {
     }
 }
 
+bool SelectLevelBear::TakesTaps() const {
+    const SessionState& session = SessionOf(GetEngine());
+    return collider && IsActiveAndEnabled() && !MapOf(GetEngine()).isMoving && !session.isAnyButtonPressed &&
+           session.uiState == UIStates::SelectLevel;
+}
+
 bool SelectLevelBear::IsTapped() const {
-    SessionState& session = SessionOf(GetEngine());
-    MapState& mapState = MapOf(GetEngine());
     // The release is seen before the scroller handles it (the scroller runs later in the
     // frame), so a held press still reads as scrolling here: the drag test is the moved flag.
     const Input& input = GetInput();
-    if (mapState.isMoving || !input.PointerReleasedThisFrame())
+    if (!input.PointerReleasedThisFrame() || !TakesTaps())
         return false;
     if (selectLevelHorizontalScrolling && selectLevelHorizontalScrolling->IsMovedSinceScrollingBegin())
-        return false;
-    if (session.isAnyButtonPressed || session.uiState != UIStates::SelectLevel)
-        return false;
-    if (!collider)
         return false;
     const Vec2 screen = input.PointerPosition();
     const Vec3 world = GetCamera().ScreenToWorld({screen.x, screen.y, 0.0f});

@@ -39,6 +39,9 @@ public:
     static float BackgroundOffsetFor(int maxLevel);
     // Heading from the map bear toward the point, in [0, 360].
     float getAngleToStar(float pX, float pY) const;
+    // Whether a tap on the map bear is taken now: the map is the live screen and no other
+    // map action (a sail, a level start) is under way.
+    bool TakesTaps() const;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "ui/levelmap/SelectLevelStars.h"
 
 #include "engine/animation/SkeletonAnimator.h"
+#include "engine/core/Collider.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "game/session/GameState.h"
@@ -56,11 +57,14 @@ void SelectLevelStars::setStarsState() {
     mapState.starPositions.clear();
     for (SceneObject* star : stars)
         mapState.starPositions.push_back(star ? star->Position() : Vec3{});
-    if (faceSize <= 0.0f && !stars.empty() && stars.front())
+    if (faceSize <= 0.0f && !stars.empty() && stars.front()) {
         if (auto* sprite = Face(*stars.front()).GetComponent<SpriteRenderer>()) {
             faceSize = sprite->size.x;
             faceSortingOrder = sprite->SortingOrder();
         }
+        if (auto* collider = stars.front()->GetComponent<CircleCollider>())
+            tapRadius = collider->radius;
+    }
     const int maxLevel = session.maxLevel;
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i])
@@ -79,13 +83,20 @@ void SelectLevelStars::Dress(SceneObject& star, int level, int maxLevel) {
                                                   : lockedStarImage;
     if (!image.empty())
         sprite->image = image;
+    const float side = current ? currentStarSize : faceSize;
     if (faceSize > 0.0f) {
-        const float side = current ? currentStarSize : faceSize;
         sprite->size = {side, side};
         SetSortingOrder(face, current ? currentStarSortingOrder : faceSortingOrder);
     }
-    // The map bear's boat sits on the current star: its face floats just above the boat.
-    face.SetLocalPosition({0.0f, current ? currentStarOffset : 0.0f, face.LocalPosition().z});
+    // The map bear's boat sits on the current star: its face floats just above the boat, and
+    // a tap on the face is a tap on the star.
+    const float lift = current ? currentStarOffset : 0.0f;
+    face.SetLocalPosition({0.0f, lift, face.LocalPosition().z});
+    if (auto* collider = star.GetComponent<CircleCollider>()) {
+        collider->offset = {0.0f, lift};
+        if (faceSize > 0.0f && tapRadius > 0.0f)
+            collider->radius = tapRadius * side / faceSize;
+    }
 }
 
 } // namespace reelbay

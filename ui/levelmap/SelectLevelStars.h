@@ -15,7 +15,8 @@ class SceneObject;
 //
 // A star's picture (with its number) may sit on a child of the star object, its face: then
 // the three kinds of star look plainly different (done, current, locked), and the current
-// one's face floats above the map bear's boat, which sits on the star itself.
+// one's face floats above the map bear's boat, which sits on the star itself. The star's tap
+// circle follows its face.
 class SelectLevelStars : public Component {
 public:
     // Designer-set: one star per level, in level order (index 0 = level 1).
@@ -39,9 +40,10 @@ protected:
 private:
     void Dress(SceneObject& star, int level, int maxLevel);
 
-    // The faces' own size and sorting order, read from the first star.
+    // The faces' own size and sorting order and the stars' tap radius, read from the first star.
     float faceSize = 0.0f;
     int faceSortingOrder = 0;
+    float tapRadius = 0.0f;
 };
 
 } // namespace reelbay

@@ -1,14 +1,19 @@
 #include "ui/levelmap/SelectStar.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/effects/Effects.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/session/GameState.h"
+#include "game/session/MapState.h"
 #include "game/session/SessionState.h"
 #include "ui/framework/Fader.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 
 #include <charconv>
+#include <cmath>
+#include <numbers>
 
 namespace reelbay {
 
@@ -30,23 +35,39 @@ void SelectStar::Start() {
                    Object().Name(), kNamePrefix.size());
 }
 
+bool SelectStar::TakesTaps() const {
+    const SessionState& session = SessionOf(GetEngine());
+    const SelectLevelHorizontalScrolling* scroller = selectLevelHorizontalScrolling;
+    if (isSelected || name < 1 || !IsActiveAndEnabled())
+        return false;
+    if (scroller && scroller->IsBlocked())
+        return false;
+    // A sail to a new star is about to start its level.
+    return !session.isAnyButtonPressed && session.uiState == UIStates::SelectLevel &&
+           !MapOf(GetEngine()).isMoving;
+}
+
+bool SelectStar::IsShaking() const {
+    return Effects::Of(GetEngine()).tweens.IsRunning(shake);
+}
+
 void SelectStar::OnPointerUpAsButton() {
-    SessionState& session = SessionOf(GetEngine());
     // A release ends a tap only when the press was not a drag of the map. The release is seen
     // here before the scroller has handled it, so every held press still reads as scrolling:
     // the drag test is the moved flag alone.
     const SelectLevelHorizontalScrolling* scroller = selectLevelHorizontalScrolling;
-    if (isSelected || name < 1)
-        return;
     if (scroller && scroller->IsMovedSinceScrollingBegin())
         return;
-    if (name >= session.maxLevel + 1 || name == session.maxLevel)
+    if (!TakesTaps())
         return;
-    if (scroller && scroller->IsBlocked())
-        return;
-    if (session.isAnyButtonPressed || session.uiState != UIStates::SelectLevel)
-        return;
+    if (name > SessionOf(GetEngine()).maxLevel)
+        Refuse();
+    else
+        StartLevel();
+}
 
+void SelectStar::StartLevel() {
+    SessionState& session = SessionOf(GetEngine());
     session.isAnyButtonPressed = true;
     isSelected = true;
     if (audioPlaySoundGameEvent)
@@ -62,6 +83,28 @@ void SelectStar::OnPointerUpAsButton() {
         });
     }
     isSelected = false;
+}
+
+void SelectStar::Refuse() {
+    if (audioPlaySoundGameEvent && refuseSound)
+        audioPlaySoundGameEvent->Raise(refuseSound);
+    Tweens& tweens = Effects::Of(GetEngine()).tweens;
+    SceneObject& shaken = face ? *face : Object();
+    if (!tweens.IsRunning(shake))
+        shakeRestX = shaken.LocalPosition().x;
+    tweens.Cancel(shake);
+    // Two swings each way, smaller every time, back at rest at the end.
+    const float rest = shakeRestX, distance = refusedShakeDistance;
+    auto place = [&shaken, rest](float x) {
+        const Vec3 p = shaken.LocalPosition();
+        shaken.SetLocalPosition({rest + x, p.y, p.z});
+    };
+    shake = tweens.Start(
+        effects, {.duration = refusedShakeDuration, .ease = Ease::Linear},
+        [place, distance](float k) {
+            place(distance * (1.0f - k) * std::sin(k * 4.0f * std::numbers::pi_v<float>));
+        },
+        [place] { place(0.0f); });
 }
 
 } // namespace reelbay

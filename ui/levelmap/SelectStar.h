@@ -2,6 +2,8 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/effects/EffectOwner.h"
+#include "engine/effects/Tweens.h"
 
 #include <string_view>
 
@@ -13,8 +15,9 @@ class Fader;
 class SceneObject;
 class SelectLevelHorizontalScrolling;
 
-// One level star on the map. Tapping a star of a level below the highest reached one replays
-// that level; the highest is started through the map bear, later ones are locked.
+// One level star on the map. Tapping a reached star plays its level: the current one (the
+// highest reached, drawn above the map bear's boat) starts it as the boat does, earlier ones
+// replay theirs. A locked star refuses with a shake and a "no" sound.
 class SelectStar : public Component {
 public:
     // Star objects are named with this 11-character prefix followed by the level number.
@@ -23,10 +26,14 @@ public:
     // Designer-set.
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     SoundClipPtr selectStarBear;
+    SoundClipPtr refuseSound; // a tap on a locked star
     SelectLevelHorizontalScrolling* selectLevelHorizontalScrolling = nullptr;
     Fader* fader = nullptr;
     SceneObject* controller = nullptr;
     CircleCollider* collider = nullptr;
+    SceneObject* face = nullptr;        // what the refusal shakes; none: the star itself
+    float refusedShakeDistance = 0.08f; // world units of the first swing
+    float refusedShakeDuration = 0.3f;  // seconds of the whole shake
 
     // Set by the component.
     bool isSelected = false;
@@ -35,9 +42,22 @@ public:
     // The level number written after the prefix, or 0 when there is none.
     static int LevelFromObjectName(std::string_view objectName);
 
+    // Whether a tap on the star is taken now: the map is the live screen, not held, and no
+    // other map action is under way. (A drag released over the star is still no tap.)
+    bool TakesTaps() const;
+    bool IsShaking() const;
+
 protected:
     void Start() override;
     void OnPointerUpAsButton() override;
+
+private:
+    void StartLevel();
+    void Refuse();
+
+    EffectOwner effects;
+    TweenHandle shake;
+    float shakeRestX = 0.0f;
 };
 
 } // namespace reelbay

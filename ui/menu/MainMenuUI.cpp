@@ -1,10 +1,10 @@
 #include "ui/menu/MainMenuUI.h"
 
-#include "engine/core/Engine.h"
 #include "game/session/GameState.h"
 #include "game/session/SessionAnalytics.h"
 #include "game/state/SoundState.h"
 #include "ui/framework/UserInterfacesCallStack.h"
+#include "ui/menu/LeaveGameUI.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MoneyBarUIComponent.h"
 #include "ui/menu/UiElements.h"
@@ -15,13 +15,22 @@ namespace reelbay {
 
 void MainMenuUI::OnSetVisualElements(UiElement* parent) {
     exitButton->SetVisualElements(parent);
+    if (!canQuit)
+        exitButton->SetDisplayStyleNone();
     moneyBar->SetVisualElements(parent);
     soundButton->SetVisualElements(parent);
     shopButton->SetVisualElements(parent);
 }
 
 void MainMenuUI::OnShowBeforeDelay(UserInterface* userInterface) {
-    moneyBar->UpdateLabel(*playerCoins);
+    // The first show counts the balance in. After that every change has already been counted
+    // where it happened (the result panel, the shop, the coin window): the map shows the
+    // balance as it is.
+    if (balanceShown)
+        moneyBar->ShowBalance(*playerCoins);
+    else
+        moneyBar->UpdateLabel(*playerCoins);
+    balanceShown = true;
     UpdateMainMenuSoundButtonState(*soundState);
     activeUserInterfacesCallStack->PushUserInterface(userInterface);
     gameState->SetSelectLevelUIState();
@@ -47,7 +56,10 @@ void MainMenuUI::OnHideAfterDelay(UserInterface*) {
 }
 
 void MainMenuUI::OnExitButtonClick() {
-    GetEngine().Quit();
+    // The button sits where a level's pause button does: one tap too many must not close the
+    // game, so it asks first.
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    leaveGameUI->Show();
 }
 
 void MainMenuUI::OnSoundButtonClick() {

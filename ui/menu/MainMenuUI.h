@@ -8,6 +8,7 @@ namespace reelbay {
 
 class DonateUI;
 class GameState;
+class LeaveGameUI;
 class MainMenuButtonUIComponent;
 class MoneyBarUIComponent;
 class PlayerCoins;
@@ -17,7 +18,8 @@ class SoundState;
 class UserInterfacesCallStack;
 
 // The overlay of the level map: exit, sound switch, shop and the coin counter. Showing it
-// makes the map the live screen.
+// makes the map the live screen. The exit button asks before the game closes; where the game
+// cannot close itself (a page in a browser) there is no exit button.
 class MainMenuUI : public UserInterface {
 public:
     // Designer-set.
@@ -31,6 +33,8 @@ public:
     GameState* gameState = nullptr;
     ShopUI* shopUI = nullptr;
     DonateUI* donateUI = nullptr;
+    LeaveGameUI* leaveGameUI = nullptr;
+    bool canQuit = true; // false: the exit button is not shown
     // Where the shop openings are counted; none, and they are not.
     SessionAnalytics* analytics = nullptr;
     // On the sound button's container, and on its icon too, so the icon can show the
@@ -50,6 +54,9 @@ protected:
     void OnShowAfterDelay(UserInterface* userInterface) override;
     void OnHideBeforeDelay(UserInterface* userInterface) override;
     void OnHideAfterDelay(UserInterface* userInterface) override;
+
+private:
+    bool balanceShown = false;
 };
 
 } // namespace reelbay

@@ -69,6 +69,16 @@ void MoneyBarUIComponent::UpdateLabel(const PlayerCoins& playerCoins) {
     StartSequence(CounterAnimation(coins > shown));
 }
 
+void MoneyBarUIComponent::ShowBalance(const PlayerCoins& playerCoins) {
+    StopAllSequences();
+    // What the stopped sequences would have undone at their end.
+    UiElements::RemoveClass(starIcon, starIconPointerDownStyleClass);
+    UiElements::RemoveClass(barLabel, barLabelIncreaseStyleClass);
+    UiElements::RemoveClass(barLabel, barLabelDecreaseStyleClass);
+    isStarIconClickable = true;
+    UiElements::SetText(barLabel, std::to_string(playerCoins.Coins()));
+}
+
 void MoneyBarUIComponent::OnStarIconClick() {
     if (!isStarIconClickable || !IsActiveAndEnabled())
         return;

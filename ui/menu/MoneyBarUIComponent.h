@@ -41,6 +41,8 @@ public:
     void SetVisualElements(UiElement* parent);
     // Counts to the balance; nothing happens when the counter already shows it.
     void UpdateLabel(const PlayerCoins& playerCoins);
+    // Shows the balance at once, with no count: for a change already counted elsewhere.
+    void ShowBalance(const PlayerCoins& playerCoins);
     void ContainerAddToClassList(const std::string& className);
     void ContainerRemoveFromClassList(const std::string& className);
     void StartShowAnimation();

@@ -17,11 +17,12 @@ protected:
     void Start() override { window->Show(); }
 };
 
-TEST_F(WindowTest, StartupEmptiesTheStackAndHidesTheFourWindowsFirst) {
+TEST_F(WindowTest, StartupEmptiesTheStackAndHidesTheWindowsFirst) {
     auto& menu = MakeWindow("Menu", "MenuRoot");
     auto& shop = MakeWindow("Shop", "ShopRoot");
     auto& coin = MakeWindow("Coin", "CoinRoot");
     auto& game = MakeWindow("Game", "GameRoot");
+    auto& leave = MakeWindow("Leave", "LeaveRoot");
     stack->PushUserInterface(&shop);
     stack->PushUserInterface(&game);
 
@@ -34,11 +35,12 @@ TEST_F(WindowTest, StartupEmptiesTheStackAndHidesTheFourWindowsFirst) {
     startup.shopUI = &shop;
     startup.donateUI = &coin;
     startup.gameUI = &game;
+    startup.leaveGameUI = &leave;
 
     journal.clear();
     engine.Step();
     EXPECT_EQ(journal, (Journal{"Menu:hideBefore", "Shop:hideBefore", "Coin:hideBefore", "Game:hideBefore",
-                                "Menu:showBefore"}));
+                                "Leave:hideBefore", "Menu:showBefore"}));
     EXPECT_EQ(Stack(), std::vector<UserInterface*>{&menu});
 
     StepSeconds(0.5f);
@@ -46,6 +48,7 @@ TEST_F(WindowTest, StartupEmptiesTheStackAndHidesTheFourWindowsFirst) {
     EXPECT_FALSE(shop.Container()->IsDisplayed());
     EXPECT_FALSE(coin.Container()->IsDisplayed());
     EXPECT_FALSE(game.Container()->IsDisplayed());
+    EXPECT_FALSE(leave.Container()->IsDisplayed());
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "ui/levelmap/SelectLevelStars.h"
 #include "ui/levelmap/SelectStar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ struct SoundRecorder : IEventListener {
 class MapBearAndStarsTest : public ::testing::Test {
 protected:
     static constexpr int kStars = 5;
+    static constexpr float kLift = 0.7f;
 
     void SetUp() override {
         EmplaceGameStates(engine);
@@ -62,24 +65,34 @@ protected:
         channel.RegisterListener(&recorder);
         tap = std::make_shared<SoundClip>("tap", 0.2f);
         boat = std::make_shared<SoundClip>("boat", 1.0f);
+        refuse = std::make_shared<SoundClip>("refuse", 0.2f);
     }
 
     // Builds the stars and the bear with maxLevel already set, and runs the first frames.
-    void Build(int maxLevel, int currentLevel = 1) {
+    // With `faces` each star's picture is a child, as on the game's map, and the current one
+    // floats `kLift` above its star.
+    void Build(int maxLevel, int currentLevel = 1, bool faces = false) {
         SessionOf(engine).maxLevel = maxLevel;
         SessionOf(engine).currentLevel = currentLevel;
         SessionOf(engine).uiState = UIStates::SelectLevel;
         starsObject = &engine.CreateObject("Stars", map);
         starList = &starsObject->AddComponent<SelectLevelStars>();
+        starList->currentStarSize = 0.8f;
+        starList->currentStarOffset = kLift;
         for (int level = 1; level <= kStars; ++level) {
             SceneObject& star = engine.CreateObject("SelectStar_" + std::to_string(level), starsObject);
             star.SetLocalPosition({static_cast<float>(level) - 3.0f, level % 2 == 0 ? 1.0f : 0.0f, 0.0f});
-            star.AddComponent<SpriteRenderer>();
+            SceneObject* face = &star;
+            if (faces)
+                face = &engine.CreateObject("StarFace", &star);
+            face->AddComponent<SpriteRenderer>().size = {0.55f, 0.55f};
             auto& collider = star.AddComponent<CircleCollider>();
             collider.radius = 0.3f;
             auto& select = star.AddComponent<SelectStar>();
             select.audioPlaySoundGameEvent = &channel;
             select.selectStarBear = tap;
+            select.refuseSound = refuse;
+            select.face = face;
             select.selectLevelHorizontalScrolling = scroller;
             select.fader = fader;
             select.controller = controller;
@@ -106,6 +119,7 @@ protected:
     }
 
     SceneObject& Star(int level) { return *starList->stars[static_cast<size_t>(level - 1)]; }
+    SelectStar& Select(int level) { return *Star(level).GetComponent<SelectStar>(); }
     Vec2 Screen(const Vec3& world) const {
         Vec3 s = engine.GetCamera().WorldToScreen(world);
         return {s.x, s.y};
@@ -123,7 +137,7 @@ protected:
     AudioPlaySoundGameEvent channel;
     std::vector<SoundClipPtr> sounds;
     SoundRecorder recorder;
-    SoundClipPtr tap, boat;
+    SoundClipPtr tap, boat, refuse;
     SceneObject* controller = nullptr;
     GameState* session = nullptr;
     Fader* fader = nullptr;
@@ -164,7 +178,7 @@ TEST_F(MapBearAndStarsTest, OnTheLastStarTheBearHeadsMinus45) {
     EXPECT_NEAR(bearObject->LocalEulerAngles().z, 315.0f, 1e-3f);
 }
 
-TEST_F(MapBearAndStarsTest, OnlyStarsBelowTheHighestReachedLevelStartALevel) {
+TEST_F(MapBearAndStarsTest, LockedStarsRefuseAndReachedOnesStartTheirLevel) {
     Build(3);
     bear->collider = nullptr; // star 3 lies under the map bear; only the stars answer here
     struct Case {
@@ -177,8 +191,7 @@ TEST_F(MapBearAndStarsTest, OnlyStarsBelowTheHighestReachedLevelStartALevel) {
     }
     EXPECT_EQ(SessionOf(engine).currentLevel, 2);
     EXPECT_TRUE(SessionOf(engine).isAnyButtonPressed);
-    ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0], tap);
+    EXPECT_EQ(sounds, (std::vector<SoundClipPtr>{refuse, refuse, tap}));
 
     // A second tap while that start is under way is ignored.
     fader->callback = nullptr;
@@ -186,20 +199,57 @@ TEST_F(MapBearAndStarsTest, OnlyStarsBelowTheHighestReachedLevelStartALevel) {
     TapAt(bearObject->Position());
     EXPECT_FALSE(LevelStartRequested());
     EXPECT_EQ(SessionOf(engine).currentLevel, 2);
-    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds.size(), 3u);
 }
 
-TEST_F(MapBearAndStarsTest, WithLevelOneReachedOnlyTheMapBearStartsALevel) {
-    Build(1);
-    BoxCollider* bearCollider = bear->collider;
-    bear->collider = nullptr;
-    TapAt(Star(1).Position());
-    EXPECT_FALSE(LevelStartRequested());
-    bear->collider = bearCollider;
+// The current star floats above the boat, which sits on the star itself: a tap on either
+// starts the highest reached level.
+TEST_F(MapBearAndStarsTest, TheCurrentStarTakesTapsWhereItsFaceIsAndSoDoesTheBoat) {
+    Build(1, 1, true);
+    const Vec3 face = Star(1).Children().front()->Position();
+    EXPECT_NEAR(face.y, Star(1).Position().y + kLift, 1e-5f);
+    TapAt(face);
+    EXPECT_TRUE(LevelStartRequested());
+    EXPECT_EQ(SessionOf(engine).currentLevel, 1);
+
+    fader->callback = nullptr;
+    SessionOf(engine).isAnyButtonPressed = false;
+    SessionOf(engine).currentLevel = 0;
     TapAt(bearObject->Position());
     EXPECT_TRUE(LevelStartRequested());
     EXPECT_EQ(SessionOf(engine).currentLevel, 1);
-    EXPECT_TRUE(SessionOf(engine).isAnyButtonPressed);
+    EXPECT_EQ(sounds, (std::vector<SoundClipPtr>{tap, tap}));
+}
+
+TEST_F(MapBearAndStarsTest, ALockedStarShakesWithTheRefuseSoundAndHoldsNothingUp) {
+    Build(2, 1, true);
+    SceneObject& face = *Star(4).Children().front();
+    TapAt(Star(4).Position());
+    EXPECT_FALSE(LevelStartRequested());
+    EXPECT_EQ(sounds, std::vector<SoundClipPtr>{refuse});
+    EXPECT_FALSE(SessionOf(engine).isAnyButtonPressed);
+    float widest = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.Step();
+        widest = std::max(widest, std::abs(face.LocalPosition().x));
+    }
+    EXPECT_GT(widest, 0.03f) << "the star shakes";
+    // A second tap mid-shake starts it again from the star's place.
+    TapAt(Star(4).Position());
+    EXPECT_TRUE(Select(4).IsShaking());
+    for (int frame = 0; frame < 30; ++frame)
+        engine.Step();
+    EXPECT_FALSE(Select(4).IsShaking());
+    EXPECT_EQ(face.LocalPosition().x, 0.0f) << "back at rest";
+
+    // Off the map screen it stays still and silent, and a reached star still starts its level.
+    SessionOf(engine).uiState = UIStates::Shop;
+    TapAt(Star(4).Position());
+    EXPECT_FALSE(Select(4).IsShaking());
+    EXPECT_EQ(sounds.size(), 2u);
+    SessionOf(engine).uiState = UIStates::SelectLevel;
+    TapAt(Star(1).Position());
+    EXPECT_TRUE(LevelStartRequested());
 }
 
 TEST_F(MapBearAndStarsTest, TheMapBearStartsTheHighestLevelOnlyOnAPlainTapOnTheMap) {
