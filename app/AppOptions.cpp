@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ParseFloat.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -27,6 +28,31 @@ const CLI::Validator kDecimal(
         return "expected a whole number in decimal digits, got " + Log::Quote(text, 24);
     },
     "DECIMAL");
+
+// The longest --time-left: an hour is more than any level's limit.
+constexpr float kLongestTimeLeft = 3600.0f;
+
+// Seconds for --time-left: a plain number from 0 to an hour. "nan" and "inf" are refused
+// (a NaN passes every range check by comparing false).
+const CLI::Validator kSeconds(
+    [](std::string& text) -> std::string {
+        float value = 0.0f;
+        if (ParseFloat(text, value) && value >= 0.0f && value <= kLongestTimeLeft)
+            return {};
+        return "expected seconds from 0 to 3600, got " + Log::Quote(text, 24);
+    },
+    "SECONDS");
+
+// --level: the highest level is the level data's to say (main checks it once the data is read).
+const CLI::Validator kLevel(
+    [](std::string& text) -> std::string {
+        if (std::string problem = kDecimal(text); !problem.empty())
+            return problem;
+        if (text.size() > 9 || std::stoi(text) < 1)
+            return "expected a level from 1 to the highest level, got " + Log::Quote(text, 24);
+        return {};
+    },
+    "LEVEL");
 
 } // namespace
 
@@ -74,15 +100,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view
     app.add_option("--threads", options.threads,
                    "Threads the balance report plays on (default: one per core; 1 plays the runs in order)")
         ->check(kDecimal & CLI::Range(1, 256));
-    // The highest level is the level data's to say; main checks it once the data is read.
     app.add_option("--level", options.level,
                    "Start this level at once instead of on the map (1 to the highest level)")
-        ->check(kDecimal & CLI::PositiveNumber);
+        ->check(kLevel);
     float timeLeft = 0.0f;
     CLI::Option* timeLeftOption =
         app.add_option("--time-left", timeLeft,
                        "For tests: the first level played starts with only this many seconds left")
-            ->check(CLI::Range(0.0f, 3600.0f));
+            ->check(kSeconds);
     std::vector<std::string> shots;
     app.add_option("--screenshot", shots,
                    "FRAME:PATH - write that frame as a 720 x 1280 PNG (headless too, no display needed)");
@@ -118,6 +143,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view
         if (!ok || frame == 0) {
             std::cerr << "reelbay: --screenshot " << shot
                       << ": expected FRAME:PATH with a frame from 1 (try --help)\n";
+            return {std::nullopt, 2};
+        }
+        // A run with a last frame never reaches a later one: say so now, not never.
+        if ((options.headless || options.framesGiven) && frame > options.frames) {
+            std::cerr << "reelbay: --screenshot " << Log::Quote(shot, 60) << ": frame " << frame
+                      << " is after the last frame, " << options.frames << " (try --help)\n";
             return {std::nullopt, 2};
         }
         options.screenshots.emplace_back(frame, shot.substr(colon + 1));

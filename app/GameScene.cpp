@@ -91,25 +91,38 @@ bool GameScene::LoadData(std::string& error) {
     if (!levels->LoadFromFile(data / "levels" / "levels.json", &error))
         return false;
 
-    // The catalogue names its skeletons and sounds; bind the ones that exist.
-    auto bindSkeleton = [&](const std::string& name) -> SkeletonData* {
+    // The catalogue names its skeletons and sounds. A skeleton that is missing, or lacks an
+    // animation the game starts on it, would leave the bear invisible or frozen: refused.
+    bool bound = true;
+    auto bindSkeleton = [&](const std::string& name, std::initializer_list<std::string_view> animations) {
         SkeletonData* skeleton = context.Skeleton(name);
-        if (!skeleton && !name.empty())
-            Log::Warn("GameScene: no skeleton '{}' in {}", name, (context.dataRoot / "skeletons").string());
+        const std::string file = (context.dataRoot / "skeletons" / (name + ".json")).string();
+        if (!skeleton && !name.empty() && bound) {
+            error = "characters.json: no skeleton \"" + name + "\" in " +
+                    (context.dataRoot / "skeletons").string();
+            bound = false;
+        }
+        for (std::string_view animation : animations)
+            if (skeleton && bound && !skeleton->FindAnimation(animation)) {
+                error = file + ": has no animation \"" + std::string(animation) + "\", which the game plays";
+                bound = false;
+            }
         return skeleton;
     };
     for (Character* character : context.shop->Characters()) {
-        character->skeletonDataAsset = bindSkeleton(character->skeletonDataName);
-        character->userInterfaceSkeletonDataAsset = bindSkeleton(character->userInterfaceSkeletonDataName);
+        character->skeletonDataAsset = bindSkeleton(character->skeletonDataName, {"idle"});
+        character->userInterfaceSkeletonDataAsset = bindSkeleton(
+            character->userInterfaceSkeletonDataName,
+            {character->userInterfaceWinAnimationName, character->userInterfaceLoseAnimationName});
         character->jellyfishAudio = sounds.Get(character->jellyfishAudioName);
         character->sharkAudio = sounds.Get(character->sharkAudioName);
         character->selectAudio = sounds.Get(character->selectAudioName);
         character->loseAudio = sounds.Get(character->loseAudioName);
         character->winAudio = sounds.Get(character->winAudioName);
         for (Skin* skin : character->skins)
-            skin->skeletonDataAsset = bindSkeleton(skin->skeletonDataName);
+            skin->skeletonDataAsset = bindSkeleton(skin->skeletonDataName, {"idle"});
     }
-    return true;
+    return bound;
 }
 
 void GameScene::CreateAssets() {

@@ -29,6 +29,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         error = sourceName + ":" + std::to_string(lineNumber) + ": " + what + " in " + Log::Quote(line);
         return std::nullopt;
     };
+    // Some editors start a file with a byte order mark. It is invisible in a quoted line, so
+    // it gets a message of its own.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        error = sourceName + ":1: starts with a UTF-8 byte order mark (bytes EF BB BF); save the script "
+                             "as plain text without it";
+        return std::nullopt;
+    }
     while (std::getline(lines, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')

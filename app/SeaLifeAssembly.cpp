@@ -68,18 +68,23 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
     // A fish that lands in the bucket is drawn behind the boat until it is switched off.
     engine.SetSortingLayers({"Background", "Timed", "Default", "Foreground", "UI", "Fader"});
 
+    // Every swimmer starts on "swim": a skeleton without it would hang still in the sea.
+    auto swims = [&](const char* file, const SeaLifeCatalogue::Swimmer& kind) {
+        const SkeletonData* skeleton = context.Skeleton(kind.skeleton);
+        if (!skeleton)
+            error = std::string(file) + ": " + kind.name + ".skeleton: no skeleton \"" + kind.skeleton +
+                    "\" in data/skeletons";
+        else if (!skeleton->FindAnimation("swim"))
+            error = (context.dataRoot / "skeletons" / (kind.skeleton + ".json")).string() +
+                    ": has no animation \"swim\", which the game plays";
+        return skeleton && skeleton->FindAnimation("swim");
+    };
     for (const auto& kind : data->catalogue.Fishes())
-        if (!context.Skeleton(kind.skeleton)) {
-            error = "fishes.json: " + kind.name + ".skeleton: no skeleton \"" + kind.skeleton +
-                    "\" in data/skeletons";
+        if (!swims("fishes.json", kind))
             return false;
-        }
     for (const auto& kind : data->catalogue.Creatures())
-        if (!context.Skeleton(kind.skeleton)) {
-            error = "creatures.json: " + kind.name + ".skeleton: no skeleton \"" + kind.skeleton +
-                    "\" in data/skeletons";
+        if (!swims("creatures.json", kind))
             return false;
-        }
 
     CameraWorldspaceCoordinates* bounds = context.cameraBounds;
     AudioPlaySoundGameEvent* playSound = context.playSound;

@@ -16,6 +16,7 @@
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/SessionState.h"
+#include "platform/sdl/ArtLibrary.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/sdl/SdlMixer.h"
@@ -105,6 +106,11 @@ int main(int argc, char** argv) {
             std::cerr << "reelbay: " << error << '\n';
             return 2;
         }
+    }
+    // Art the game cannot draw stops the start, like every other broken designer file.
+    if (std::string error; !ArtLibrary::CheckFolder(dataRoot / "art", error)) {
+        std::cerr << "reelbay: " << error << '\n';
+        return 2;
     }
     if (options.level > levels.HighestLevel()) {
         std::cerr << "reelbay: --level " << options.level << ": the levels are 1 to " << levels.HighestLevel()

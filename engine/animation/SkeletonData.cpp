@@ -17,6 +17,9 @@ std::string Quoted(std::string_view text) {
 
 // Larger values would only turn into infinities once the pose is computed.
 constexpr double kLargestNumber = 1e30;
+// A part's width and height, in skeleton units: the largest part of the game is about 3, the
+// whole view about 10 high. Far larger is a typo, and would overflow the part's raster size.
+constexpr float kLargestPart = 100.0f;
 
 } // namespace
 
@@ -64,6 +67,11 @@ private:
         if (value < 0)
             object.Member(key).Expected("a number >= 0");
         return value;
+    }
+
+    static float PartSize(const JsonField& object, std::string_view key) {
+        auto field = object.Optional(key);
+        return field ? field->Between(0.0f, kLargestPart) : 1.0f;
     }
 
     static std::optional<std::string> Text(const JsonField& object, std::string_view key) {
@@ -156,8 +164,8 @@ private:
                     attachment.x = Number(a, "x", 0);
                     attachment.y = Number(a, "y", 0);
                     attachment.rotation = Number(a, "rotation", 0);
-                    attachment.width = NonNegative(a, "width", 1);
-                    attachment.height = NonNegative(a, "height", 1);
+                    attachment.width = PartSize(a, "width");
+                    attachment.height = PartSize(a, "height");
                     skin.attachments[static_cast<size_t>(slot)].emplace(attachmentName,
                                                                         std::move(attachment));
                 }

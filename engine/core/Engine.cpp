@@ -164,6 +164,10 @@ void Engine::Step(double realSeconds) {
     sequences.ResumeEndOfFrame();
     if (anyDestroyed)
         RemoveDestroyed();
+    // The engine's own null mixer runs on the frames' real time, so its one-shots end as they
+    // would on a sound card (a mixer handed in is moved on by whoever owns it).
+    if (mixer == ownMixer.get())
+        mixer->Advance(time.UnscaledDeltaTime());
 }
 
 void Engine::DeliverPointer() {

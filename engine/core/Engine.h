@@ -95,7 +95,8 @@ public:
     const EngineContext& Context() const { return context; }
 
     // The player's store and the sound output. An engine starts with an in-memory store and
-    // the null mixer; the app hands in the real ones, which must outlive the engine.
+    // the null mixer, which each Step moves on by the frame's real time; the app hands in the
+    // real ones, which must outlive the engine (and moves on a simulated mixer it hands in).
     KeyValueStore& Store() { return *store; }
     void UseStore(KeyValueStore& persistent) { store = &persistent; }
     Mixer& GetMixer() { return *mixer; }

@@ -8,6 +8,10 @@ namespace reelbay {
 
 namespace {
 
+// Particle sizes and the area they start in, in world units (the view is about 10 high): far
+// larger is a typo, and would overflow the particle's raster size.
+constexpr float kLargestSize = 100.0f;
+
 // [min, max] or one number, each checked by `check`.
 template <typename Check>
 FloatRange ReadRange(const JsonField& field, Check check) {
@@ -50,6 +54,7 @@ EffectDefinition EffectDefinition::Parse(std::string_view text, std::string_view
     auto positive = [](const JsonField& f) { return f.Positive(); };
     auto nonNegative = [](const JsonField& f) { return f.NonNegative(); };
     auto unit = [](const JsonField& f) { return f.Between(0.0f, 1.0f); };
+    auto size = [](const JsonField& f) { return f.Between(0.0f, kLargestSize); };
 
     EffectDefinition def;
     def.name = std::move(name);
@@ -66,14 +71,14 @@ EffectDefinition EffectDefinition::Parse(std::string_view text, std::string_view
     Optional(root, "speed", def.speed, nonNegative);
     Optional(root, "angle", def.angle, number);
     if (auto f = root.Optional("area")) {
-        const FloatRange size = ReadRange(*f, nonNegative); // [w, h], or one number for a square
-        def.area = {size.min, size.max};
+        const FloatRange wh = ReadRange(*f, size); // [w, h], or one number for a square
+        def.area = {wh.min, wh.max};
     }
     if (auto f = root.Optional("gravity"))
         def.gravity = ReadVec2(*f);
     if (auto f = root.Optional("drag"))
         def.drag = f->Between(0.0f, 20.0f);
-    Optional(root, "size", def.size, nonNegative);
+    Optional(root, "size", def.size, size);
     if (auto f = root.Optional("sizeEase")) {
         auto ease = EaseFromName(f->Name());
         if (!ease)

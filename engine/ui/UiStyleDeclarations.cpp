@@ -4,6 +4,7 @@
 #include "engine/base/ParseFloat.h"
 #include "engine/ui/UiLoadError.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -17,21 +18,29 @@ float Number(const JsonField& value, bool nonNegative) {
     return nonNegative ? value.NonNegative() : value.Number();
 }
 
+// Lengths on the 720 x 1280 design screen, in px or percent of the parent. Far larger is a
+// typo, and would overflow the pixel sizes drawn from it.
+constexpr float kLargestPx = 100000.0f;
+constexpr float kLargestPercent = 10000.0f;
+
 UiLength Length(const JsonField& value, bool allowAuto) {
     const std::string expected =
         std::string("a number of px, \"12px\", \"50%\"") + (allowAuto ? " or \"auto\"" : "");
     if (value.IsNumber())
-        return UiLength::Px(value.Number());
+        return UiLength::Px(value.Between(-kLargestPx, kLargestPx));
     if (!value.IsString())
         value.Expected(expected);
     const std::string text = value.String();
     float v = 0.0f;
     if (allowAuto && text == "auto")
         return UiLength::Auto();
-    if (text.ends_with("px") && ParseFloat(std::string_view(text).substr(0, text.size() - 2), v))
-        return UiLength::Px(v);
-    if (text.ends_with("%") && ParseFloat(std::string_view(text).substr(0, text.size() - 1), v))
-        return UiLength::Percent(v);
+    const bool px = text.ends_with("px");
+    const bool percent = text.ends_with("%");
+    if ((px || percent) && ParseFloat(std::string_view(text).substr(0, text.size() - (px ? 2 : 1)), v)) {
+        if (!(std::fabs(v) <= (px ? kLargestPx : kLargestPercent)))
+            value.Expected(px ? "a length from -100000px to 100000px" : "a length from -10000% to 10000%");
+        return px ? UiLength::Px(v) : UiLength::Percent(v);
+    }
     value.Expected(expected);
 }
 

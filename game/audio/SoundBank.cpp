@@ -1,14 +1,12 @@
 #include "game/audio/SoundBank.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/JsonField.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace reelbay {
@@ -22,10 +20,15 @@ bool SoundBank::LoadFolder(const std::filesystem::path& folder, std::string* err
     }
     SoundBank loaded = *this;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in || !loaded.LoadJson(text.str(), file.string(), error))
+        std::string text;
+        try {
+            text = JsonField::ReadFile(file);
+        } catch (const JsonReadError& e) {
+            if (error)
+                *error = e.what();
+            return false;
+        }
+        if (!loaded.LoadJson(text, file.string(), error))
             return false;
     }
     *this = std::move(loaded);
@@ -33,34 +36,30 @@ bool SoundBank::LoadFolder(const std::filesystem::path& folder, std::string* err
 }
 
 bool SoundBank::LoadJson(std::string_view text, const std::string& source, std::string* error) {
-    auto fail = [&](const std::string& what) {
+    try {
+        const nlohmann::json doc = JsonField::Parse(text, source);
+        const JsonField root(doc, source);
+        std::map<std::string, SoundClipPtr, std::less<>> added;
+        for (const JsonField& c : root.Member("clips").Elements()) {
+            const JsonField nameField = c.Member("name");
+            const std::string name = nameField.Name();
+            // Checked as the double it is in the file: a float would turn 1e39 into infinity.
+            const JsonField length = c.Member("length");
+            const double seconds = length.IsNumber() ? length.Json().get<double>() : 0.0;
+            if (!(seconds > 0.0) || seconds > double{kLongestClipSeconds})
+                length.Expected("a number of seconds above 0 and up to " +
+                                std::to_string(static_cast<int>(kLongestClipSeconds)));
+            if (clips.count(name) || added.count(name))
+                nameField.Fail("the clip name \"" + name + "\" is used twice");
+            added[name] = std::make_shared<SoundClip>(name, static_cast<float>(seconds));
+        }
+        clips.merge(added);
+        return true;
+    } catch (const JsonReadError& e) {
         if (error)
-            *error = source + ": " + what;
+            *error = e.what();
         return false;
-    };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded())
-        return fail("not valid JSON");
-    if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_array())
-        return fail("expected an object with a \"clips\" array");
-    std::map<std::string, SoundClipPtr, std::less<>> added;
-    const auto& list = doc["clips"];
-    for (size_t i = 0; i < list.size(); ++i) {
-        const auto& c = list[i];
-        std::string place = "clips[" + std::to_string(i) + "]";
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() ||
-            c["name"].get<std::string>().empty())
-            return fail(place + ".name: expected a non-empty string");
-        std::string name = c["name"];
-        if (!c.contains("length") || !c["length"].is_number() || !std::isfinite(c["length"].get<double>()) ||
-            c["length"].get<double>() <= 0)
-            return fail(place + " \"" + name + "\".length: expected a number of seconds above 0");
-        if (clips.count(name) || added.count(name))
-            return fail(place + ": the clip name \"" + name + "\" is used twice");
-        added[name] = std::make_shared<SoundClip>(name, c["length"].get<float>());
     }
-    clips.merge(added);
-    return true;
 }
 
 SoundClipPtr SoundBank::Get(std::string_view name) const {

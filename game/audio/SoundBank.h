@@ -15,11 +15,14 @@ namespace reelbay {
 //   { "clips": [ { "name": "can", "length": 0.4, "description": "a tin can rattles",
 //                  "recipe": { ... } }, ... ] }
 //
-// `length` is in seconds; `description` says what the clip should sound like; `recipe`, when
-// present, is what the synthesiser makes the samples from. A clip without samples still has
-// its length, which is all the null mixer needs.
+// `length` is in seconds, at most kLongestClipSeconds (the music loops run about half a minute;
+// a clip far longer would only cost memory once rendered); `description` says what the clip should sound
+// like; `recipe`, when present, is what the synthesiser makes the samples from. A clip without samples still
+// has its length, which is all the null mixer needs.
 class SoundBank {
 public:
+    static constexpr float kLongestClipSeconds = 300.0f;
+
     // Loads every .json file of the folder, in name order. On bad data returns false with one
     // line naming the file, the clip and the value; the bank keeps what it had.
     bool LoadFolder(const std::filesystem::path& folder, std::string* error = nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Loudness.h"
 #include "engine/base/Files.h"
+#include "engine/base/JsonField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,26 +18,25 @@ namespace {
 using json = nlohmann::json;
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
-struct Failure {
-    std::string message;
-};
-
-float Number(const json& object, const char* key, float fallback, float min, float max,
-             const std::string& place) {
-    if (!object.contains(key))
-        return fallback;
-    const json& v = object[key];
-    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min || v.get<double>() > max)
-        throw Failure{place + "." + key + ": expected a number from " + std::to_string(min) + " to " +
-                      std::to_string(max) + ", not " + v.dump()};
-    return v.get<float>();
+// An optional number of the recipe, from min to max.
+float Number(const JsonField& object, std::string_view key, float fallback, float min, float max) {
+    auto field = object.Optional(key);
+    return field ? field->Between(min, max) : fallback;
 }
 
-SoundSynth::Wave WaveFromName(const json& object, const std::string& place) {
-    if (!object.contains("wave"))
+// An optional count of the recipe, from min to max.
+int Count(const JsonField& object, std::string_view key, int fallback, int min, int max) {
+    auto field = object.Optional(key);
+    return field ? field->Whole(min, max,
+                                "a whole number from " + std::to_string(min) + " to " + std::to_string(max))
+                 : fallback;
+}
+
+SoundSynth::Wave WaveFromName(const JsonField& object) {
+    auto field = object.Optional("wave");
+    if (!field)
         return SoundSynth::Wave::Sine;
-    const json& v = object["wave"];
-    std::string name = v.is_string() ? v.get<std::string>() : "";
+    const std::string name = field->IsString() ? field->String() : "";
     if (name == "sine")
         return SoundSynth::Wave::Sine;
     if (name == "triangle")
@@ -47,7 +47,7 @@ SoundSynth::Wave WaveFromName(const json& object, const std::string& place) {
         return SoundSynth::Wave::Saw;
     if (name == "noise")
         return SoundSynth::Wave::Noise;
-    throw Failure{place + ".wave: expected sine, triangle, square, saw or noise, not " + v.dump()};
+    field->Expected("sine, triangle, square, saw or noise");
 }
 
 // "C#5" -> 73; nullopt-like -2 for something that is no note.
@@ -288,60 +288,51 @@ bool SoundSynth::LoadFolder(const std::filesystem::path& folder, std::string* er
     std::vector<std::filesystem::path> files;
     if (!ListFiles(folder, ".json", files, error))
         return false;
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        json doc = json::parse(text.str(), nullptr, false);
-        if (doc.is_discarded()) {
-            if (error)
-                *error = file.string() + ": not valid JSON";
-            return false;
+    try {
+        for (const auto& file : files) {
+            const json doc = JsonField::Parse(JsonField::ReadFile(file), file.string());
+            const JsonField root(doc, file.string());
+            if (!root.Json().is_object())
+                continue; // the sound bank reports it
+            if (auto recipes = root.Optional("recipes"); recipes && !AddRecipes(*recipes, error))
+                return false;
+            if (auto clips = root.Optional("clips"); clips && !AddTunes(*clips, error))
+                return false;
         }
-        if (doc.is_object() && doc.contains("recipes") && !AddRecipes(doc["recipes"], file.string(), error))
-            return false;
-        if (doc.is_object() && doc.contains("clips") && !AddTunes(doc["clips"], file.string(), error))
-            return false;
+        return true;
+    } catch (const JsonReadError& e) {
+        if (error)
+            *error = e.what();
+        return false;
     }
-    return true;
 }
 
-bool SoundSynth::AddRecipes(const json& recipes, const std::string& source, std::string* error) {
+bool SoundSynth::AddRecipes(const JsonField& recipes, std::string* error) {
     try {
-        if (!recipes.is_object())
-            throw Failure{"recipes: expected an object of recipes by clip name"};
         std::map<std::string, Effect, std::less<>> added;
-        for (const auto& [name, recipe] : recipes.items()) {
-            std::string place = "recipes \"" + name + "\"";
-            if (!recipe.is_object() || !recipe.contains("layers") || !recipe["layers"].is_array() ||
-                recipe["layers"].empty())
-                throw Failure{place + ": expected an object with a non-empty \"layers\" array"};
+        for (const auto& [name, recipe] : recipes.Members()) {
             Effect effect;
-            effect.volume = Number(recipe, "volume", 0.8f, 0, 2, place);
-            if (recipe.contains("loudness"))
-                effect.loudness = Number(recipe, "loudness", 0, -60, 0, place);
-            for (size_t i = 0; i < recipe["layers"].size(); ++i) {
-                const json& l = recipe["layers"][i];
-                std::string lp = place + ".layers[" + std::to_string(i) + "]";
-                if (!l.is_object())
-                    throw Failure{lp + ": expected an object"};
+            effect.volume = Number(recipe, "volume", 0.8f, 0, 2);
+            if (recipe.Has("loudness"))
+                effect.loudness = Number(recipe, "loudness", 0, -60, 0);
+            for (const JsonField& l : recipe.Member("layers").Elements(1, "a non-empty list of layers")) {
                 Layer layer;
-                layer.wave = WaveFromName(l, lp);
-                layer.start = Number(l, "start", 0, 0, 600, lp);
-                layer.length = Number(l, "length", 0.2f, 0.001f, 600, lp);
-                layer.freq = Number(l, "freq", 440, 1, 20000, lp);
-                layer.freqEnd = Number(l, "freqEnd", layer.freq, 1, 20000, lp);
-                layer.attack = Number(l, "attack", 0.005f, 0, 60, lp);
-                layer.release = Number(l, "release", 0.05f, 0, 60, lp);
-                layer.decay = Number(l, "decay", 0, 0, 200, lp);
-                layer.volume = Number(l, "volume", 0.5f, 0, 2, lp);
-                layer.vibrato = Number(l, "vibrato", 0, 0, 100, lp);
-                layer.vibratoDepth = Number(l, "vibratoDepth", 0, 0, 1, lp);
-                layer.tremolo = Number(l, "tremolo", 0, 0, 100, lp);
-                layer.tremoloDepth = Number(l, "tremoloDepth", 0, 0, 1, lp);
-                layer.cutoff = Number(l, "cutoff", 0, 0, 20000, lp);
-                layer.repeat = static_cast<int>(Number(l, "repeat", 1, 1, 64, lp));
-                layer.every = Number(l, "every", 0, 0, 60, lp);
+                layer.wave = WaveFromName(l);
+                layer.start = Number(l, "start", 0, 0, 600);
+                layer.length = Number(l, "length", 0.2f, 0.001f, 600);
+                layer.freq = Number(l, "freq", 440, 1, 20000);
+                layer.freqEnd = Number(l, "freqEnd", layer.freq, 1, 20000);
+                layer.attack = Number(l, "attack", 0.005f, 0, 60);
+                layer.release = Number(l, "release", 0.05f, 0, 60);
+                layer.decay = Number(l, "decay", 0, 0, 200);
+                layer.volume = Number(l, "volume", 0.5f, 0, 2);
+                layer.vibrato = Number(l, "vibrato", 0, 0, 100);
+                layer.vibratoDepth = Number(l, "vibratoDepth", 0, 0, 1);
+                layer.tremolo = Number(l, "tremolo", 0, 0, 100);
+                layer.tremoloDepth = Number(l, "tremoloDepth", 0, 0, 1);
+                layer.cutoff = Number(l, "cutoff", 0, 0, 20000);
+                layer.repeat = Count(l, "repeat", 1, 1, 64);
+                layer.every = Number(l, "every", 0, 0, 60);
                 effect.layers.push_back(layer);
             }
             added[name] = std::move(effect);
@@ -349,45 +340,42 @@ bool SoundSynth::AddRecipes(const json& recipes, const std::string& source, std:
         for (auto& [name, effect] : added)
             effects[name] = std::move(effect);
         return true;
-    } catch (const Failure& f) {
+    } catch (const JsonReadError& e) {
         if (error)
-            *error = source + ": " + f.message;
+            *error = e.what();
         return false;
     }
 }
 
-bool SoundSynth::AddTunes(const json& clipList, const std::string& source, std::string* error) {
+bool SoundSynth::AddTunes(const JsonField& clipList, std::string* error) {
     try {
-        if (!clipList.is_array())
+        if (!clipList.IsArray())
             return true; // the sound bank reports a malformed list
         std::map<std::string, Tune, std::less<>> added;
-        for (const auto& clip : clipList) {
-            if (!clip.is_object() || !clip.contains("tune") || !clip.contains("name") ||
-                !clip["name"].is_string())
+        for (const JsonField& clip : clipList.Elements()) {
+            if (!clip.Has("tune") || !clip.Has("name") || !clip.Member("name").IsString())
                 continue;
-            std::string name = clip["name"];
-            const json& t = clip["tune"];
-            std::string place = "clip \"" + name + "\".tune";
-            if (!t.is_object())
-                throw Failure{place + ": expected an object"};
+            const std::string name = clip.Member("name").String();
+            const JsonField t = clip.Member("tune");
+            if (!t.Json().is_object())
+                t.Expected("an object");
             Tune tune;
-            tune.bpm = Number(t, "bpm", 90, 30, 240, place);
-            tune.beatsPerBar = static_cast<int>(Number(t, "beatsPerBar", 4, 2, 8, place));
-            tune.bars = static_cast<int>(Number(t, "bars", 16, 1, 256, place));
-            tune.swing = Number(t, "swing", 0, 0, 0.4f, place);
-            if (t.contains("loudness"))
-                tune.loudness = Number(t, "loudness", 0, -60, 0, place);
-            if (!t.contains("chords") || !t["chords"].is_array() || t["chords"].empty())
-                throw Failure{place + ".chords: expected a non-empty list of chord names"};
-            for (const auto& c : t["chords"]) {
-                auto chord = c.is_string() ? ChordFromName(c.get<std::string>()) : std::vector<int>{};
+            tune.bpm = Number(t, "bpm", 90, 30, 240);
+            tune.beatsPerBar = Count(t, "beatsPerBar", 4, 2, 8);
+            tune.bars = Count(t, "bars", 16, 1, 256);
+            tune.swing = Number(t, "swing", 0, 0, 0.4f);
+            if (t.Has("loudness"))
+                tune.loudness = Number(t, "loudness", 0, -60, 0);
+            for (const JsonField& c : t.Member("chords").Elements(1, "a non-empty list of chord names")) {
+                auto chord = c.IsString() ? ChordFromName(c.String()) : std::vector<int>{};
                 if (chord.empty())
-                    throw Failure{place + ".chords: " + c.dump() + " is not a chord (C, Am, G7, Bbmaj7...)"};
+                    c.Expected("a chord (C, Am, G7, Bbmaj7...)");
                 tune.chords.push_back(chord);
             }
-            if (!t.contains("melody") || !t["melody"].is_string())
-                throw Failure{place + ".melody: expected a string of note:beats"};
-            std::istringstream words(t["melody"].get<std::string>());
+            const JsonField melody = t.Member("melody");
+            if (!melody.IsString())
+                melody.Expected("a string of note:beats");
+            std::istringstream words(melody.String());
             std::string word;
             while (words >> word) {
                 auto colon = word.find(':');
@@ -398,19 +386,19 @@ bool SoundSynth::AddTunes(const json& clipList, const std::string& source, std::
                 std::string beats = colon == std::string::npos ? "1" : word.substr(colon + 1);
                 note.beats = std::strtof(beats.c_str(), &endp);
                 if (note.midi == -2 || *endp != '\0' || !(note.beats > 0.0f) || note.beats > 64.0f)
-                    throw Failure{place + ".melody: \"" + word + "\" is not note:beats (E5:1, r:0.5)"};
+                    melody.Fail("\"" + word + "\" is not note:beats (E5:1, r:0.5)");
                 tune.melody.push_back(note);
             }
             if (tune.melody.empty())
-                throw Failure{place + ".melody: no notes"};
+                melody.Fail("no notes");
             added[name] = std::move(tune);
         }
         for (auto& [name, tune] : added)
             tunes[name] = std::move(tune);
         return true;
-    } catch (const Failure& f) {
+    } catch (const JsonReadError& e) {
         if (error)
-            *error = source + ": " + f.message;
+            *error = e.what();
         return false;
     }
 }

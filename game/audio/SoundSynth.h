@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/audio/SoundClip.h"
+#include "engine/base/JsonField.h"
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,9 +51,9 @@ public:
     // folder (clip lists with "tune" entries). A missing folder or file is no error; bad data
     // returns false with one line naming the file, the clip and the value.
     bool LoadFolder(const std::filesystem::path& folder, std::string* error = nullptr);
-    // `recipes` maps clip names to effect recipes; `tunes` holds "clips" entries with "tune".
-    bool AddRecipes(const nlohmann::json& recipes, const std::string& source, std::string* error);
-    bool AddTunes(const nlohmann::json& clipList, const std::string& source, std::string* error);
+    // `recipes` maps clip names to effect recipes; `clipList` holds "clips" entries with "tune".
+    bool AddRecipes(const JsonField& recipes, std::string* error);
+    bool AddTunes(const JsonField& clipList, std::string* error);
 
     bool HasRecipe(std::string_view name) const;
 

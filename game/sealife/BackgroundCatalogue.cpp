@@ -22,7 +22,9 @@ Parsed Read(const JsonField& root) {
 
     Parsed out;
     auto [width, height] = root.Member("backdropSize").Pair("[width, height]");
-    out.backdropSize = {width.Positive(), height.Positive()};
+    // In world units (the view is about 10 high); far larger would overflow the backdrop's raster.
+    constexpr float kLargestBackdrop = 100.0f;
+    out.backdropSize = {width.Between(0.01f, kLargestBackdrop), height.Between(0.01f, kLargestBackdrop)};
 
     const JsonField list = root.Member("backgrounds");
     const std::vector<JsonField> entries = list.Elements(0, "an array");

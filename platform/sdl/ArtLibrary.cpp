@@ -9,6 +9,7 @@
 #include <fstream>
 #include <librsvg/rsvg.h>
 #include <sstream>
+#include <vector>
 
 namespace reelbay {
 
@@ -19,8 +20,12 @@ constexpr int kMaxSide = 2048;
 // Rasters are made at the size first asked for (to 8 pixels), so a backdrop is copied
 // unscaled; Get redraws only when a picture is wanted much larger than its raster.
 int Bucket(float pixels) {
-    int side = static_cast<int>(std::ceil(pixels / 8.0f)) * 8;
-    return std::clamp(side, kMinSide, kMaxSide);
+    // Clamped while still a float: a size past an int's range (or NaN) must never reach the cast.
+    if (!(pixels > static_cast<float>(kMinSide)))
+        return kMinSide;
+    if (pixels >= static_cast<float>(kMaxSide))
+        return kMaxSide;
+    return std::clamp(static_cast<int>(std::ceil(pixels / 8.0f)) * 8, kMinSide, kMaxSide);
 }
 
 // Whether every pixel is fully opaque: such pictures are copied without blending.
@@ -63,6 +68,14 @@ RsvgHandle* ReadSvg(const std::string& text, std::string& why) {
             g_error_free(error);
     }
     return svg;
+}
+
+// The text of a file, or empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // Width over height of the picture: its width and height, else its viewBox.
@@ -128,6 +141,37 @@ ArtLibrary::ArtLibrary(SDL_Renderer* target, const std::filesystem::path& artFol
         Log::Warn("ArtLibrary: cannot read the art folder {}: {}", artFolder.string(), ec.message());
 }
 
+bool ArtLibrary::CheckFolder(const std::filesystem::path& artFolder, std::string& error) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(artFolder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".svg")
+            files.push_back(it->path());
+    if (ec) {
+        error = artFolder.string() + ": cannot be read: " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::string why;
+        RsvgHandle* svg = ReadSvg(ReadText(file), why);
+        if (svg && AspectOf(svg) <= 0)
+            why = "it has no size (no width and height, no viewBox)";
+        if (svg)
+            g_object_unref(svg);
+        if (!why.empty()) {
+            // librsvg's messages may end in a newline; the error stays one line.
+            std::replace(why.begin(), why.end(), '\n', ' ');
+            while (!why.empty() && why.back() == ' ')
+                why.pop_back();
+            error = file.string() + ": cannot be drawn: " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
 ArtLibrary::~ArtLibrary() {
     for (auto& [name, entry] : entries)
         if (entry.texture)
@@ -172,12 +216,8 @@ SDL_Texture* ArtLibrary::Get(std::string_view name, float pixels) {
 
 SDL_Texture* ArtLibrary::Rasterise(const std::string& name, int longSide) {
     auto source = sources.find(name);
-    if (source == sources.end()) {
-        std::ifstream in(files.find(name)->second, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        source = sources.emplace(name, text.str()).first;
-    }
+    if (source == sources.end())
+        source = sources.emplace(name, ReadText(files.find(name)->second)).first;
     std::string why;
     RsvgHandle* svg = ReadSvg(source->second, why);
     const double aspect = svg ? AspectOf(svg) : 0.0;

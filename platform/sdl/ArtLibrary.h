@@ -20,6 +20,10 @@ namespace reelbay {
 class ArtLibrary {
 public:
     ArtLibrary(SDL_Renderer* renderer, const std::filesystem::path& artFolder);
+    // Reads every picture of the folder as the game would draw it: false, with one line naming
+    // the first file that is empty, is no SVG librsvg reads, or has no size. The game refuses
+    // such art at start rather than drawing grey boxes.
+    static bool CheckFolder(const std::filesystem::path& artFolder, std::string& error);
     ~ArtLibrary();
     ArtLibrary(const ArtLibrary&) = delete;
     ArtLibrary& operator=(const ArtLibrary&) = delete;

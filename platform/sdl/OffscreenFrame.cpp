@@ -1,6 +1,7 @@
 #include "platform/sdl/OffscreenFrame.h"
 
 #include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -54,11 +55,7 @@ Rgba OffscreenFrame::Pixel(int x, int y) const {
 }
 
 bool OffscreenFrame::SavePng(const std::filesystem::path& file, std::string& error) const {
-    if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return WritePngFile(surface, file, error);
 }
 
 } // namespace reelbay

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepClock.h"
 #include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlMixer.h"
 
 #include <SDL.h>
@@ -144,8 +145,7 @@ bool SdlWindow::Screenshot(const Engine& engine, const std::filesystem::path& pa
                                   surface->pitch) == 0;
         SDL_SetRenderTarget(renderer, nullptr);
     }
-    if (ok && IMG_SavePNG(surface, path.string().c_str()) != 0) {
-        error = "cannot write " + path.string() + ": " + IMG_GetError();
+    if (ok && !WritePngFile(surface, path, error)) {
         ok = false;
     } else if (!ok) {
         error = std::string("cannot take the screenshot: ") + SDL_GetError();

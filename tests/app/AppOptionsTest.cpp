@@ -104,6 +104,13 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
         {"--balance-chart", "chart.jpg"},
         {"--balance-chart", "chart"},
         {"--balance-chart", ""},
+        // A NaN passes every range check; a level of 0 is the map, not a level; a screenshot
+        // after the last frame would never be taken.
+        {"--time-left", "nan"},
+        {"--time-left", "inf"},
+        {"--level", "0"},
+        {"--headless", "--frames", "10", "--screenshot", "11:late.png"},
+        {"--headless", "--screenshot", "601:late.png"},
     };
     testing::internal::CaptureStderr();
     for (const auto& args : bad) {
@@ -119,6 +126,19 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
     EXPECT_NE(err.find("--balance-chart \"chart.jpg\": expected a name ending in .svg or .png"),
               std::string::npos)
         << err;
+    EXPECT_NE(err.find("--time-left: expected seconds from 0 to 3600, got \"nan\""), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("--level: expected a level from 1 to the highest level, got \"0\" (try --help)\n"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("--screenshot \"11:late.png\": frame 11 is after the last frame, 10"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("--screenshot \"601:late.png\": frame 601 is after the last frame, 600"),
+              std::string::npos)
+        << err;
+    // The window runs until it is closed: any frame may come.
+    EXPECT_TRUE(Parse({"--screenshot", "601:late.png"}).options);
 
     // The largest seed is still a seed.
     auto largest = Parse({"--seed", "18446744073709551615"});
@@ -184,6 +204,10 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndProblem) {
         {"3 level 51", "run.txt:1: expected a level from 1 to 50"},
         {"3 call", "run.txt:1: expected an operation name"},
         {"3 press 1 2 3", "run.txt:1: unexpected \"3\""},
+        // Invisible in the quoted line, so named.
+        {"\xEF\xBB\xBF"
+         "1 level 1",
+         "run.txt:1: starts with a UTF-8 byte order mark (bytes EF BB BF)"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -121,10 +121,14 @@ TEST(BalanceChart, WritesTheSvgOrItsPngAndSaysWhenItCannot) {
     EXPECT_EQ(bigEndian(16), 1200u);
     EXPECT_EQ(bigEndian(20), 1040u);
 
-    for (const char* name : {"chart.svg", "chart.png"}) {
-        const auto path = folder / "no-such-folder" / name;
-        EXPECT_FALSE(WriteBalanceChart(path, skills, error));
-        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    // A folder that is not there, and a file that takes no bytes, as on a full disk (a link to
+    // /dev/full): that failure shows only when the file is closed, and is still reported.
+    std::filesystem::create_symlink("/dev/full", folder / "full.svg");
+    std::filesystem::create_symlink("/dev/full", folder / "full.png");
+    for (const auto& path : {folder / "no-such-folder" / "chart.svg", folder / "no-such-folder" / "chart.png",
+                             folder / "full.svg", folder / "full.png"}) {
+        EXPECT_FALSE(WriteBalanceChart(path, skills, error)) << path;
+        EXPECT_NE(error.find(path.string() + ": cannot be written"), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
     std::filesystem::remove_all(folder);

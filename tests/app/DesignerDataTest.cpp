@@ -80,6 +80,34 @@ const Breakage kBreakages[] = {
      "pools.json"},
     {"StyleNumberTooLarge", "ui/windows.style.json", nullptr,
      R"({"rules": [{"selector": ".a", "style": {"left": 1e400}}]})", "windows.style.json"},
+    // Numbers a float holds but nothing drawn or played should: sizes that would overflow a
+    // raster's side in pixels, a clip of hours.
+    {"SoundLengthPastAFloat", "sounds/cues.json", [](json& j) { j["clips"][0]["length"] = 1e39; }, "",
+     "cues.json: clips[0].length: expected a number of seconds above 0 and up to 300, got 1e+39"},
+    {"SoundLengthOfAnHour", "sounds/cues.json", [](json& j) { j["clips"][0]["length"] = 3600; }, "",
+     "cues.json: clips[0].length: expected a number of seconds above 0 and up to 300, got 3600"},
+    {"SkeletonPartHuge", "skeletons/bear_brown_classic.json",
+     [](json& j) { j["skins"]["default"]["body"]["body"]["width"] = 3e9; }, "",
+     "bear_brown_classic.json: skins.default.body.body.width: expected a number from 0 to 100, got "
+     "3000000000.0"},
+    {"StyleLengthHuge", "ui/windows.style.json", [](json& j) { j["rules"][0]["style"]["width"] = "3e9px"; },
+     "",
+     "windows.style.json: rule \".window\" (rules[0]): width: expected a length from -100000px to 100000px, "
+     "got \"3e9px\""},
+    // Well-formed files the game could not draw or animate.
+    {"SkeletonEmpty", "skeletons/fish_small1.json", nullptr, "{}",
+     "fish_small1.json: draws nothing: no slot shows an attachment"},
+    {"SkeletonWithoutAnimations", "skeletons/deco_shell.json", [](json& j) { j.erase("animations"); }, "",
+     "deco_shell.json: has no animations"},
+    {"BearWithoutIdle", "skeletons/bear_polar_scarf.json", [](json& j) { j["animations"].erase("idle"); }, "",
+     "bear_polar_scarf.json: has no animation \"idle\", which the game plays"},
+    {"ResultBearWithoutWin", "skeletons/bear_panda_result.json",
+     [](json& j) { j["animations"].erase("win"); }, "",
+     "bear_panda_result.json: has no animation \"win\", which the game plays"},
+    {"FishWithoutSwim", "skeletons/fish_huge3.json", [](json& j) { j["animations"].erase("swim"); }, "",
+     "fish_huge3.json: has no animation \"swim\", which the game plays"},
+    {"BackdropHuge", "levels/backgrounds.json", [](json& j) { j["backdropSize"][0] = 1e30; }, "",
+     "backgrounds.json: backdropSize[0]: expected a number from 0.01 to 100, got 1e+30"},
 };
 
 class DesignerData : public ::testing::TestWithParam<Breakage> {

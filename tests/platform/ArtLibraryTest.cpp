@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -120,6 +121,50 @@ TEST_F(ArtLibraryTest, BrokenPicturesAreRefusedAndTheRestStillDraw) {
     SDL_QueryTexture(good, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 40) << "its shape comes from the viewBox";
     EXPECT_EQ(h, 10);
+}
+
+// A part far larger than the screen (a skeleton scaled up, say) is drawn from the largest
+// raster, and a NaN size from the smallest: neither size may overflow the raster's side.
+TEST_F(ArtLibraryTest, HugeAndNaNSizesGetTheLargestAndSmallestRaster) {
+    Write("good.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                      R"(<rect width="20" height="10" fill="#FFD23F"/></svg>)");
+    struct Case {
+        float pixels;
+        int width;
+    } cases[] = {{3e9f, 2048}, {1e38f, 2048}, {std::nanf(""), 16}, {-5.0f, 16}, {100.0f, 104}};
+    for (const Case& c : cases) {
+        ArtLibrary art(renderer, folder);
+        SDL_Texture* texture = art.Get("good", c.pixels);
+        ASSERT_NE(texture, nullptr) << c.pixels;
+        int w = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, nullptr);
+        EXPECT_EQ(w, c.width) << c.pixels;
+    }
+}
+
+// At start the whole folder is read: the first picture that cannot be drawn is named.
+TEST_F(ArtLibraryTest, CheckFolderNamesTheFirstPictureThatCannotBeDrawn) {
+    Write("a_good.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)");
+    std::string error;
+    EXPECT_TRUE(ArtLibrary::CheckFolder(folder, error)) << error;
+    struct Case {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"", "cannot be drawn: the file is empty"},
+        {"not a picture", "cannot be drawn: "},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)",
+         "cannot be drawn: it has no size"},
+    };
+    for (const Case& c : cases) {
+        Write("b_bad.svg", c.text);
+        error.clear();
+        EXPECT_FALSE(ArtLibrary::CheckFolder(folder, error)) << c.text;
+        EXPECT_NE(error.find((folder / "b_bad.svg").string() + ": " + c.problem), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    EXPECT_FALSE(ArtLibrary::CheckFolder(folder / "missing", error));
 }
 
 } // namespace

@@ -84,6 +84,18 @@ TEST_F(FrameRendererTest, MissingArtIsASoftGreyBoxAndLogsOnce) {
     EXPECT_EQ(lines, 1);
 }
 
+// A screenshot that cannot be written says so, also when the failure shows only as the file
+// is closed (a full disk, here /dev/full).
+TEST_F(FrameRendererTest, AScreenshotThatCannotBeWrittenIsAnError) {
+    Engine engine;
+    frame->Render(engine);
+    for (const char* path : {"/dev/full", "/no/such/folder/shot.png"}) {
+        std::string error;
+        EXPECT_FALSE(frame->SavePng(path, error)) << path;
+        EXPECT_EQ(error.rfind(std::string("cannot write ") + path + ": ", 0), 0u) << error;
+    }
+}
+
 TEST_F(FrameRendererTest, MirroredAndTintedSpritesKeepTheirPlace) {
     Engine engine;
     engine.GetCamera().SetPixelSize(720, 1280);

@@ -1,9 +1,11 @@
 // The soak: the autoplay bot plays levels 1 to 50 over and over, for as many minutes of game
 // time as asked, with the game's invariants checked after every frame. It goes through the
 // game's own screens: the result panel's map button, the map, a level started as its star
-// starts it. Memory is measured and printed, not judged.
+// starts it. Memory is printed as it goes, and the heap held on the map between levels must
+// not rise steadily over the second half of the run (--growth-limit).
 //
 //   reelbay_soak [--minutes M] [--seed N] [--skip NAME,...] [--rest-limit S] [--report-every M]
+//                [--growth-limit BYTES] [--warm-up M]
 
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
@@ -14,6 +16,7 @@
 #include "game/session/LevelCatalogue.h"
 #include "game/session/SessionState.h"
 #include "game/state/PlayerCoins.h"
+#include "tools/soak/HeapGrowth.h"
 #include "tools/soak/SoakInvariants.h"
 #include "ui/framework/Fader.h"
 #include "ui/game/GameUI.h"
@@ -39,6 +42,11 @@ struct SoakOptions {
     // bucket); twice that leaves room for other seeds, while a stuck line or bear shows at once.
     float restLimitSeconds = 15.0f;
     double reportEveryMinutes = 10.0;
+    // Steady heap growth fails the soak: bytes per game minute, measured after the warm-up.
+    double growthLimitBytesPerMinute = 1536.0;
+    // Caches and bounded logs fill early; growth that is still there in the second half is not
+    // a warm-up. Negative: half the run.
+    double warmUpMinutes = -1.0;
     bool verbose = false;
 };
 
@@ -146,6 +154,12 @@ bool ParseOptions(int argc, char** argv, SoakOptions& options, int& exitCode) {
     app.add_option("--report-every", options.reportEveryMinutes,
                    "Print a progress line every this many minutes of game time (default 10)")
         ->check(CLI::Range(0.01, 100000.0));
+    app.add_option("--growth-limit", options.growthLimitBytesPerMinute,
+                   "Heap growth that fails the soak, in bytes per game minute (default 1536)")
+        ->check(CLI::Range(0.0, 1e9));
+    app.add_option("--warm-up", options.warmUpMinutes,
+                   "Game minutes before heap growth is measured (default: half the run)")
+        ->check(CLI::Range(0.0, 100000.0));
     app.add_flag("--verbose", options.verbose, "Show the game's log on the console");
     try {
         app.parse(argc, argv);
@@ -158,6 +172,8 @@ bool ParseOptions(int argc, char** argv, SoakOptions& options, int& exitCode) {
         return false;
     }
     options.skipped.insert(skipped.begin(), skipped.end());
+    if (options.warmUpMinutes < 0)
+        options.warmUpMinutes = options.minutes / 2;
     return true;
 }
 
@@ -186,6 +202,7 @@ int main(int argc, char** argv) {
     const double reportEverySeconds = options.reportEveryMinutes * 60.0;
     double gameSeconds = 0.0;
     double nextReport = reportEverySeconds;
+    HeapGrowth heap;
     size_t peakObjects = 0;
     size_t peakSequences = 0;
     auto progressLine = [&](const char* what) {
@@ -194,13 +211,15 @@ int main(int argc, char** argv) {
         std::printf(
             "soak %s: %.1f min of game time, %llu frames, %.1f s wall; level %d; %d won, %d lost; "
             "%zu objects (peak %zu), %zu sequences (peak %zu); rss %.1f MB (peak %.1f MB); longest away "
-            "from rest %.1f s; furthest past a border %.3f\n",
+            "from rest %.1f s; furthest past a border %.3f; heap %.1f MB, %+.0f bytes per game minute\n",
             what, gameSeconds / 60.0, static_cast<unsigned long long>(engine.GetTime().FrameCount()), wall,
             driver.Level(), driver.Wins(), driver.Losses(), engine.ObjectCount(), peakObjects,
             engine.Sequences().RunningCount(), peakSequences, static_cast<double>(memory.rssKb) / 1024.0,
             static_cast<double>(memory.peakKb) / 1024.0,
             static_cast<double>(invariants.LongestAwayFromRestSeconds()),
-            static_cast<double>(invariants.LongestBorderOvershoot()));
+            static_cast<double>(invariants.LongestBorderOvershoot()),
+            static_cast<double>(HeapGrowth::HeapInUse()) / 1048576.0,
+            heap.BytesPerMinute(options.warmUpMinutes));
         std::fflush(stdout);
     };
 
@@ -212,8 +231,10 @@ int main(int argc, char** argv) {
         peakObjects = std::max(peakObjects, engine.ObjectCount());
         peakSequences = std::max(peakSequences, engine.Sequences().RunningCount());
         bool ok = invariants.CheckFrame(error);
-        if (const int played = driver.TakeMapVisit(); ok && played > 0)
+        if (const int played = driver.TakeMapVisit(); ok && played > 0) {
             ok = invariants.CheckMapVisit(played, error);
+            heap.Sample(gameSeconds / 60.0);
+        }
         if (!ok) {
             std::printf("soak FAILED at frame %llu, level %d, seed %llu: %s\n",
                         static_cast<unsigned long long>(engine.GetTime().FrameCount()), driver.Level(),
@@ -225,6 +246,15 @@ int main(int argc, char** argv) {
             progressLine("progress");
             nextReport += reportEverySeconds;
         }
+    }
+    // A leak shows as a slope: every map visit holds the same things.
+    if (const double growth = heap.BytesPerMinute(options.warmUpMinutes);
+        growth > options.growthLimitBytesPerMinute) {
+        std::printf("soak FAILED: the heap grew %.0f bytes per game minute over %zu map visits after the "
+                    "first %.0f minutes (limit %.0f)\n",
+                    growth, heap.SampleCount(), options.warmUpMinutes, options.growthLimitBytesPerMinute);
+        progressLine("stopped");
+        return 1;
     }
     progressLine("passed");
     return 0;

@@ -85,7 +85,7 @@ TEST(SkeletonData, ValidationErrorsNameFileFieldAndValue) {
         {"skin for unknown slot", [](Json& j) { j["skins"]["red"]["crown"] = Json::object(); },
          R"(bad.json: skins.red: "crown" is not a slot)"},
         {"negative width", [](Json& j) { j["skins"]["default"]["body"]["body"]["width"] = -0.8; },
-         "bad.json: skins.default.body.body.width: expected a number >= 0, got -0.8"},
+         "bad.json: skins.default.body.body.width: expected a number from 0 to 100, got -0.8"},
         {"negative duration", [](Json& j) { j["animations"]["idle"]["duration"] = -1; },
          "bad.json: animations.idle.duration: expected a number >= 0, got -1"},
         {"timeline for unknown bone",

@@ -146,6 +146,11 @@ TEST(EffectData, BadDataNamesTheFileTheFieldAndTheValue) {
         {R"({"image": "a", "burst": 5000})", "fx.json: burst: expected a whole number of particles 0..1000"},
         {R"({"image": "a", "burst": 3, "speed": [1]})", "fx.json: speed: expected [min, max] or a number"},
         {R"({"image": "a", "burst": 3,)", "fx.json:1:"},
+        // Sizes far past the view would overflow the particle's raster size.
+        {R"({"image": "a", "burst": 3, "size": [0.1, 3e9]})",
+         "fx.json: size[1]: expected a number from 0 to 100, got 3000000000.0"},
+        {R"({"image": "a", "burst": 3, "area": 1e30})",
+         "fx.json: area: expected a number from 0 to 100, got 1e+30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

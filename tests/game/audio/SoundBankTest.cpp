@@ -22,13 +22,19 @@ TEST(SoundBank, BadListsNameTheFileTheClipAndTheValue) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"not json", "b.json: not valid JSON"},
-        {R"({"sounds": []})", "b.json: expected an object with a \"clips\" array"},
-        {R"({"clips": [{"length": 1}]})", "b.json: clips[0].name: expected a non-empty string"},
+        {"not json", "b.json:1:2: syntax error while parsing value - invalid literal; last read: 'no'"},
+        {R"({"sounds": []})", "b.json: clips: missing"},
+        {R"({"clips": [{"length": 1}]})", "b.json: clips[0].name: missing"},
         {R"({"clips": [{"name": "x", "length": 0}]})",
-         "b.json: clips[0] \"x\".length: expected a number of seconds above 0"},
+         "b.json: clips[0].length: expected a number of seconds above 0 and up to 300, got 0"},
+        // Past what a float holds, and past any clip the game plays: both refused, not turned
+        // into infinity or minutes of samples.
+        {R"({"clips": [{"name": "x", "length": 1e39}]})",
+         "b.json: clips[0].length: expected a number of seconds above 0 and up to 300, got 1e+39"},
+        {R"({"clips": [{"name": "x", "length": 300.5}]})",
+         "b.json: clips[0].length: expected a number of seconds above 0 and up to 300, got 300.5"},
         {R"({"clips": [{"name": "can", "length": 1}]})",
-         "b.json: clips[0]: the clip name \"can\" is used twice"},
+         "b.json: clips[0].name: the clip name \"can\" is used twice"},
     };
     for (const auto& c : cases) {
         SoundBank bank;

@@ -14,6 +14,14 @@
 namespace reelbay {
 namespace {
 
+// A piece of a sound file, parsed, as the synthesiser is given it.
+struct Parsed {
+    Parsed(const char* text, std::string file)
+        : json(nlohmann::json::parse(text)), field(json, std::move(file)) {}
+    nlohmann::json json;
+    JsonField field;
+};
+
 int Peak(const SoundClip& clip) {
     int peak = 0;
     for (int16_t s : clip.Samples())
@@ -24,10 +32,12 @@ int Peak(const SoundClip& clip) {
 TEST(SoundSynthTest, EffectsLastTheirDeclaredLengthAndAreHeardWithoutClipping) {
     SoundSynth synth;
     std::string error;
-    ASSERT_TRUE(synth.AddRecipes(nlohmann::json::parse(R"({"pop": {"layers": [
+    ASSERT_TRUE(synth.AddRecipes(Parsed(R"({"pop": {"layers": [
         {"wave": "sine", "freq": 600, "freqEnd": 400, "length": 0.1, "decay": 30, "volume": 0.6},
-        {"wave": "noise", "cutoff": 2000, "start": 0.05, "length": 0.1, "volume": 2.0, "repeat": 2, "every": 0.1}]}})"),
-                                 "recipes.json", &error))
+        {"wave": "noise", "cutoff": 2000, "start": 0.05, "length": 0.1, "volume": 2.0, "repeat": 2, "every": 0.1}]}})",
+                                        "recipes.json")
+                                     .field,
+                                 &error))
         << error;
     EXPECT_TRUE(synth.HasRecipe("pop"));
     SoundClipPtr clip = synth.Render(SoundClip("pop", 0.3f));
@@ -61,9 +71,11 @@ TEST(SoundSynthTest, AClipWithoutARecipeIsASoftToneOfItsOwn) {
 TEST(SoundSynthTest, TunesLastWholeBarsAndLoopWithoutAClick) {
     SoundSynth synth;
     std::string error;
-    ASSERT_TRUE(synth.AddTunes(nlohmann::json::parse(R"([{"name": "song", "length": 4, "tune":
-        {"bpm": 120, "bars": 2, "chords": ["C", "G7"], "melody": "E5:1 G5:1.5 r:0.5 C6:4"}}])"),
-                               "music.json", &error))
+    ASSERT_TRUE(synth.AddTunes(Parsed(R"([{"name": "song", "length": 4, "tune":
+        {"bpm": 120, "bars": 2, "chords": ["C", "G7"], "melody": "E5:1 G5:1.5 r:0.5 C6:4"}}])",
+                                      "music.json")
+                                   .field,
+                               &error))
         << error;
     SoundClipPtr song = synth.Render(SoundClip("song", 99.0f));
     ASSERT_TRUE(song);
@@ -84,31 +96,33 @@ TEST(SoundSynthTest, BadRecipesNameTheFileTheClipAndTheValue) {
         const char* recipes;
         const char* message;
     } cases[] = {
-        {R"({"a": {"layers": []}})",
-         "r.json: recipes \"a\": expected an object with a non-empty \"layers\" array"},
-        {R"({"a": {"layers": [{"wave": "organ"}]}})", "r.json: recipes \"a\".layers[0].wave: expected sine, "
-                                                      "triangle, square, saw or noise, not \"organ\""},
+        {R"({"a": {"layers": []}})", "r.json: a.layers: expected a non-empty list of layers, got []"},
+        {R"({"a": {"layers": [{"wave": "organ"}]}})",
+         "r.json: a.layers[0].wave: expected sine, triangle, square, saw or noise, got \"organ\""},
         {R"({"a": {"layers": [{"freq": -5}]}})",
-         "r.json: recipes \"a\".layers[0].freq: expected a number from 1.000000 to 20000.000000, not -5"},
+         "r.json: a.layers[0].freq: expected a number from 1 to 20000, got -5"},
         {R"({"a": {"loudness": 3, "layers": [{}]}})",
-         "r.json: recipes \"a\".loudness: expected a number from -60.000000 to 0.000000, not 3"},
+         "r.json: a.loudness: expected a number from -60 to 0, got 3"},
+        // Numbers are checked as the file has them, before they become floats or counts.
+        {R"({"a": {"layers": [{"length": 1e39}]}})",
+         "r.json: a.layers[0].length: expected a number from 0.001 to 600, got 1e+39"},
+        {R"({"a": {"layers": [{"repeat": 2.5}]}})",
+         "r.json: a.layers[0].repeat: expected a whole number from 1 to 64, got 2.5"},
     };
     for (const auto& c : cases) {
         SoundSynth synth;
         std::string error;
-        EXPECT_FALSE(synth.AddRecipes(nlohmann::json::parse(c.recipes), "r.json", &error));
+        EXPECT_FALSE(synth.AddRecipes(Parsed(c.recipes, "r.json").field, &error));
         EXPECT_EQ(error, c.message);
     }
     SoundSynth synth;
     std::string error;
     EXPECT_FALSE(synth.AddTunes(
-        nlohmann::json::parse(R"([{"name": "t", "tune": {"chords": ["C"], "melody": "H5:1"}}])"), "m.json",
-        &error));
-    EXPECT_EQ(error, "m.json: clip \"t\".tune.melody: \"H5:1\" is not note:beats (E5:1, r:0.5)");
+        Parsed(R"([{"name": "t", "tune": {"chords": ["C"], "melody": "H5:1"}}])", "m.json").field, &error));
+    EXPECT_EQ(error, "m.json: [0].tune.melody: \"H5:1\" is not note:beats (E5:1, r:0.5)");
     EXPECT_FALSE(synth.AddTunes(
-        nlohmann::json::parse(R"([{"name": "t", "tune": {"chords": ["Cx"], "melody": "C5:1"}}])"), "m.json",
-        &error));
-    EXPECT_EQ(error, "m.json: clip \"t\".tune.chords: \"Cx\" is not a chord (C, Am, G7, Bbmaj7...)");
+        Parsed(R"([{"name": "t", "tune": {"chords": ["Cx"], "melody": "C5:1"}}])", "m.json").field, &error));
+    EXPECT_EQ(error, "m.json: [0].tune.chords[0]: expected a chord (C, Am, G7, Bbmaj7...), got \"Cx\"");
 }
 
 std::vector<float> Left(const SoundClip& clip, double fromSeconds = 0, double toSeconds = 1e9) {
@@ -133,10 +147,12 @@ double LoudnessOf(const SoundClip& clip) {
 TEST(SoundSynthTest, AClipWithALoudnessReadsItWhateverItsLayersAddUpTo) {
     SoundSynth synth;
     std::string error;
-    ASSERT_TRUE(synth.AddRecipes(nlohmann::json::parse(R"({
+    ASSERT_TRUE(synth.AddRecipes(Parsed(R"({
         "soft": {"loudness": -20, "layers": [{"freq": 660, "length": 0.3, "volume": 0.05}]},
-        "blip": {"loudness": -20, "layers": [{"freq": 660, "length": 0.1, "volume": 1.5}]}})"),
-                                 "recipes.json", &error))
+        "blip": {"loudness": -20, "layers": [{"freq": 660, "length": 0.1, "volume": 1.5}]}})",
+                                        "recipes.json")
+                                     .field,
+                                 &error))
         << error;
     // The short one is measured as one 400 ms block, as a player hears it among the rest.
     for (const char* name : {"soft", "blip"})

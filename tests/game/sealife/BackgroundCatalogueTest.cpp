@@ -106,7 +106,7 @@ TEST(BackgroundCatalogue, BrokenFilesNameTheFieldAndTheValue) {
         {"typo", [](json& j) { j["backgrounds"][2]["fishpool"] = "Pool_X"; },
          "bg.json: backgrounds[2].fishpool: unknown field"},
         {"size", [](json& j) { j["backdropSize"][1] = -10; },
-         "bg.json: backdropSize[1]: expected a positive number, got -10"},
+         "bg.json: backdropSize[1]: expected a number from 0.01 to 100, got -10"},
         {"size shape", [](json& j) { j["backdropSize"] = json::array({5}); },
          "bg.json: backdropSize: expected [width, height], got [5]"},
     };
