@@ -8,6 +8,7 @@
 #include "game/angler/FRod.h"
 #include "game/audio/SoundBank.h"
 #include "game/effects/AnglerEffects.h"
+#include "game/effects/BoatRipple.h"
 #include "game/effects/FollowUiElement.h"
 #include "game/effects/WaterEffects.h"
 #include "game/session/GameState.h"
@@ -93,8 +94,8 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     effects.plusOne = &plusOne;
     auto& water = bearObject.AddComponent<WaterEffects>();
     water.hook = &hook;
-    water.boat = &bearObject;
     water.waterY = kBoatY * h;
+    bearObject.AddComponent<BoatRipple>().hull = &animator;
 
     bear.cameraWorldspaceCoordinates = context.cameraBounds;
     bear.charactersShopItems = context.characters;

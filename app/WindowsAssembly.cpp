@@ -7,6 +7,7 @@
 #include "engine/ui/UiLoadError.h"
 #include "game/angler/FRod.h"
 #include "game/audio/SoundBank.h"
+#include "game/effects/BoatRipple.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/sealife/SwitchBackground.h"
@@ -231,6 +232,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& resultAnimator = resultBear.AddComponent<SkeletonAnimator>();
     resultAnimator.SetSortingLayer("Foreground");
     resultAnimator.SetSortingOrder(kBehindWindows + 20);
+    resultBear.AddComponent<BoatRipple>().hull = &resultAnimator;
     auto& resultAnimation = resultBear.AddComponent<GameResultBearUIAnimation>();
     resultAnimation.targetSkeletonAnimation = &resultAnimator;
     if (FRod* rod = context.rod)
