@@ -407,6 +407,31 @@ TEST_F(Session, MenuButtonsOfTheResultLeaveForTheMapThroughTheFade) {
     EXPECT_EQ(SessionOf(engine).uiState, UIStates::SelectLevel) << "no level starts by itself";
 }
 
+// Escape (the phone's back) on a result is its home button, pressed where the player sees it.
+TEST_F(Session, EscapeOnTheWinAndTheLosePanelGoesHome) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Play(1);
+        if (won)
+            WinAndShowResult();
+        else
+            LoseAndShowResult();
+        const int coins = scene->Coins().Coins();
+        MainMenuButtonUIComponent& home = won ? *Result().winMenuButton : *Result().loseMenuButton;
+        engine.GetInput().QueueKeyDown(Key::Escape);
+        Frames(1);
+        engine.GetInput().QueueKeyUp(Key::Escape);
+        EXPECT_TRUE(home.Background()->ClassListContains(home.pointerDownStyleClass)) << "the button presses";
+        Frames(30);
+        EXPECT_EQ(SessionOf(engine).uiState, UIStates::SelectLevel);
+        UntilMap();
+        EXPECT_TRUE(engine.Find("SelectLevel")->ActiveSelf());
+        EXPECT_FALSE(engine.Find("Game")->ActiveSelf());
+        EXPECT_EQ(scene->Coins().Coins(), coins);
+        EXPECT_EQ(SessionOf(engine).maxLevel, 2);
+    }
+}
+
 TEST_F(Session, RetryStartsTheLostLevelAgainStraightFromTheFade) {
     // The first case runs on a fresh save, which holds no level until the first win.
     struct Case {
