@@ -180,8 +180,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         b.lineFullWidthInPixels = innerWidth;
         return &b;
     };
-    gamePart.timeBar = bar("TimeBar", 134.0f);
-    gamePart.progressBar = bar("ProgressBar", 94.0f);
+    gamePart.timeBar = bar("TimeBar", 104.0f);
+    gamePart.progressBar = bar("ProgressBar", 84.0f);
     gamePart.pauseButton = &menuButton(gameObject, "PauseButton");
 
     auto& pausePart = gameObject.AddComponent<PausePartUIComponent>();

@@ -24,6 +24,7 @@
 #include "ui/game/ResultPartUIComponent.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelStars.h"
+#include "ui/menu/MainMenuButtonUIComponent.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -112,6 +113,15 @@ protected:
     std::vector<UiRect> HudRects() const {
         return {hud->pauseAndTimeBar->VisualRect(), hud->seaStarAndProgressBar->VisualRect()};
     }
+    // What the HUD draws: the button, the labels, the icons and the bars of both rows. The row
+    // is as tall as the pause button, its pills less so.
+    std::vector<UiRect> HudPieces() const {
+        std::vector<UiRect> pieces;
+        for (const UiElement* row : {hud->pauseAndTimeBar, hud->seaStarAndProgressBar})
+            for (const auto& piece : row->Children())
+                pieces.push_back(piece->VisualRect());
+        return pieces;
+    }
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<GameScene> scene;
@@ -131,6 +141,57 @@ TEST_F(HudFrameTest, TheTimeBarEmptiesAsTheLevelRunsOut) {
     const int late = TimeFillWidth();
     const float expected = 90.0f / 140.0f * hud->timeBar->lineFullWidthInPixels;
     EXPECT_NEAR(static_cast<float>(early - late), expected, 6.0f) << "fill " << early << " px, then " << late;
+}
+
+// The orange of the buttons' faces and their darker rim.
+bool FaceOrange(Rgba c) {
+    return c.r > 0.75f && c.g > 0.35f && c.g < 0.7f && c.b < 0.3f;
+}
+bool HudCream(Rgba c) {
+    return c.r > 0.9f && c.g > 0.88f && c.b < 0.93f && c.r > c.b + 0.04f;
+}
+
+// The pause button is a finger wide (44 pt is about 84 design px at 720 across), it takes a tap
+// anywhere on it, and the HUD keeps clear of the screen's top edge, where phones round their
+// corners and put their notches.
+TEST_F(HudFrameTest, ThePauseButtonIsAFingerWideAndTheHudKeepsOffTheTopEdge) {
+    struct Offset {
+        float x, y;
+    } offsets[] = {{-40, 0}, {40, 0}, {0, -40}, {0, 40}};
+    for (const Offset& off : offsets) {
+        SCOPED_TRACE("tap at " + std::to_string(off.x) + ", " + std::to_string(off.y) + " from the middle");
+        Build();
+        Play(1);
+        Frames(60); // the HUD slides in
+        Render();
+        const UiRect face = hud->pauseButton->Background()->VisualRect();
+        EXPECT_GE(face.width, 84.0f);
+        EXPECT_GE(face.height, 84.0f);
+        const int y = static_cast<int>(face.Center().y);
+        int left = 720, right = -1;
+        for (int x = 0; x < 200; ++x)
+            if (FaceOrange(frame->Pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        EXPECT_GE(right - left + 1, 82) << "the orange face drawn across its middle";
+        for (const UiRect& rect : HudRects())
+            EXPECT_GE(rect.y, 16.0f);
+        EXPECT_EQ(CountInk(*frame, {0, 0, 720, 16}, [](Rgba c) { return FaceOrange(c) || HudCream(c); }), 0)
+            << "HUD drawn in the top 16 px";
+
+        const Camera& camera = engine->GetCamera();
+        const Vec2 at{face.Center().x + off.x, face.Center().y + off.y};
+        const Vec2 screen{at.x * static_cast<float>(camera.PixelWidth()) / 720.0f,
+                          (1280.0f - at.y) * static_cast<float>(camera.PixelHeight()) / 1280.0f};
+        engine->GetInput().QueuePointerMove(screen);
+        engine->GetInput().QueuePointerDown(screen);
+        Frames(1);
+        engine->GetInput().QueuePointerUp(screen);
+        for (int i = 0; i < 60 && SessionOf(*engine).uiState != UIStates::Pause; ++i)
+            Frames(1);
+        EXPECT_EQ(SessionOf(*engine).uiState, UIStates::Pause);
+    }
 }
 
 TEST_F(HudFrameTest, LevelSecondsAndFishCountAreWrittenBesideTheirBars) {
@@ -211,7 +272,7 @@ TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
             engine->Step();
             list.Clear();
             engine->BuildDrawList(list);
-            const std::vector<UiRect> hudRects = HudRects();
+            const std::vector<UiRect> hudRects = HudPieces();
             for (const DrawQuad& q : list.quads) {
                 const std::string_view image = q.image;
                 const bool swung = image == "angler_rod" || image == "angler_hook" ||
