@@ -73,7 +73,7 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     SceneObject& lineObject = engine.CreateObject("FishingLine", &play);
     auto& line = lineObject.AddComponent<SpriteRenderer>();
     line.image = "angler_rope";
-    line.size = {0.02f, 1.0f};
+    line.size = {0.04f, 1.0f};
     line.pivot = {0.5f, 1.0f};
     line.SetSortingLayer("Default");
     line.SetSortingOrder(0);
