@@ -20,7 +20,7 @@ void BoatRipple::LateUpdate() {
     }
     const Vec2 at = Object().Position().xy();
     if (!particles.IsRunning(ripple))
-        ripple = particles.Start(owner, effect, at, {.scale = Object().LossyScale().x});
+        ripple = particles.Start(owner, "play_boat_ripple", at, {.scale = Object().LossyScale().x});
     particles.Move(ripple, at);
 }
 

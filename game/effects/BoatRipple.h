@@ -4,15 +4,13 @@
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Particles.h"
 
-#include <string>
-
 namespace reelbay {
 
 class Renderer;
 
-// The rings a boat keeps up on the water around its hull, wherever that boat is seen: at the
-// object's place (its waterline) and as wide as the object is scaled, and only while the
-// boat's renderer draws, so a boat that is hidden leaves no rings behind.
+// The rings a boat keeps up on the water around its hull (data/effects/play_boat_ripple.json),
+// wherever that boat is seen: at the object's place (its waterline), as wide as the object is
+// scaled, and only while the boat's renderer draws, so a boat that is hidden leaves none behind.
 class BoatRipple : public Component {
 public:
     static constexpr int kExecutionOrder = 1000; // after the boat has drifted
@@ -21,7 +19,6 @@ public:
 
     // Designer-set.
     const Renderer* hull = nullptr;
-    std::string effect = "play_boat_ripple";
 
 protected:
     void OnDisable() override;
