@@ -8,6 +8,7 @@
 #include "game/angler/FRod.h"
 #include "game/audio/SoundBank.h"
 #include "game/effects/AnglerEffects.h"
+#include "game/effects/BoatRipple.h"
 #include "game/effects/FollowUiElement.h"
 #include "game/effects/WaterEffects.h"
 #include "game/session/GameState.h"
@@ -72,7 +73,7 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     SceneObject& lineObject = engine.CreateObject("FishingLine", &play);
     auto& line = lineObject.AddComponent<SpriteRenderer>();
     line.image = "angler_rope";
-    line.size = {0.02f, 1.0f};
+    line.size = {0.04f, 1.0f};
     line.pivot = {0.5f, 1.0f};
     line.SetSortingLayer("Default");
     line.SetSortingOrder(0);
@@ -93,8 +94,8 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     effects.plusOne = &plusOne;
     auto& water = bearObject.AddComponent<WaterEffects>();
     water.hook = &hook;
-    water.boat = &bearObject;
     water.waterY = kBoatY * h;
+    bearObject.AddComponent<BoatRipple>().hull = &animator;
 
     bear.cameraWorldspaceCoordinates = context.cameraBounds;
     bear.charactersShopItems = context.characters;

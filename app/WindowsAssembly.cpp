@@ -7,6 +7,7 @@
 #include "engine/ui/UiLoadError.h"
 #include "game/angler/FRod.h"
 #include "game/audio/SoundBank.h"
+#include "game/effects/BoatRipple.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/events/GameObjectLifecycleEventsCallbacks.h"
@@ -220,8 +221,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         b.lineFullWidthInPixels = innerWidth;
         return &b;
     };
-    gamePart.timeBar = bar("TimeBar", 134.0f);
-    gamePart.progressBar = bar("ProgressBar", 94.0f);
+    gamePart.timeBar = bar("TimeBar", 104.0f);
+    gamePart.progressBar = bar("ProgressBar", 84.0f);
     gamePart.pauseButton = &menuButton(gameObject, "PauseButton");
 
     auto& pausePart = gameObject.AddComponent<PausePartUIComponent>();
@@ -272,6 +273,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& resultAnimator = resultBear.AddComponent<SkeletonAnimator>();
     resultAnimator.SetSortingLayer("Foreground");
     resultAnimator.SetSortingOrder(kBehindWindows + 20);
+    resultBear.AddComponent<BoatRipple>().hull = &resultAnimator;
     auto& resultAnimation = resultBear.AddComponent<GameResultBearUIAnimation>();
     resultAnimation.targetSkeletonAnimation = &resultAnimator;
     if (FRod* rod = context.rod)

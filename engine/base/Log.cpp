@@ -113,13 +113,16 @@ void SetConsoleQuiet(bool quiet) {
 
 struct Capture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::vector<std::string> lines;
+    std::vector<std::string> warnings;
     void sink_it_(const spdlog::details::log_msg& msg) override {
         lines.emplace_back(msg.payload.data(), msg.payload.size());
+        if (msg.level >= spdlog::level::warn)
+            warnings.push_back(lines.back());
     }
     void flush_() override {}
-    std::vector<std::string> Copy() {
+    std::vector<std::string> Copy(const std::vector<std::string>& which) {
         std::lock_guard lock(mutex_);
-        return lines;
+        return which;
     }
 };
 
@@ -137,7 +140,11 @@ Capture::~Capture() {
 }
 
 std::vector<std::string> Capture::Lines() const {
-    return sink->Copy();
+    return sink->Copy(sink->lines);
+}
+
+std::vector<std::string> Capture::Warnings() const {
+    return sink->Copy(sink->warnings);
 }
 
 bool Capture::Contains(const std::string& text) const {

@@ -56,6 +56,8 @@ public:
     Capture& operator=(const Capture&) = delete;
 
     std::vector<std::string> Lines() const;
+    // Only the warnings and errors.
+    std::vector<std::string> Warnings() const;
     bool Contains(const std::string& text) const;
 
 private:

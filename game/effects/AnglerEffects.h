@@ -32,8 +32,10 @@ public:
     SceneObject* rope = nullptr;      // the rod's rope: its y-scale is the line's length
     SceneObject* hook = nullptr;
     SpriteRenderer* line = nullptr; // hangs from its top along local -y, one unit long
-    float lineWidth = 0.02f;
-    float tautWidth = 0.03f;
+    // Widths of the line's quad. Its picture fades out from the middle fifth to either side, so
+    // its edges stay soft at any slant; the line looks about 0.6 of this width.
+    float lineWidth = 0.04f;
+    float tautWidth = 0.06f;
     SpriteRenderer* plusOne = nullptr; // the "+1" over the bucket; hidden between catches
     float shake = 0.045f;              // world units the screen shakes by through a tow
 

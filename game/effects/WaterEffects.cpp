@@ -13,11 +13,10 @@ void WaterEffects::OnEnable() {
 void WaterEffects::OnDisable() {
     owner.Release();
     bubbles = {};
-    ripple = {};
 }
 
 void WaterEffects::LateUpdate() {
-    if (!hook || !boat)
+    if (!hook)
         return;
     Particles& particles = Effects::Of(GetEngine()).particles;
     const AnglerState& angler = AnglerOf(GetEngine());
@@ -44,11 +43,6 @@ void WaterEffects::LateUpdate() {
     }
     if (bubbles)
         particles.Move(bubbles, at);
-
-    const Vec2 hull{boat->Position().x, waterY};
-    if (!particles.IsRunning(ripple))
-        ripple = particles.Start(owner, "play_boat_ripple", hull);
-    particles.Move(ripple, hull);
 }
 
 } // namespace reelbay

@@ -8,10 +8,10 @@ namespace reelbay {
 
 class SceneObject;
 
-// The water answering the angler: a splash and rings where the hook goes in, a splash and
-// drops where a catch comes out, bubbles behind the sinking hook and a ripple where the boat
-// rocks. Particles only (data/effects/play_*.json), drawn from the effects' own random source,
-// so nothing here touches the game.
+// The water answering the hook: a splash and rings where it goes in, a splash and drops where
+// a catch comes out, and bubbles behind it while it sinks (the boat's rings are BoatRipple's).
+// Particles only (data/effects/play_*.json), drawn from the effects' own random source, so
+// nothing here touches the game.
 class WaterEffects : public Component {
 public:
     static constexpr int kExecutionOrder = 1000; // after the rod has moved the hook
@@ -20,8 +20,7 @@ public:
 
     // Designer-set.
     SceneObject* hook = nullptr;
-    SceneObject* boat = nullptr; // the bear's object, on the waterline
-    float waterY = 0.0f;         // the sea's surface, world y
+    float waterY = 0.0f; // the sea's surface, world y
 
 protected:
     void OnEnable() override;
@@ -31,7 +30,6 @@ protected:
 private:
     EffectOwner owner;
     EmitterHandle bubbles;
-    EmitterHandle ripple;
     float lastHookY = 0.0f;
 };
 

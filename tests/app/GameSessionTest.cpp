@@ -33,9 +33,14 @@
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelStars.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
+#include "ui/menu/MainMenuUI.h"
 #include "ui/shop/DonateUI.h"
+#include "ui/shop/ShopArrowButtonUIComponent.h"
+#include "ui/shop/ShopBuyButtonUIComponent.h"
+#include "ui/shop/ShopTabLayoutUIComponent.h"
 #include "ui/shop/ShopUI.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -405,6 +410,31 @@ TEST_F(Session, MenuButtonsOfTheResultLeaveForTheMapThroughTheFade) {
     EXPECT_EQ(SessionOf(engine).uiState, UIStates::SelectLevel) << "no level starts by itself";
 }
 
+// Escape (the phone's back) on a result is its home button, pressed where the player sees it.
+TEST_F(Session, EscapeOnTheWinAndTheLosePanelGoesHome) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Play(1);
+        if (won)
+            WinAndShowResult();
+        else
+            LoseAndShowResult();
+        const int coins = scene->Coins().Coins();
+        MainMenuButtonUIComponent& home = won ? *Result().winMenuButton : *Result().loseMenuButton;
+        engine.GetInput().QueueKeyDown(Key::Escape);
+        Frames(1);
+        engine.GetInput().QueueKeyUp(Key::Escape);
+        EXPECT_TRUE(home.Background()->ClassListContains(home.pointerDownStyleClass)) << "the button presses";
+        Frames(30);
+        EXPECT_EQ(SessionOf(engine).uiState, UIStates::SelectLevel);
+        UntilMap();
+        EXPECT_TRUE(engine.Find("SelectLevel")->ActiveSelf());
+        EXPECT_FALSE(engine.Find("Game")->ActiveSelf());
+        EXPECT_EQ(scene->Coins().Coins(), coins);
+        EXPECT_EQ(SessionOf(engine).maxLevel, 2);
+    }
+}
+
 TEST_F(Session, RetryStartsTheLostLevelAgainStraightFromTheFade) {
     // The first case runs on a fresh save, which holds no level until the first win.
     struct Case {
@@ -542,6 +572,43 @@ TEST_F(Session, TheMapAndTheLevelPlayTheirOwnMusicAndTheLineSoundIsHalfLoudFromT
     Frames(120);
     EXPECT_EQ(playing(audio.music1), "mainMenu");
     EXPECT_EQ(playing(audio.music2), "nothing");
+}
+
+// Every clip a part of the scene asks for is in the sound list: a clean start warns only of the
+// service keys nobody set, and the shop's "no" to a purchase is heard.
+TEST(SessionSounds, ACleanStartWarnsOnlyOfTheMissingServiceKeys) {
+    Log::SetConsoleQuiet(true);
+    Log::Capture log;
+    Engine engine;
+    GameScene scene(engine, GameScene::DefaultDataRoot());
+    std::string error;
+    ASSERT_TRUE(scene.Build(error)) << error;
+    for (int i = 0; i < 60; ++i)
+        engine.Step();
+    for (const std::string& line : log.Warnings())
+        EXPECT_TRUE(line.find("no API key set") != std::string::npos ||
+                    line.find("no application key set") != std::string::npos)
+            << line;
+}
+
+TEST_F(Session, ARefusedPurchaseInTheShopPlaysItsNo) {
+    ASSERT_EQ(scene->Coins().Coins(), 0);
+    Frames(60); // the menu shows
+    Press(engine.Find("MainMenuUI")->GetComponent<MainMenuUI>()->shopButton);
+    Frames(60);
+    ShopUI& shop = *engine.Find("ShopUI")->GetComponent<ShopUI>();
+    ASSERT_TRUE(shop.IsOpen());
+    Press(shop.charactersTab->nextItemButton); // a bear that costs coins
+    auto& mixer = dynamic_cast<NullMixer&>(engine.GetMixer());
+    mixer.ClearEvents();
+    Press(shop.charactersTab->shopBuyButton);
+    std::vector<std::string> played;
+    for (const NullMixer::Event& event : mixer.Events())
+        if (event.kind == NullMixer::EventKind::OneShot && event.channel == Audio().sound->Id())
+            played.push_back(event.clip);
+    EXPECT_NE(std::find(played.begin(), played.end(), "ui_refuse"), played.end())
+        << ::testing::PrintToString(played);
+    EXPECT_EQ(scene->Coins().Coins(), 0);
 }
 
 TEST_F(Session, LoadMainMenuLeavesEveryRootInactive) {

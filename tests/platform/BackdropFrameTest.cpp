@@ -70,8 +70,9 @@ TEST_F(BackdropFrameTest, EachBackdropHasItsOwnSkyAndTheDeepOneIsNight) {
         ShowLevel(level);
         if (HasFatalFailure())
             return;
-        sky[name] = Average(0, 70, 720, 350); // below the HUD, above the water
-        top[name] = Average(0, 70, 720, 110);
+        // Below the HUD's strip and beside its pause button, above the water.
+        sky[name] = Average(100, 70, 720, 350);
+        top[name] = Average(100, 70, 720, 110);
     }
     for (const auto& [a, ca] : sky) {
         for (const auto& [b, cb] : sky) {

@@ -26,6 +26,7 @@
 #include "ui/game/ResultPartUIComponent.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelStars.h"
+#include "ui/menu/MainMenuButtonUIComponent.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -54,11 +55,15 @@ void CollectComponents(SceneObject& object, std::vector<T*>& out) {
 
 class HudFrameTest : public probe::GameFrameTest {
 protected:
-    // The whole game, with `maxLevel` reached, one frame in.
-    void Build(int maxLevel = 1, uint64_t seed = 1) {
+    // The whole game, with `maxLevel` reached and `character` selected, one frame in.
+    void Build(int maxLevel = 1, uint64_t seed = 1, const std::string& character = "BrownBear") {
         engine = std::make_unique<Engine>(seed);
         engine->Store().SetInt("GameDataMaxLevel", maxLevel);
         engine->Store().SetInt("GameDataCurrentLevel", maxLevel);
+        if (character != "BrownBear") {
+            engine->Store().SetString("ShopCharacterBrownBear", "NotSelected");
+            engine->Store().SetString("ShopCharacter" + character, "Selected");
+        }
         scene = std::make_unique<GameScene>(*engine, GameScene::DefaultDataRoot());
         std::string error;
         ASSERT_TRUE(scene->Build(error)) << error;
@@ -84,6 +89,19 @@ protected:
             engine->Step();
     }
     void Render() { frame->Render(*engine); }
+    // Ends the level, won or lost, and waits for the result panel to settle.
+    ResultPartUIComponent& ShowResult(bool won) {
+        if (won)
+            SessionOf(*engine).fishesCurrent = SessionOf(*engine).fishesMax;
+        else
+            SessionOf(*engine).gameTime = SessionOf(*engine).maxGameTime;
+        ResultPartUIComponent& result = *engine->Find("GameUI")->GetComponent<ResultPartUIComponent>();
+        UiElement* const card = won ? result.winFrame : result.loseFrame;
+        for (int i = 0; i < 900 && !(result.container->IsDisplayed() && !card->IsTransitioning()); ++i)
+            engine->Step();
+        EXPECT_TRUE(card->IsDisplayed());
+        return result;
+    }
     // The width of the time bar's fill, read off the frame along the middle of the bar.
     int TimeFillWidth() const {
         const UiRect bar = hud->timeBar->container->VisualRect();
@@ -96,6 +114,15 @@ protected:
     static UiRect Rect(const UiLabel* label) { return label->VisualRect(); }
     std::vector<UiRect> HudRects() const {
         return {hud->pauseAndTimeBar->VisualRect(), hud->seaStarAndProgressBar->VisualRect()};
+    }
+    // What the HUD draws: the button, the labels, the icons and the bars of both rows. The row
+    // is as tall as the pause button, its pills less so.
+    std::vector<UiRect> HudPieces() const {
+        std::vector<UiRect> pieces;
+        for (const UiElement* row : {hud->pauseAndTimeBar, hud->seaStarAndProgressBar})
+            for (const auto& piece : row->Children())
+                pieces.push_back(piece->VisualRect());
+        return pieces;
     }
 
     std::unique_ptr<Engine> engine;
@@ -116,6 +143,57 @@ TEST_F(HudFrameTest, TheTimeBarEmptiesAsTheLevelRunsOut) {
     const int late = TimeFillWidth();
     const float expected = 90.0f / 140.0f * hud->timeBar->lineFullWidthInPixels;
     EXPECT_NEAR(static_cast<float>(early - late), expected, 6.0f) << "fill " << early << " px, then " << late;
+}
+
+// The orange of the buttons' faces and their darker rim.
+bool FaceOrange(Rgba c) {
+    return c.r > 0.75f && c.g > 0.35f && c.g < 0.7f && c.b < 0.3f;
+}
+bool HudCream(Rgba c) {
+    return c.r > 0.9f && c.g > 0.88f && c.b < 0.93f && c.r > c.b + 0.04f;
+}
+
+// The pause button is a finger wide (44 pt is about 84 design px at 720 across), it takes a tap
+// anywhere on it, and the HUD keeps clear of the screen's top edge, where phones round their
+// corners and put their notches.
+TEST_F(HudFrameTest, ThePauseButtonIsAFingerWideAndTheHudKeepsOffTheTopEdge) {
+    struct Offset {
+        float x, y;
+    } offsets[] = {{-40, 0}, {40, 0}, {0, -40}, {0, 40}};
+    for (const Offset& off : offsets) {
+        SCOPED_TRACE("tap at " + std::to_string(off.x) + ", " + std::to_string(off.y) + " from the middle");
+        Build();
+        Play(1);
+        Frames(60); // the HUD slides in
+        Render();
+        const UiRect face = hud->pauseButton->Background()->VisualRect();
+        EXPECT_GE(face.width, 84.0f);
+        EXPECT_GE(face.height, 84.0f);
+        const int y = static_cast<int>(face.Center().y);
+        int left = 720, right = -1;
+        for (int x = 0; x < 200; ++x)
+            if (FaceOrange(frame->Pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        EXPECT_GE(right - left + 1, 82) << "the orange face drawn across its middle";
+        for (const UiRect& rect : HudRects())
+            EXPECT_GE(rect.y, 16.0f);
+        EXPECT_EQ(CountInk(*frame, {0, 0, 720, 16}, [](Rgba c) { return FaceOrange(c) || HudCream(c); }), 0)
+            << "HUD drawn in the top 16 px";
+
+        const Camera& camera = engine->GetCamera();
+        const Vec2 at{face.Center().x + off.x, face.Center().y + off.y};
+        const Vec2 screen{at.x * static_cast<float>(camera.PixelWidth()) / 720.0f,
+                          (1280.0f - at.y) * static_cast<float>(camera.PixelHeight()) / 1280.0f};
+        engine->GetInput().QueuePointerMove(screen);
+        engine->GetInput().QueuePointerDown(screen);
+        Frames(1);
+        engine->GetInput().QueuePointerUp(screen);
+        for (int i = 0; i < 60 && SessionOf(*engine).uiState != UIStates::Pause; ++i)
+            Frames(1);
+        EXPECT_EQ(SessionOf(*engine).uiState, UIStates::Pause);
+    }
 }
 
 TEST_F(HudFrameTest, LevelSecondsAndFishCountAreWrittenBesideTheirBars) {
@@ -196,7 +274,7 @@ TEST_F(HudFrameTest, TheRodAndTheCatchStayClearOfTheHud) {
             engine->Step();
             list.Clear();
             engine->BuildDrawList(list);
-            const std::vector<UiRect> hudRects = HudRects();
+            const std::vector<UiRect> hudRects = HudPieces();
             for (const DrawQuad& q : list.quads) {
                 const std::string_view image = q.image;
                 const bool swung = image == "angler_rod" || image == "angler_hook" ||
@@ -478,12 +556,8 @@ TEST_F(HudFrameTest, ACaughtCanIsDrawnOnceInEveryFrame) {
 TEST_F(HudFrameTest, TheResultPanelShowsOneBearWholeAboveTheCard) {
     Build();
     Play(1);
-    SessionOf(*engine).fishesCurrent = SessionOf(*engine).fishesMax;
-    ResultPartUIComponent& result = *engine->Find("GameUI")->GetComponent<ResultPartUIComponent>();
-    for (int i = 0; i < 900 && !(result.container->IsDisplayed() && !result.winFrame->IsTransitioning()); ++i)
-        engine->Step();
+    ResultPartUIComponent& result = ShowResult(true);
     Frames(30);
-    ASSERT_TRUE(result.winFrame->IsDisplayed());
     DrawList list;
     engine->BuildDrawList(list);
     int heads = 0;
@@ -504,6 +578,69 @@ TEST_F(HudFrameTest, TheResultPanelShowsOneBearWholeAboveTheCard) {
     EXPECT_GT(CountInk(*frame, above, [](Rgba c) { return c.r > c.b + 0.15f && c.r > 0.35f && c.r < 0.75f; }),
               500)
         << "the bear's brown over the card";
+}
+
+// The result's bear sits on its boat's deck with no sea between them, and the boat's rings are
+// drawn round that boat, not left on the horizon where the level's boat floated.
+TEST_F(HudFrameTest, TheResultBearSitsOnTheDeckAndTheRingsGoWithItsBoat) {
+    struct Case {
+        const char* character;
+        bool won;
+    } cases[] = {{"BrownBear", true}, {"PolarBear", false}, {"PandaBear", true}, {"GrizzlyBear", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.character) + (c.won ? " won" : " lost"));
+        Build(1, 1, c.character);
+        Play(1);
+        const Vec2 levelHull{engine->Find("Bear")->Position().x, 0.42f * engine->GetCamera().HalfHeight()};
+        ShowResult(c.won);
+        Frames(90); // rings already on the water when the level ended have faded
+        const SceneObject& resultBear = *engine->Find("ResultBear");
+        const Vec2 resultHull = resultBear.Position().xy();
+        const float scale = resultBear.LossyScale().x;
+        int ringsLeftBehind = 0, ringsRoundTheBoat = 0;
+        std::vector<UiRect> bodies, boats;
+        auto look = [&] {
+            DrawList list;
+            engine->BuildDrawList(list);
+            bodies.clear();
+            boats.clear();
+            for (const DrawQuad& q : list.quads) {
+                const Vec2 at = q.transform.Apply({0, 0});
+                // Rings lie along the waterline, about as wide as the boat.
+                auto round = [&](Vec2 hull, float size) {
+                    return std::fabs(at.x - hull.x) < 1.2f * size && std::fabs(at.y - hull.y) < 0.3f * size;
+                };
+                if (q.image == "effects_ring") {
+                    ringsLeftBehind += round(levelHull, 1.0f);
+                    ringsRoundTheBoat += round(resultHull, scale);
+                }
+                if (q.image.starts_with("angler_") && q.image.ends_with("_body"))
+                    bodies.push_back(QuadRect(*engine, q));
+                if (q.image == "angler_boat")
+                    boats.push_back(QuadRect(*engine, q));
+            }
+        };
+        // Down the middle of the bear, from its belly to the top of the boat's rim: its fur, then
+        // the rim, and no sea. The win animation hops, so the bear's lowest pose over a whole
+        // loop is the one that must sit.
+        int leastSea = 1280;
+        for (int f = 0; f < 120; f += 6, Frames(6)) {
+            look();
+            ASSERT_EQ(bodies.size(), 1u);
+            ASSERT_EQ(boats.size(), 1u);
+            Render();
+            const UiRect body = bodies[0], boat = boats[0];
+            const int x = static_cast<int>(body.Center().x);
+            int sea = 0;
+            for (int y = static_cast<int>(body.Center().y);
+                 y < static_cast<int>(boat.y + 0.12f * boat.height); ++y)
+                sea += LooksLikeSea(frame->Pixel(x, y));
+            leastSea = std::min(leastSea, sea);
+        }
+        EXPECT_EQ(leastSea, 0) << "rows of sea between the bear and its deck";
+        EXPECT_EQ(ringsLeftBehind, 0);
+        EXPECT_GT(ringsRoundTheBoat, 20);
+    }
 }
 
 } // namespace

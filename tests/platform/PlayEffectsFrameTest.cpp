@@ -2,6 +2,7 @@
 // where the hook goes in, the fish hanging at the hook, and the "+1" over the bucket.
 #include "app/AutoplayBot.h"
 #include "engine/animation/SkeletonAnimator.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
@@ -12,6 +13,7 @@
 #include "platform/sdl/FrameRenderer.h"
 #include "tests/platform/FrameProbe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <utility>
@@ -158,6 +160,110 @@ TEST_F(PlayEffectsFrameTest, TheFishHangsAtTheHookAndAPlusOnePops) {
     Render();
     const Vec2 pop = DesignPixel(*engine, engine->Find("PlusOne")->Position());
     EXPECT_GT(CountInk(*frame, {pop.x - 50, pop.y - 35, 100, 70}, Gold), 250) << "the +1";
+}
+
+// The fishing line runs from the rod tip to the hook behind the bear and its boat, and is drawn
+// as one smooth line: its middle, row by row, keeps to a straight line, with no steps where a
+// row of pixels ends and the next begins. Its pixels are those that change when only the line is
+// left out of the frame; the bear's are those that change when the bear is left out too.
+TEST_F(PlayEffectsFrameTest, TheLineRunsBehindTheBoatAsOneSmoothLine) {
+    // Throws well to the side of the bear (the side with more sea), so the line slants across
+    // the water past the hull.
+    struct Throw {
+        float away, depth; // design px from the bear, and down the screen
+    } throws[] = {{280, 1050}, {200, 760}, {140, 980}};
+    for (const Throw& t : throws) {
+        SCOPED_TRACE("a throw " + std::to_string(t.away) + " px from the bear, down to " +
+                     std::to_string(t.depth));
+        Start(1, 3);
+        for (int i = 0; i < 90; ++i)
+            engine->Step(); // the level is up, the bear at rest
+        const float bearX = DesignPixel(*engine, AnglerOf(*engine).bearPosition).x;
+        const Vec2 tap{bearX > kDesignWidth / 2 ? bearX - t.away : bearX + t.away, t.depth};
+        const Camera& camera = engine->GetCamera();
+        const Vec2 screen{tap.x * static_cast<float>(camera.PixelWidth()) / kDesignWidth,
+                          (kDesignHeight - tap.y) * static_cast<float>(camera.PixelHeight()) / kDesignHeight};
+        engine->GetInput().QueuePointerMove(screen);
+        engine->GetInput().QueuePointerDown(screen);
+        engine->Step();
+        engine->GetInput().QueuePointerUp(screen);
+        ASSERT_TRUE(Until([&] { return AnglerOf(*engine).rodState == FRodStates::HookUp; }));
+        auto* line = engine->Find("FishingLine")->GetComponent<SpriteRenderer>();
+        SkeletonAnimator* bear = scene->Context().rod->skeletonAnimation;
+        auto grab = [&] {
+            Render();
+            std::vector<Rgba> pixels;
+            for (int y = 0; y < kDesignHeight; ++y)
+                for (int x = 0; x < kDesignWidth; ++x)
+                    pixels.push_back(frame->Pixel(x, y));
+            return pixels;
+        };
+        const std::vector<Rgba> all = grab();
+        line->SetEnabled(false);
+        const std::vector<Rgba> noLine = grab();
+        bear->SetEnabled(false);
+        const std::vector<Rgba> neither = grab();
+        line->SetEnabled(true);
+        bear->SetEnabled(true);
+        auto differ = [](Rgba a, Rgba b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        };
+
+        // Inside the bear (a pixel whose neighbours are all the bear's too, so no soft edge that
+        // lets what lies behind show through), the line changes nothing.
+        auto isBear = [&](int x, int y) {
+            const size_t i = static_cast<size_t>(y * kDesignWidth + x);
+            return differ(noLine[i], neither[i]) > 0.1f;
+        };
+        int overTheBear = 0, bearPixels = 0;
+        for (int y = 1; y < kDesignHeight - 1; ++y)
+            for (int x = 1; x < kDesignWidth - 1; ++x) {
+                bool inside = true;
+                for (int dy = -1; dy <= 1 && inside; ++dy)
+                    for (int dx = -1; dx <= 1 && inside; ++dx)
+                        inside = isBear(x + dx, y + dy);
+                if (!inside)
+                    continue;
+                ++bearPixels;
+                const size_t i = static_cast<size_t>(y * kDesignWidth + x);
+                overTheBear += differ(all[i], noLine[i]) > 0.1f;
+            }
+        EXPECT_GT(bearPixels, 15000);
+        EXPECT_EQ(overTheBear, 0) << "line pixels drawn over the bear or its boat";
+
+        // Row by row down the water, the line's middle (weighted by how much it shows).
+        const Vec2 hook = DesignPixel(*engine, scene->Context().rod->hook->Position());
+        const float water = DesignPixel(*engine, {0, 0.42f * engine->GetCamera().HalfHeight(), 0}).y;
+        std::vector<std::pair<float, float>> middles;
+        for (int y = static_cast<int>(water) + 60; y < static_cast<int>(hook.y) - 10; ++y) {
+            float sum = 0, weighted = 0;
+            for (int x = 0; x < kDesignWidth; ++x) {
+                const size_t i = static_cast<size_t>(y * kDesignWidth + x);
+                const float d = differ(all[i], noLine[i]);
+                sum += d;
+                weighted += d * (static_cast<float>(x) + 0.5f);
+            }
+            ASSERT_GT(sum, 0.5f) << "the line breaks off at row " << y;
+            middles.emplace_back(static_cast<float>(y), weighted / sum);
+        }
+        ASSERT_GT(middles.size(), 200u);
+        float my = 0, mx = 0;
+        for (auto [y, x] : middles)
+            my += y, mx += x;
+        my /= static_cast<float>(middles.size());
+        mx /= static_cast<float>(middles.size());
+        float syy = 0, sxy = 0;
+        for (auto [y, x] : middles)
+            syy += (y - my) * (y - my), sxy += (y - my) * (x - mx);
+        const float slope = sxy / syy;
+        // How far the middle strays from that straight course: a stair-stepped line wanders off
+        // it by about half a pixel between one run of pixels and the next.
+        float worst = 0;
+        for (auto [y, x] : middles)
+            worst = std::max(worst, std::abs(x - (mx + slope * (y - my))));
+        EXPECT_GT(std::abs(slope), 0.15f) << "the throw slants the line";
+        EXPECT_LT(worst, 0.25f) << "the line steps off its straight course";
+    }
 }
 
 } // namespace

@@ -305,6 +305,14 @@ describe("the page on a phone", () => {
                 what: "the win's reward",
             });
             assert.ok(paid.maxLevel >= 2, `level 2 opened (maxLevel ${paid.maxLevel})`);
+            // On the win panel the back button is its home button.
+            await step(page, 60);
+            await page.goBack();
+            const home = await stepUntil(page, (s) => s.uiState === "SelectLevel", {
+                limit: 120,
+                what: "the back button on the win panel going home",
+            });
+            assert.equal(home.coins, paid.coins, "going home keeps the reward");
             await page.evaluate(() => window.reelbay.flush());
 
             await page.goto(pageUrl({ manual: true }), { waitUntil: "load" });

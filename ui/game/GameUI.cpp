@@ -87,8 +87,8 @@ void GameUI::HandleEscape() {
     SessionState& session = SessionOf(GetEngine());
     if (!GetInput().KeyPressedThisFrame(Key::Escape) || isButtonsBlocked)
         return;
-    // Only the window in front, showing the HUD or the pause panel, answers the key, and it
-    // answers by pressing the button, so the player sees the press.
+    // Only the window in front answers the key, and it answers by pressing the button, so the
+    // player sees the press: pause in play, resume on the pause panel, home on a result.
     if (activeUserInterfacesCallStack->Top() != this || !container || !container->IsDisplayed())
         return;
     MainMenuButtonUIComponent* button = nullptr;
@@ -96,6 +96,10 @@ void GameUI::HandleEscape() {
         button = gamePart->pauseButton;
     else if (lastActivatedPart == PartName::Pause && session.uiState == UIStates::Pause)
         button = pausePart->resumeButton;
+    else if (lastActivatedPart == PartName::Result && session.uiState == UIStates::Win)
+        button = resultPart->winMenuButton;
+    else if (lastActivatedPart == PartName::Result && session.uiState == UIStates::Lose)
+        button = resultPart->loseMenuButton;
     if (button && button->Background() && button->Background()->IsDisplayed())
         button->Background()->Click();
 }

@@ -16,7 +16,8 @@ class UserInterfacesCallStack;
 // The window of a level: the HUD, the pause panel and the result panel, one at a time.
 // Panel changes take two steps of `uiPartsTransitionDelay` seconds of real time (so they
 // run while the game is paused), and every button handler is ignored while one runs.
-// Escape presses the pause button during play and the resume button on the pause panel.
+// Escape presses the pause button during play, the resume button on the pause panel and the
+// home button on the win and lose panels.
 class GameUI : public UserInterface {
 public:
     enum class PartName : int32_t { Game = 0, Pause = 1, Result = 2 };

@@ -19,6 +19,17 @@ TEST(LogTest, ControlCharactersAreEscapedAndLongMessagesCut) {
     Log::SetConsoleQuiet(false);
 }
 
+TEST(LogTest, ACaptureTellsWarningsAndErrorsApart) {
+    Log::SetConsoleQuiet(true);
+    Log::Capture log;
+    Log::Info("loaded");
+    Log::Warn("no clip");
+    Log::Error("broken");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"loaded", "no clip", "broken"}));
+    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"no clip", "broken"}));
+    Log::SetConsoleQuiet(false);
+}
+
 TEST(LogTest, QuoteShortensAndEscapes) {
     EXPECT_EQ(Log::Quote("fill"), "\"fill\"");
     EXPECT_EQ(Log::Quote("a\nb\tc\x1b"), "\"a\\nb\\tc\\x1b\"");
