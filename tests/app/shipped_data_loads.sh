@@ -9,8 +9,6 @@ trap 'rm -rf "$folder"' EXIT
 "$game" --headless --quiet --level 1 --autoplay --frames 900 --data-dir "$folder" \
     --screenshot "900:$folder/level1.png"
 allowed='MediationSdk: no application key set|AttributionSdk: no API key set'
-# Being removed on another branch: the refusal sound has no clip yet.
-allowed="$allowed|SoundBank: no clip named 'ui_refuse'"
 if grep -E '\] \[(warning|error|critical)\] ' "$folder/reelbay.log" | grep -Ev "$allowed"; then
     echo "shipped_data_loads: the lines above are warnings on the shipped data" >&2
     exit 1
