@@ -305,8 +305,12 @@ describe("the page on a phone", () => {
                 what: "the win's reward",
             });
             assert.ok(paid.maxLevel >= 2, `level 2 opened (maxLevel ${paid.maxLevel})`);
-            // On the win panel the back button is its home button.
-            await step(page, 60);
+            // On the win panel the back button is its home button. The reward is stored as the
+            // goal is reached, so wait for the panel itself, after the bear's celebration.
+            await stepUntil(page, (s) => "WinMenuButtonFace" in (s.taps ?? {}), {
+                limit: 600,
+                what: "the win panel",
+            });
             await page.goBack();
             const home = await stepUntil(page, (s) => s.uiState === "SelectLevel", {
                 limit: 120,
