@@ -14,7 +14,8 @@ A test file beside this one defines its cases as functions of a `Game` and hands
     if __name__ == "__main__":
         sys.exit(main(CASES))
 
-Run as `SCRIPT GAME CASE`; tests/CMakeLists.txt adds each case as a ctest test.
+Run as `SCRIPT GAME CASE`; `reelbay_window_tests(SCRIPT CASE...)` in tests/CMakeLists.txt makes
+each case the ctest test `Window.CASE` (label `window`), so case names differ across scripts.
 
 Waits count game frames, read from the state lines (`--state-every`), never seconds: a busy
 machine steps the window's game slower than 60 Hz, which makes a test slower but never fails
