@@ -82,23 +82,20 @@ class Game:
                 pass
         self.lines.put(None)
 
-    def xdotool(self, *args):
+    def xdotool(self, *args, check=True):
         try:
             result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
                                     timeout=TOOL_SECONDS)
         except subprocess.TimeoutExpired:
             raise Failure("xdotool %s did not answer in %d s" % (" ".join(args), TOOL_SECONDS))
-        if result.returncode != 0:
+        if check and result.returncode != 0:
             raise Failure("xdotool %s: %s" % (" ".join(args), result.stderr.strip()))
         return result.stdout
 
     def window(self):
         """The game's window as shown now. Looked up for every tap: SDL may put a window up
         and replace it while it picks a renderer."""
-        try:
-            found = self.xdotool("search", "--onlyvisible", "--name", "^Reel Bay$").split()
-        except Failure:
-            found = []
+        found = self.xdotool("search", "--onlyvisible", "--name", "^Reel Bay$", check=False).split()
         if not found:
             raise Failure("the game's window is not on the screen")
         return found[-1]
