@@ -3,7 +3,7 @@
 
     window_exits.py GAME CASE      CASE: close | SIGTERM | SIGINT | SIGHUP | SIGQUIT | SIGPIPE
 
-Opens the game's window under Xvfb (window_taps.py's display), plays level 1 and credits coins
+Opens the game's window under Xvfb (window_game.py's display), plays level 1 and credits coins
 that only the game holds (a script calls AddCurrentLevelGold: memory, no save). Once the state
 lines show them, the case ends the game: `close` as the window manager's close button does
 (WM_DELETE_WINDOW), a signal as a system or a terminal does. The game must save them with one
@@ -24,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from window_taps import start_xvfb
+from window_game import start_xvfb
 
 CREDIT_FRAME = 120
 # A last guard only: the game gets there in a second or two of its frames, even when slowed.
@@ -153,7 +153,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="reelbay-window-exit-") as folder:
         try:
             xvfb, display = start_xvfb()
-        except Exception as failure:  # window_taps' own Failure
+        except Exception as failure:  # window_game's own Failure
             print("window_exits %s: %s" % (case, failure), file=sys.stderr)
             return 1
         try:

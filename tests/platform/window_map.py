@@ -2,20 +2,16 @@
 """The level map in a real window, tapped like a player: the current star above the boat, the
 state lines while the shop covers the map, and the question the exit button asks.
 
-    window_map.py GAME CASE      CASE: current-star | shop-covers-map | exit-question
+    window_map.py GAME CASE      CASE: map-current-star | map-shop-covers-map | map-exit-question
 
-It drives the game as window_taps.py does (Xvfb, xdotool, the state lines' "taps") and uses its
-Game helper. Exits 0 when the case passes; otherwise prints what it waited for and exits 1.
+Built on window_game.py (Xvfb, xdotool, the state lines' "taps", waits on game frames). Exits 0
+when the case passes; otherwise prints what it waited for and exits 1.
 """
 
-import json
-import os
-import shutil
+import subprocess
 import sys
-import tempfile
 
-from window_taps import WAIT_SECONDS, Failure, Game, playing, showing, start_xvfb
-
+from window_game import STARTUP_SECONDS, Failure, main, playing
 
 def star_names(state):
     return [name for name in state.get("taps", {}) if name.startswith("star")]
@@ -50,54 +46,21 @@ def exit_question(game):
     game.tap("ExitButtonFace")
     game.tap("LeaveGameQuitButtonFace")
     try:
-        code = game.process.wait(timeout=WAIT_SECONDS)
-    except Exception:
-        raise Failure("the game did not close after Leave")
+        code = game.process.wait(timeout=STARTUP_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the game was still open %d s after Leave" % STARTUP_SECONDS)
     if code != 0:
         raise Failure("the game closed with code %s: %s" % (code, game.stderr()))
 
 
 CASES = {
-    "current-star": current_star,
-    "shop-covers-map": shop_covers_map,
-    "exit-question": exit_question,
+    "map-current-star": (current_star, []),
+    "map-shop-covers-map": (shop_covers_map, []),
+    "map-exit-question": (exit_question, []),
 }
 
-
-def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print("usage: window_map.py GAME CASE   (CASE: %s)" % " | ".join(CASES), file=sys.stderr)
-        return 2
-    binary, case = sys.argv[1], sys.argv[2]
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print("window_map: %s is missing (tools/setup.sh installs it)" % tool, file=sys.stderr)
-            return 1
-    data_dir = tempfile.mkdtemp(prefix="reelbay-window-")
-    # Levels 1 and 2 won: the map bear and the current star stand at level 3.
-    with open(os.path.join(data_dir, "store.json"), "w") as store:
-        json.dump({"GameDataMaxLevel": 3, "GameDataCurrentLevel": 3}, store)
-    xvfb = game = None
-    try:
-        xvfb, display = start_xvfb()
-        game = Game(binary, display, data_dir, [])
-        CASES[case](game)
-        print("window_map %s: passed" % case)
-        return 0
-    except Failure as failure:
-        print("window_map %s: %s" % (case, failure), file=sys.stderr)
-        for state in game.recent if game else []:
-            print("  frame %s: uiState %s, taps %s" % (state["frame"], state["uiState"], sorted(state["taps"])),
-                  file=sys.stderr)
-        return 1
-    finally:
-        if game:
-            game.close()
-        if xvfb:
-            xvfb.terminate()
-            xvfb.wait()
-        shutil.rmtree(data_dir, ignore_errors=True)
-
+# Levels 1 and 2 won: the map bear and the current star stand at level 3.
+STORE = {"GameDataMaxLevel": 3, "GameDataCurrentLevel": 3}
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(CASES, STORE))

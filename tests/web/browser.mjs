@@ -1,6 +1,13 @@
 // What the browser tests share: Debian's headless Chromium as a phone, the page opened with
-// options, touches aimed at design pixels, screenshots decoded to pixels, and the headless game
-// run for comparison.
+// options, touches aimed at design pixels, screenshots decoded to pixels, the headless game
+// run for comparison, and the waits.
+//
+// Waits count game frames, never seconds: a page in manual mode steps only when a test asks
+// (step, stepUntil), and a page that runs by itself is waited on until its frame count has
+// moved on (waitForFrames). A busy machine makes a test slower but never fails it. What has no
+// frames to count (the page loading, a service worker installing, a server starting) waits on
+// its condition; every wait on the clock stops only at hangMs, far above what an idle machine
+// needs, so that a page that hangs still ends the run.
 import { execFile, spawn } from "node:child_process";
 import { mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
@@ -18,6 +25,9 @@ export const shotDir = path.join(repoRoot, "build/web-test");
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 export const design = { width: 720, height: 1280 };
 
+// The last guard of every wall-clock wait, and of every call into the page.
+export const hangMs = 300_000;
+
 export async function launchBrowser() {
     const profile = await mkdtemp(path.join(tmpdir(), "reelbay-chromium-"));
     const args = [
@@ -33,6 +43,7 @@ export async function launchBrowser() {
         executablePath: process.env.REELBAY_CHROMIUM ?? "/usr/bin/chromium",
         headless: true,
         userDataDir: profile,
+        protocolTimeout: hangMs,
         args,
     });
     const close = browser.close.bind(browser);
@@ -53,12 +64,21 @@ export function pageUrl(options = {}, base = baseUrl) {
     return search ? `${base}?${search}` : base;
 }
 
-// Opens the game in a new tab of `context` (a browser or a browser context) and waits until
-// its store is loaded and the first frame is drawn. `problems` collects console errors and
-// uncaught exceptions for the whole life of the tab.
-export async function openGame(context, options = {}, base = baseUrl) {
+// A new tab of `context` (a browser or a browser context) as the phone, whose waits and
+// page loads stop only at hangMs.
+export async function newPage(context) {
     const page = await context.newPage();
+    page.setDefaultTimeout(hangMs);
+    page.setDefaultNavigationTimeout(hangMs);
     await page.setViewport(phone);
+    return page;
+}
+
+// Opens the game in a new tab of `context` and waits until its store is loaded and the first
+// frame is drawn. `problems` collects console errors and uncaught exceptions for the whole
+// life of the tab.
+export async function openGame(context, options = {}, base = baseUrl) {
+    const page = await newPage(context);
     const problems = [];
     page.on("console", (message) => {
         if (message.type() === "error") {
@@ -72,8 +92,41 @@ export async function openGame(context, options = {}, base = baseUrl) {
 }
 
 export async function waitForGame(page) {
-    await page.waitForFunction(() => window.reelbay !== undefined, { timeout: 60_000 });
+    await waitOnPage(page, "the game to start on the page", () => window.reelbay !== undefined);
     await page.evaluate(() => window.reelbay.ready);
+}
+
+// Waits until `pageFunction(...args)` (which may be async) is truthy on the page, checking
+// every 100 ms; returns its value. Fails naming `what` at hangMs.
+export async function waitOnPage(page, what, pageFunction, ...args) {
+    try {
+        const handle = await page.waitForFunction(pageFunction, { polling: 100, timeout: hangMs }, ...args);
+        return await handle.jsonValue();
+    } catch (error) {
+        if (error.name === "TimeoutError") {
+            throw new Error(`waited ${hangMs / 1000} s for ${what}`);
+        }
+        throw error;
+    }
+}
+
+// Waits until a page that runs by itself (not in manual mode) has played `frames` more frames.
+export async function waitForFrames(page, frames, what = `${frames} frames`) {
+    const first = (await state(page)).frame;
+    return waitOnPage(page, `the page to play ${what} (from frame ${first})`,
+        (until) => window.reelbay.state().frame >= until, first + frames);
+}
+
+// Polls `check()` in node every 100 ms until it resolves truthy; fails naming `what` at hangMs.
+export async function pollUntil(what, check) {
+    const deadline = Date.now() + hangMs;
+    while (Date.now() < deadline) {
+        if (await check()) {
+            return;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    throw new Error(`waited ${hangMs / 1000} s for ${what}`);
 }
 
 export function state(page) {
@@ -141,7 +194,7 @@ export async function screenPixels(page, savePath) {
     if (savePath) {
         await writeFile(savePath, png);
     }
-    const decoder = await page.browser().newPage();
+    const decoder = await newPage(page.browser());
     try {
         const { width, height, data } = await decoder.evaluate(async (base64) => {
             const image = new Image();
@@ -217,16 +270,13 @@ export async function serveFolder(folder) {
         stdio: "ignore",
     });
     const url = `http://127.0.0.1:${port}/`;
-    for (let i = 0; i < 50; ++i) {
-        try {
-            await fetch(url);
-            return { url, stop: () => server.kill() };
-        } catch {
-            await new Promise((resolve) => setTimeout(resolve, 100));
-        }
+    try {
+        await pollUntil(`the static server on ${url} to answer`, () => fetch(url).then(() => true, () => false));
+    } catch (error) {
+        server.kill();
+        throw error;
     }
-    server.kill();
-    throw new Error(`the static server on ${url} did not answer`);
+    return { url, stop: () => server.kill() };
 }
 
 // One Chromium for a test file, launched before its tests and closed after them:

@@ -11,8 +11,8 @@ import path from "node:path";
 import { promisify } from "node:util";
 import { after, before, describe, test } from "node:test";
 import {
-    baseUrl, designToCss, drag, headlessLines, launchBrowser, openGame, pageUrl, phone, repoRoot, screenPixels,
-    serveFolder, shotDir, state, step, stepUntil, tap, waitForGame,
+    baseUrl, designToCss, drag, headlessLines, launchBrowser, newPage, openGame, pageUrl, phone, pollUntil, repoRoot,
+    screenPixels, serveFolder, shotDir, state, step, stepUntil, tap, waitForFrames, waitForGame, waitOnPage,
 } from "./browser.mjs";
 
 const seed = 7;
@@ -48,8 +48,7 @@ describe("the page on a phone", () => {
                 "the canvas's backing store has one pixel per device pixel");
 
             // Without manual mode the page runs itself on animation frames.
-            const first = (await state(page)).frame;
-            await page.waitForFunction((frame) => window.reelbay.state().frame > frame + 10, { timeout: 20_000 }, first);
+            await waitForFrames(page, 10);
 
             const shot = await screenPixels(page, path.join(shotDir, "map.png"));
             assert.deepEqual([shot.width, shot.height], [canvas.width, canvas.height]);
@@ -88,11 +87,12 @@ describe("the page on a phone", () => {
                 [{ speed: "2" }, 'unknown page option "speed"'],
             ];
             for (const [options, line] of cases) {
-                const page = await context.newPage();
+                const page = await newPage(context);
                 const errors = [];
                 page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
                 await page.goto(pageUrl(options), { waitUntil: "load" });
-                await page.waitForFunction(() => !document.getElementById("message").hidden, { timeout: 10_000 });
+                await waitOnPage(page, `the message for ${JSON.stringify(options)}`,
+                    () => !document.getElementById("message").hidden);
                 assert.equal(await page.$eval("#message", (box) => box.textContent), line);
                 assert.deepEqual(errors, [line]);
                 assert.equal(await page.evaluate(() => window.reelbay), undefined, "the game did not start");
@@ -233,12 +233,10 @@ describe("the page on a phone", () => {
                 // The browser looks for a new sw.js on a visit, in its own time: here at once, and
                 // whatever install that starts has finished before the test looks.
                 await page.evaluate(async () => {
-                    const registration = await navigator.serviceWorker.getRegistration();
-                    await registration.update();
-                    while (registration.installing) {
-                        await new Promise((resolve) => setTimeout(resolve, 50));
-                    }
+                    await (await navigator.serviceWorker.getRegistration()).update();
                 });
+                await waitOnPage(page, "the service worker's install to finish",
+                    async () => !(await navigator.serviceWorker.getRegistration()).installing);
             };
             const { page } = await openGame(context, { manual: true }, server.url);
             await page.evaluate(() => navigator.serviceWorker.ready);
@@ -260,10 +258,10 @@ describe("the page on a phone", () => {
 
             await cp(path.join(next, index), path.join(folder, index));
             await visit(page);
-            await page.waitForFunction(async (old) => {
+            await waitOnPage(page, "the new build to replace the offline copy", async (old) => {
                 const names = await caches.keys();
                 return names.length === 1 && names[0] !== old;
-            }, { timeout: 20_000 }, first);
+            }, first);
             await visit(page);
             assert.equal(await page.title(), "Reel Bay, the next build", "the visit after the new build shows the new build");
         } finally {
@@ -331,11 +329,8 @@ describe("the page on a phone", () => {
         test("the second load works with the server stopped", async () => {
             const { page, problems } = await openGame(context, { manual: true });
             const online = await state(page);
-            const installed = await page.evaluate(() => Promise.race([
-                navigator.serviceWorker.ready.then(() => true),
-                new Promise((resolve) => setTimeout(() => resolve(false), 20_000)),
-            ]));
-            assert.ok(installed, "the service worker is installed and active");
+            await waitOnPage(page, "the service worker to be installed and active",
+                () => navigator.serviceWorker.ready.then(() => true));
             await stopServer();
             await page.goto(pageUrl({ manual: true }), { waitUntil: "load" });
             await waitForGame(page);
@@ -427,15 +422,7 @@ async function stopServer() {
     const pid = Number(process.env.REELBAY_WEB_SERVER_PID);
     assert.ok(pid > 0, "REELBAY_WEB_SERVER_PID names the static server (run through tests/web/run.sh)");
     process.kill(pid, "SIGTERM");
-    for (let i = 0; i < 50; ++i) {
-        try {
-            await fetch(baseUrl);
-        } catch {
-            return;
-        }
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    assert.fail("the static server still answers");
+    await pollUntil("the static server to stop answering", () => fetch(baseUrl).then(() => false, () => true));
 }
 
 // The files sw.js of the build in build/web keeps, as the build listed them.

@@ -14,12 +14,15 @@ port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0))
 python3 -m http.server --bind 127.0.0.1 --directory build/web "$port" >build/web-server.log 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
+# A busy machine starts the server slowly; the limit only stops a server that never answers.
 up=0
-for _ in $(seq 50); do
+deadline=$((SECONDS + 300))
+while [ "$SECONDS" -lt "$deadline" ]; do
     if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null; then
         up=1
         break
     fi
+    kill -0 "$server" 2>/dev/null || break
     sleep 0.1
 done
 if [ "$up" -ne 1 ]; then
