@@ -21,6 +21,8 @@ constexpr const char* kGrid = "#E8D9B8";
 
 const char* ColourOf(BotSkill skill) {
     switch (skill) {
+    case BotSkill::Random:
+        return "#8E8E8E";
     case BotSkill::Novice:
         return "#E4572E";
     case BotSkill::Casual:
