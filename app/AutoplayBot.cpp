@@ -191,6 +191,7 @@ void AutoplayBot::BeforeFrame() {
     if (pressing) {
         input.QueuePointerUp(pressedAt);
         pressing = false;
+        ++framesSinceRandomTap;
         return;
     }
     if (settings.randomTapSeconds > 0) {

@@ -47,6 +47,8 @@ public:
     void BeforeFrame();
 
     int Throws() const { return throws; }
+    // Where the last tap went down, in screen pixels.
+    Vec2 LastTap() const { return pressedAt; }
 
     // The miss of a throw, in world units: a fresh draw from the bot's stream (none for the
     // expert).

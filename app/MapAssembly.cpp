@@ -137,12 +137,6 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
             const float scale = kind == LevelCatalogue::Kind::Boss ? kBossStarScale : kPeakStarScale;
             star.SetLocalScale({scale, scale, 1.0f});
         }
-        if (kind == LevelCatalogue::Kind::Boss) {
-            auto& badge = engine.CreateObject("BossBadge", &star).AddComponent<SpriteRenderer>();
-            badge.image = "map_star_boss";
-            badge.size = {0.8f, 0.8f};
-            badge.SetSortingOrder(1);
-        }
         // The face sways on its own and carries the number; the stars dress it by kind.
         SceneObject& face = engine.CreateObject("StarFace", &star);
         auto& sprite = face.AddComponent<SpriteRenderer>();
@@ -151,6 +145,12 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
         sprite.SetSortingOrder(2);
         AddStarNumber(engine, face, level);
         face.AddComponent<SelectLevelStarIdleAnimation>();
+        if (kind == LevelCatalogue::Kind::Boss) {
+            auto& badge = engine.CreateObject("BossBadge", &star).AddComponent<SpriteRenderer>();
+            badge.image = "map_star_boss";
+            badge.size = {0.8f, 0.8f};
+            badge.SetSortingOrder(1);
+        }
         auto& collider = star.AddComponent<CircleCollider>();
         collider.radius = 0.3f;
         auto& select = star.AddComponent<SelectStar>();
