@@ -86,15 +86,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view
     std::vector<std::string> skills;
     app.add_option(
            "--bot-skill", skills,
-           "novice|casual|expert - how well the bot plays (default expert, the best it can). casual "
+           "random|novice|casual|expert - how well the bot plays (default expert, the best it can). casual "
            "waits 0.3 s before a throw and misses by 40 px (one standard deviation), novice 0.6 s and "
-           "80 px. The balance report takes several, e.g. novice,casual")
+           "80 px; random never aims and taps a random point of the water every 3 s. The balance "
+           "report takes several, e.g. novice,casual")
         ->delimiter(',');
     std::string chart;
-    app.add_option(
-        "--balance-chart", chart,
-        "FILE.svg or FILE.png - play the balance report and draw win rate and median time to win "
-        "by level as a chart, one line per skill (all three skills unless --bot-skill names some)");
+    app.add_option("--balance-chart", chart,
+                   "FILE.svg or FILE.png - play the balance report and draw win rate and median time to win "
+                   "by level as a chart, one line per skill (all four skills unless --bot-skill names some)");
     app.add_option("--seeds", options.seeds, "Runs per level of the balance report (default 20)")
         ->check(kDecimal & CLI::Range(1, 1000));
     app.add_option("--threads", options.threads,
@@ -203,7 +203,7 @@ std::vector<BotSkill> BalanceSkills(const AppOptions& options) {
     if (!options.botSkills.empty())
         return options.botSkills;
     if (options.balanceChart)
-        return {BotSkill::Novice, BotSkill::Casual, BotSkill::Expert};
+        return {BotSkill::Random, BotSkill::Novice, BotSkill::Casual, BotSkill::Expert};
     return {BotSkill::Expert};
 }
 

@@ -37,6 +37,8 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 
 BotSkillSettings SettingsOf(BotSkill skill) {
     switch (skill) {
+    case BotSkill::Random:
+        return {0.0f, 0.0f, false, 3.0f};
     case BotSkill::Novice:
         return {0.6f, 80.0f, false};
     case BotSkill::Casual:
@@ -49,6 +51,8 @@ BotSkillSettings SettingsOf(BotSkill skill) {
 
 std::string_view NameOf(BotSkill skill) {
     switch (skill) {
+    case BotSkill::Random:
+        return "random";
     case BotSkill::Novice:
         return "novice";
     case BotSkill::Casual:
@@ -60,7 +64,7 @@ std::string_view NameOf(BotSkill skill) {
 }
 
 std::optional<BotSkill> BotSkillNamed(std::string_view name) {
-    for (BotSkill skill : {BotSkill::Novice, BotSkill::Casual, BotSkill::Expert})
+    for (BotSkill skill : {BotSkill::Random, BotSkill::Novice, BotSkill::Casual, BotSkill::Expert})
         if (NameOf(skill) == name)
             return skill;
     return std::nullopt;
@@ -174,11 +178,37 @@ Vec2 AutoplayBot::AimError() {
     return Vec2{std::cos(angle), std::sin(angle)} * (radius * sigma);
 }
 
+Vec2 AutoplayBot::RandomWaterPoint() {
+    const Camera& camera = engine.GetCamera();
+    const float w = camera.HalfWidth(), h = camera.HalfHeight();
+    const float x = -w + 2.0f * w * aimRandom.Value();
+    const float y = kWaterBottom * h + (kWaterTop - kWaterBottom) * h * aimRandom.Value();
+    return {x, y};
+}
+
 void AutoplayBot::BeforeFrame() {
     Input& input = engine.GetInput();
     if (pressing) {
         input.QueuePointerUp(pressedAt);
         pressing = false;
+        ++framesSinceRandomTap;
+        return;
+    }
+    if (settings.randomTapSeconds > 0) {
+        // Taps on its beat whatever the rod is doing, as a finger that never looks would; the
+        // clock counts from the level's start, so the first tap comes 3 s into the level.
+        if (SessionOf(engine).uiState != UIStates::Game) {
+            framesSinceRandomTap = 0;
+            return;
+        }
+        const int period = static_cast<int>(std::lround(settings.randomTapSeconds / Time::kDefaultFrameTime));
+        if (++framesSinceRandomTap < period)
+            return;
+        framesSinceRandomTap = 0;
+        pressedAt = engine.GetCamera().WorldToScreen(Vec3(RandomWaterPoint())).xy();
+        input.QueuePointerDown(pressedAt);
+        pressing = true;
+        ++throws;
         return;
     }
     Vec2 target;

@@ -17,14 +17,17 @@ class Fish;
 class SceneObject;
 
 // How well the bot plays. The expert throws at once and leads the fish and the boat's drift
-// exactly; the others play like people: they wait a moment before a throw, aim where the fish
-// is heading at its current speed without allowing for the drift, and miss by a little.
-enum class BotSkill { Novice, Casual, Expert };
+// exactly; novice and casual play like people: they wait a moment before a throw, aim where
+// the fish is heading at its current speed without allowing for the drift, and miss by a
+// little. Random stands for a player who does not aim: a tap anywhere in the water every
+// few seconds.
+enum class BotSkill { Random, Novice, Casual, Expert };
 
 struct BotSkillSettings {
     float reactionSeconds = 0;  // from a throw becoming possible to the tap
     float aimErrorPixels = 0;   // standard deviation of the miss, in 720 x 1280 design pixels
     bool allowsForDrift = true; // the tap makes up for the boat carrying the line
+    float randomTapSeconds = 0; // above 0: never aims, taps a random point of the water this often
 };
 
 BotSkillSettings SettingsOf(BotSkill skill);
@@ -44,6 +47,8 @@ public:
     void BeforeFrame();
 
     int Throws() const { return throws; }
+    // Where the last tap went down, in screen pixels.
+    Vec2 LastTap() const { return pressedAt; }
 
     // The miss of a throw, in world units: a fresh draw from the bot's stream (none for the
     // expert).
@@ -51,6 +56,8 @@ public:
 
 private:
     bool CanThrow() const;
+    // A uniformly random point of the water a tap throws into, from the bot's own stream.
+    Vec2 RandomWaterPoint();
     bool ChooseTarget(Vec2& target);
     void RefreshSwimmers();
 
@@ -72,6 +79,7 @@ private:
     BotSkillSettings settings;
     Random aimRandom;
     int framesThrowPossible = 0; // frames in a row in which a throw was possible
+    int framesSinceRandomTap = 0;
     bool pressing = false;
     Vec2 pressedAt;
     int throws = 0;

@@ -21,6 +21,8 @@ constexpr const char* kGrid = "#E8D9B8";
 
 const char* ColourOf(BotSkill skill) {
     switch (skill) {
+    case BotSkill::Random:
+        return "#8E8E8E";
     case BotSkill::Novice:
         return "#E4572E";
     case BotSkill::Casual:
@@ -171,18 +173,21 @@ std::string BalanceChartSvg(const std::vector<SkillBalance>& skills) {
     }
 
     // The legend: each skill, the casual target and the time limit.
-    double x = kLeft + 620;
+    // Right-aligned, however many skills it names.
+    constexpr double kLegendStep = 130;
+    const double legendLeft = kRight - kLegendStep * static_cast<double>(skills.size()) + 20;
+    double x = legendLeft;
     for (const SkillBalance& skill : skills) {
         Add(out, "<rect x=\"%g\" y=\"30\" width=\"28\" height=\"8\" rx=\"4\" fill=\"%s\"/>\n", x,
             ColourOf(skill.skill));
         Add(out, "<text x=\"%g\" y=\"42\" font-size=\"20\">%s</text>\n", x + 36,
             std::string(NameOf(skill.skill)).c_str());
-        x += 130;
+        x += kLegendStep;
     }
     Add(out,
         "<text x=\"%g\" y=\"%g\" font-size=\"16\">dashed: casual's target rate   grey: the level's time "
         "limit</text>\n",
-        kLeft + 620, 70.0);
+        std::min(legendLeft, kRight - 430), 70.0);
     out += "</svg>\n";
     return out;
 }

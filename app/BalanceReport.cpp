@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "engine/animation/SkeletonLibrary.h"
 #include "engine/core/Engine.h"
+#include "game/session/LevelCatalogue.h"
 #include "game/session/SessionState.h"
 
 #include <algorithm>
@@ -38,6 +39,9 @@ bool PlayLevelWithBot(int level, uint64_t seed, const std::filesystem::path& dat
         run.seconds = session.gameTime;
         if (session.uiState == UIStates::Win) {
             run.won = true;
+            const float share = scene.Context().levels->LevelOf(level).threeStarsShare;
+            run.threeStars = run.maxGameTime - run.seconds >=
+                             (share > 0.0f ? share : kDefaultThreeStarsShare) * run.maxGameTime;
             break;
         }
         if (session.uiState == UIStates::Lose)
@@ -58,6 +62,7 @@ LevelBalance Summarise(int level, const std::vector<BotRun>& runs) {
         result.maxGameTime = run.maxGameTime;
         if (run.won) {
             ++result.wins;
+            result.threeStarWins += run.threeStars ? 1 : 0;
             times.push_back(run.seconds);
         }
     }

@@ -20,12 +20,13 @@ struct LevelBalance {
     int runs = 0;
     int wins = 0;
     float medianSecondsToWin = 0; // of the won runs; 0 when none was won
+    int threeStarWins = 0;        // wins with the level's three-star share of the time left
 };
 
-// The share of runs the casual bot is tuned to win: the first levels are for everyone, the
-// last ones a real challenge.
+// The share of runs the casual bot is tuned to win at least: the first levels are for everyone,
+// the ordinary ones get harder by the band, and the bosses on every tenth level are peaks.
 constexpr double CasualWinRateTarget(int level) {
-    return level <= 10 ? 0.9 : level <= 30 ? 0.75 : 0.55;
+    return level <= 3 ? 1.0 : level <= 9 ? 0.98 : level % 10 == 0 ? 0.55 : level <= 29 ? 0.88 : 0.75;
 }
 
 // One level played by the bot.
@@ -34,7 +35,11 @@ struct BotRun {
     float seconds = 0; // level time at the win, or when the run ended
     int fishesMax = 0;
     float maxGameTime = 0;
+    bool threeStars = false; // won with at least the level's three-star share of the time left
 };
+
+// The share of the time limit left that earns three stars where a level names none.
+constexpr float kDefaultThreeStarsShare = 0.5f;
 
 // Plays `level` once with the bot of `skill` from a fresh in-memory store with seed `seed`, with
 // the skeletons of `dataRoot` already read into `skeletons` when given. Returns false with one

@@ -24,6 +24,9 @@ namespace reelbay {
 
 namespace {
 
+constexpr float kBossStarScale = 1.4f;
+constexpr float kPeakStarScale = 1.15f;
+
 // The level number on a star's face: one picture per digit, centred, in front of the star.
 void AddStarNumber(Engine& engine, SceneObject& face, int level) {
     constexpr float kDigitWidth = 0.14f, kDigitHeight = 0.23f, kDigitStep = 0.13f;
@@ -128,6 +131,13 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
         SceneObject& star =
             engine.CreateObject(std::string(SelectStar::kNamePrefix) + std::to_string(level), &starsObject);
         star.SetLocalPosition({at.x, at.y, 0.0f});
+        // Peaks stand out on the map: a boss's star is larger, on a badge of its own, and the
+        // smaller peaks a little larger.
+        const LevelCatalogue::Kind kind = context.levels->LevelOf(level).kind;
+        if (kind == LevelCatalogue::Kind::Boss || kind == LevelCatalogue::Kind::Peak) {
+            const float scale = kind == LevelCatalogue::Kind::Boss ? kBossStarScale : kPeakStarScale;
+            star.SetLocalScale({scale, scale, 1.0f});
+        }
         // The face sways on its own and carries the number; the stars dress it by kind.
         SceneObject& face = engine.CreateObject("StarFace", &star);
         auto& sprite = face.AddComponent<SpriteRenderer>();
@@ -136,6 +146,12 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
         sprite.SetSortingOrder(2);
         AddStarNumber(engine, face, level);
         face.AddComponent<SelectLevelStarIdleAnimation>();
+        if (kind == LevelCatalogue::Kind::Boss) {
+            auto& badge = engine.CreateObject("BossBadge", &star).AddComponent<SpriteRenderer>();
+            badge.image = "map_star_boss";
+            badge.size = {0.8f, 0.8f};
+            badge.SetSortingOrder(1);
+        }
         auto& collider = star.AddComponent<CircleCollider>();
         collider.radius = 0.3f;
         auto& select = star.AddComponent<SelectStar>();

@@ -4,6 +4,10 @@
 #include "game/sealife/BackgroundCatalogue.h"
 #include "game/sealife/BackgroundGameController.h"
 #include "game/session/GameState.h"
+#include "game/session/LevelCatalogue.h"
+
+#include <algorithm>
+#include <string>
 
 namespace reelbay {
 
@@ -15,6 +19,19 @@ bool BuildPlayScreen(SceneContext& context, SceneObject& root, std::string& erro
     SceneObject& backGame = engine.CreateObject("BackGame", &root);
     auto& chooser = backGame.AddComponent<BackgroundGameController>();
     chooser.backgrounds = context.backgrounds->BackgroundTemplates();
+    // The levels that name their sea play it; the others keep the usual choice.
+    chooser.designedBackgrounds.assign(static_cast<size_t>(context.levels->HighestLevel()), -1);
+    const auto& names = context.backgrounds->Backgrounds();
+    for (const auto& [level, name] : context.levels->NamedBackgrounds()) {
+        const auto found = std::find_if(names.begin(), names.end(),
+                                        [&name](const auto& background) { return background.name == name; });
+        if (found == names.end()) {
+            error = "levels.json: level " + std::to_string(level) + ": background \"" + name +
+                    "\" is not in backgrounds.json";
+            return false;
+        }
+        chooser.designedBackgrounds[static_cast<size_t>(level - 1)] = static_cast<int>(found - names.begin());
+    }
     chooser.parentToBack = &backGame;
     backGame.SetActive(false);
 

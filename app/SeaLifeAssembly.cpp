@@ -17,6 +17,7 @@
 #include "game/sealife/SpawnFishes.h"
 #include "game/sealife/SpawnSecondary.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -29,6 +30,8 @@ struct SeaLifeTemplates {
     SeaLifeCatalogue catalogue;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> fishes;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> creatures;
+    // Kinds a pool changes for itself (faster fish, creatures in other lanes).
+    std::vector<std::unique_ptr<Template>> poolKinds;
 };
 
 template <typename Mover>
@@ -146,6 +149,7 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
             creature.downLong = downLong;
             CopyMovement(kind, creature);
             creature.speedPerLevelMultiplier = kind.speedPerLevelMultiplier;
+            creature.timePenalty = kind.timePenalty;
             creature.animation = &animator;
             auto& pose = root.AddComponent<CatchPose>();
             pose.animation = &animator;
@@ -162,10 +166,43 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
             return false;
         }
         std::vector<const Template*> fishes, secondary;
-        for (const std::string& name : pool->fishes)
-            fishes.push_back(data->fishes.at(name).get());
-        for (const std::string& name : pool->secondary)
-            secondary.push_back(data->creatures.at(name).get());
+        // A kind the pool changes becomes a template of the pool's own: the kind's recipe, then
+        // the pool's change, before anything wakes.
+        auto ownKind = [&data](const Template& kind, std::function<void(SceneObject&)> change) {
+            const auto& made = data->poolKinds.emplace_back(std::make_unique<Template>(
+                kind.Name(), [&kind, change = std::move(change)](SceneObject& root) {
+                    kind.Build(root);
+                    change(root);
+                }));
+            return made.get();
+        };
+        const float fishSpeed = pool->fishSpeed;
+        for (const std::string& name : pool->fishes) {
+            const Template& kind = *data->fishes.at(name);
+            if (fishSpeed == 1.0f) {
+                fishes.push_back(&kind);
+                continue;
+            }
+            fishes.push_back(ownKind(kind, [fishSpeed](SceneObject& root) {
+                Fish& fish = *root.GetComponent<Fish>();
+                fish.horMinSpeed *= fishSpeed;
+                fish.horMaxSpeed *= fishSpeed;
+                fish.vertMinSpeed *= fishSpeed;
+                fish.vertMaxSpeed *= fishSpeed;
+            }));
+        }
+        std::map<std::string, const Template*, std::less<>> laidCreatures;
+        for (const SeaLifeCatalogue::Lane& lane : pool->lanes)
+            laidCreatures[lane.creature] =
+                ownKind(*data->creatures.at(lane.creature), [lane](SceneObject& root) {
+                    SecondaryFishes& creature = *root.GetComponent<SecondaryFishes>();
+                    creature.minVertBorder = lane.minVertBorder;
+                    creature.maxVertBorder = lane.maxVertBorder;
+                });
+        for (const std::string& name : pool->secondary) {
+            const auto laid = laidCreatures.find(name);
+            secondary.push_back(laid != laidCreatures.end() ? laid->second : data->creatures.at(name).get());
+        }
         struct PlacedDeco {
             std::string name;
             const SkeletonData* skeleton;

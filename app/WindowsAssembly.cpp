@@ -210,6 +210,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     gamePart.levelLabelName = "LevelLabel";
     gamePart.timeLabelName = "TimeLabel";
     gamePart.fishCountLabelName = "FishCountLabel";
+    gamePart.timePenaltyLabelName = "TimePenaltyLabel";
     gamePart.timeLowStyleClass = "time-low";
     gamePart.fishCountPopStyleClass = "pop";
     // Each fill is as wide as its bar inside the border and padding.

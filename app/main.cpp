@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
             if (skills.size() > 1)
                 std::printf("%sbot skill %s\n", chart.empty() ? "" : "\n",
                             std::string(NameOf(skill)).c_str());
-            std::printf("level  fish  limit_s  wins/runs  win_rate  median_s_to_win\n");
+            std::printf("level  fish  limit_s  wins/runs  win_rate  median_s_to_win  three_stars\n");
             std::fflush(stdout);
             SkillBalance& played = chart.emplace_back();
             played.skill = skill;
@@ -140,9 +140,9 @@ int main(int argc, char** argv) {
                 1, levels.HighestLevel(), options.seeds, threads, dataRoot,
                 [&played](const LevelBalance& b) {
                     played.levels.push_back(b);
-                    std::printf("%5d  %4d  %7.0f  %4d/%-4d  %7.0f%%  %15.1f\n", b.level, b.fishesMax,
+                    std::printf("%5d  %4d  %7.0f  %4d/%-4d  %7.0f%%  %15.1f  %11d\n", b.level, b.fishesMax,
                                 static_cast<double>(b.maxGameTime), b.wins, b.runs, 100.0 * b.wins / b.runs,
-                                static_cast<double>(b.medianSecondsToWin));
+                                static_cast<double>(b.medianSecondsToWin), b.threeStarWins);
                     std::fflush(stdout);
                 },
                 error, skill);

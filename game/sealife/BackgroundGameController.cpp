@@ -46,6 +46,13 @@ void BackgroundGameController::ChooseIndex() {
         lastIndexBack = currentIndexBack;
         return;
     }
+    const int designed = session.currentLevel - 1;
+    if (designed >= 0 && designed < static_cast<int>(designedBackgrounds.size()) &&
+        designedBackgrounds[static_cast<size_t>(designed)] >= 0) {
+        currentIndexBack = designedBackgrounds[static_cast<size_t>(designed)];
+        lastIndexBack = currentIndexBack;
+        return;
+    }
     if (session.currentLevel < kFixedLevels + 1) {
         currentIndexBack = session.currentLevel - 1;
         return;

@@ -26,6 +26,9 @@ public:
     // Entry i is the background of level i + 1 for levels 1 to 25, and every entry is a
     // candidate for the random levels. Each template's root carries a BackFish.
     std::vector<const Template*> backgrounds;
+    // Entry i: the index in `backgrounds` that level i + 1 is designed to play, or -1 for the
+    // rule above. Only RandomBack looks at it.
+    std::vector<int> designedBackgrounds;
     BackSpawnEnum backSpawn = BackSpawnEnum::RandomBack;
     // Carried over from level to level: a random level never repeats the previous one.
     int currentIndexBack = 0;

@@ -3,6 +3,7 @@
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Collider.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -117,16 +118,26 @@ void Fish::WatchTheHook() {
     const AnglerState& angler = AnglerOf(GetEngine());
     const bool hookInWater =
         angler.rodState == FRodStates::HookDown || (angler.rodState == FRodStates::HookUp && !angler.hasFish);
-    const Vec2 toHook = angler.hookPosition - Object().Position().xy();
+    const Vec2 at = Object().Position().xy();
+    const Vec2 toHook = angler.hookPosition - at;
     const bool near = hookInWater && dartRadius > 0.0f && toHook.Length() < dartRadius;
-    // One chance to be startled each time the hook comes close.
-    if (near && !hookNear && dartTimer <= 0.0f && GetRandom().Value() < dartChance) {
-        if (toHook.x * dirHor.x > 0.0f)
-            Face(!FacesLeft()); // the hook is ahead: flick round
-        turning = false;
-        dartTimer = kDartSeconds;
-        dirVert = {0.0f, toHook.y > 0.0f ? -1.0f : 1.0f};
+    // One chance to be startled each time the hook comes close. A hook thrown somewhere else
+    // always startles it, and a startled fish shies away from the hook: only a throw aimed at
+    // a fish catches it, never one that happens to pass by.
+    if (near && !hookNear && dartTimer <= 0.0f) {
+        const Vec2 aim = GetCamera().ScreenToWorld(angler.tapPosition).xy();
+        const bool aimedAt = (aim - at).Length() < dartRadius;
+        if (!aimedAt || GetRandom().Value() < dartChance) {
+            if (toHook.x * dirHor.x > 0.0f)
+                Face(!FacesLeft()); // the hook is ahead: flick round
+            turning = false;
+            dartTimer = kDartSeconds;
+            shy = !aimedAt;
+            dirVert = {0.0f, toHook.y > 0.0f ? -1.0f : 1.0f};
+        }
     }
+    if (dartTimer <= 0.0f)
+        shy = false;
     hookNear = near;
 }
 
@@ -224,7 +235,7 @@ void Fish::OnTriggerEnter(Collider& other) {
     if (!other.Object().CompareTag("Hook"))
         return;
     // The hook holds one creature at a time: the first to touch it wins.
-    if (angler.hasFish)
+    if (angler.hasFish || shy)
         return;
     isCatched = true;
     LeaveSchool();

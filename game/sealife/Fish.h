@@ -22,8 +22,9 @@ class SkeletonAnimator;
 // little above or below the speed drawn at the start), and its vertical drift eases toward
 // the up, level or down it draws, so it glides instead of moving at one speed. At each
 // horizontal redraw, while on screen, it may turn around: it slows to a stop, turns and
-// speeds up again. A sinking hook that comes close may startle it into a dart away from
-// the hook. A small fish may be released with a few others of its kind as a loose school:
+// speeds up again. A hook that comes close startles it into a dart away from the hook when
+// the throw was aimed elsewhere (and then it will not bite), and may startle it when the
+// throw was aimed at it. A small fish may be released with a few others of its kind as a loose school:
 // they keep near their leader, turn when it turns, and swim on alone once it is gone.
 class Fish : public Swimmer {
 public:
@@ -87,7 +88,7 @@ public:
     int32_t speedPerLevelMultiplier = 0;
     float turnChance = 0.0f; // chance to turn around at each horizontal redraw while on screen
     float dartRadius = 0.0f; // world units; a sinking hook this close may startle it (0: never)
-    float dartChance = 0.0f; // chance that a hook coming that close makes it dart
+    float dartChance = 0.0f; // chance that a hook aimed at it makes it dart when it comes that close
     int schoolMin = 1;       // fish released together with it, itself included
     int schoolMax = 1;
 
@@ -106,6 +107,7 @@ public:
     bool turning = false;      // slowing down to turn around
     float dartTimer = 0.0f;    // seconds of the dart still to go
     bool hookNear = false;     // the hook was within dartRadius last frame
+    bool shy = false;          // darting from a hook thrown past it: it does not take that hook
 
     // The star's final roll: half a turn in the sense the fish faces.
     static float setStarRotation(float yRotation, float dir);

@@ -117,9 +117,11 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
         std::vector<CreatureKind> newCreatures;
         for (const JsonField& node : creatureRoot.Member("creatures").Elements()) {
             node.OnlyMembers({"name", "skeleton", "collider", "timers", "vertBorders", "horBorders",
-                              "vertSpeed", "horSpeed", "speedPerLevelMultiplier", "kind"});
+                              "vertSpeed", "horSpeed", "speedPerLevelMultiplier", "kind", "timePenalty"});
             CreatureKind creature;
             ReadSwimmer(node, creature, false);
+            if (auto penalty = node.Optional("timePenalty"))
+                creature.timePenalty = penalty->Between(0.0f, 60.0f);
             const JsonField kind = node.Member("kind");
             const auto named = kind.IsString() ? SceneSecondaryFishTypeNamed(kind.String()) : std::nullopt;
             if (!named)
@@ -150,7 +152,8 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
         std::set<std::string> poolNames;
         for (const JsonField& node : poolRoot.Member("pools").Elements()) {
             node.OnlyMembers(
-                {"name", "fishes", "secondary", "quantity", "respawnPeriod", "crab", "decorations"});
+                {"name", "fishes", "secondary", "quantity", "respawnPeriod", "crab", "decorations"},
+                {"fishSpeed", "lanes"});
             Pool pool;
             pool.name = node.Member("name").Name();
             if (!poolNames.insert(pool.name).second)
@@ -175,6 +178,18 @@ bool SeaLifeCatalogue::LoadJson(std::string_view fishesText, std::string_view cr
             pool.quantity = node.Member("quantity").Whole(kMinQuantity, 1000000, "a whole number >= 4");
             pool.respawnPeriod = node.Member("respawnPeriod").Positive();
             pool.crab = node.Member("crab").Bool();
+            if (auto speed = node.Optional("fishSpeed"))
+                pool.fishSpeed = speed->Between(0.1f, 10.0f);
+            if (auto lanes = node.Optional("lanes")) {
+                for (const auto& [name, lane] : lanes->Members()) {
+                    if (std::find(pool.secondary.begin(), pool.secondary.end(), name) == pool.secondary.end())
+                        lane.Fail("\"" + name + "\" is not one of the pool's creatures");
+                    auto [low, high] = lane.Pair("[bottom, top] in multiples of H");
+                    Lane laid{name, low.Between(-1.0f, 1.0f), 0.0f};
+                    laid.maxVertBorder = high.Between(laid.minVertBorder, 1.0f);
+                    pool.lanes.push_back(std::move(laid));
+                }
+            }
             for (const JsonField& placed : node.Member("decorations").Elements()) {
                 placed.OnlyMembers({"name", "x", "y"});
                 PlacedDecoration deco;

@@ -23,16 +23,21 @@ namespace reelbay {
 //     "speedPerLevelMultiplier": 25 } // fish: a whole number >= 0; creatures and crab: not 0
 // fishes.json:    { "fishes": [ { ...swimmer, "fishType": 1..20,
 //                   "turnChance": 0.3,     // optional, 0..1: turns around at a horizontal redraw
-//                   "dart": [1.0, 0.5],    // optional: [radius in world units, chance 0..1]
+//                   "dart": [1.0, 0.5],    // optional: [radius in world units, chance 0..1 that a throw
+//                                          // aimed at it startles it; one aimed elsewhere always does]
 //                   "school": [2, 4] } ] } // optional: how many are released together, 1..8
-// creatures.json: { "creatures": [ { ...swimmer, "kind": "Shark" } ],   // the 11 kinds by name
+// creatures.json: { "creatures": [ { ...swimmer, "kind": "Shark",   // the 11 kinds by name
+//                   "timePenalty": 3 } ],  // optional, 0..60: seconds off the clock when it is fished up
 //                   "crab": { ...swimmer },
 //                   "decorations": [ { "name": "Starfish", "skeleton": "deco_starfish", "radius": 0.25 } ] }
 // pools.json:     { "pools": [ { "name": "Pool_Level_01", "fishes": ["Fish_Small1", ...],
 //                   "secondary": [14 or more creature names, by slot],
 //                   "quantity": 20, "respawnPeriod": 8.0, "crab": true,
-//                   "decorations": [ { "name": "Starfish", "x": -0.6, "y": -0.92 } ] } ] }
-//                   (decoration x, y are multiples of W and H)
+//                   "decorations": [ { "name": "Starfish", "x": -0.6, "y": -0.92 } ],
+//                   "fishSpeed": 1.2,      // optional, 0.1..10: the pool's fish swim this much faster
+//                   "lanes": { "Jellyfish": [-0.3, 0.1] } } ] }  // optional: a creature of the
+//                   pool swims in this band (vertBorders) instead of its own
+//                   (decoration x, y and lanes are multiples of W and H)
 //
 // Loading fails with one line naming the file, the field and the value, e.g.
 //   pools.json: pools[3].quantity: expected a whole number >= 4, got 2
@@ -59,6 +64,7 @@ public:
     };
     struct CreatureKind : Swimmer {
         SceneSecondaryFishType kind = SceneSecondaryFishType::Shoe;
+        float timePenalty = 0; // seconds the level's clock loses when it is fished up
     };
     struct Decoration {
         std::string name;
@@ -69,6 +75,10 @@ public:
         std::string name;
         float x = 0, y = 0;
     };
+    struct Lane {
+        std::string creature;
+        float minVertBorder = 0, maxVertBorder = 0;
+    };
     struct Pool {
         std::string name;
         std::vector<std::string> fishes;
@@ -77,6 +87,8 @@ public:
         float respawnPeriod = 10;
         bool crab = false;
         std::vector<PlacedDecoration> decorations;
+        float fishSpeed = 1;
+        std::vector<Lane> lanes;
     };
 
     // Reads fishes.json, creatures.json and pools.json from `folder`.

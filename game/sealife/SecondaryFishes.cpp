@@ -110,6 +110,8 @@ bool SecondaryFishes::goIfTheBearShowsIt() {
         return false;
     angler.hasFish = false;
     session.activeFishes -= 1;
+    if (timePenalty > 0.0f && session.gameState)
+        session.gameState->TakeTime(timePenalty);
     Object().SetActive(false);
     return true;
 }

@@ -36,6 +36,8 @@ public:
     SoundClipPtr downLong;
     SceneSecondaryFishType secondaryFishType = SceneSecondaryFishType::Shoe;
     float speedPerLevelMultiplier = 50.0f;
+    // Seconds the level's clock loses when the bear fishes this one up (junk wastes the throw).
+    float timePenalty = 0.0f;
 
     // Designer-set.
     SkeletonAnimator* animation = nullptr;

@@ -368,10 +368,10 @@ void GameState::SetLevelParameters() {
     SessionState& session = SessionOf(GetEngine());
     gameBear->Object().SetActive(true);
     session.fishesCurrent = 0;
-    const LevelCatalogue::Band& band = levels->BandOf(session.currentLevel);
-    session.fishesMax = band.fishesMax;
-    session.maxGameTime = band.maxGameTime;
-    currentGoldForLevel = band.goldForLevel;
+    const LevelCatalogue::Level level = levels->LevelOf(session.currentLevel);
+    session.fishesMax = level.fishesMax;
+    session.maxGameTime = level.maxGameTime;
+    currentGoldForLevel = level.goldForLevel;
     session.activeFishes = 0;
 }
 
@@ -406,6 +406,18 @@ void GameState::Update() {
             StartSequence(FinishLevel());
         }
     }
+}
+
+void GameState::TakeTime(float seconds) {
+    SessionState& session = SessionOf(GetEngine());
+    if (session.uiState != UIStates::Game || !session.isRunningTime || seconds <= 0.0f)
+        return;
+    const float taken = std::min(seconds, session.maxGameTime - session.gameTime);
+    if (taken <= 0.0f)
+        return;
+    session.gameTime += taken;
+    session.lastTimePenalty = taken;
+    ++session.timePenalties;
 }
 
 TimedSequence GameState::FinishLevel() {

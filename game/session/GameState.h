@@ -90,6 +90,9 @@ public:
     int GetCurrentGold() const;
     void AddCurrentLevelGold();
     void RemoveGold(int goldValue);
+    // Takes `seconds` off the level's clock while it runs (never past the limit: the level is
+    // then lost as when time runs out).
+    void TakeTime(float seconds);
     int CurrentGoldForLevel() const { return currentGoldForLevel; }
     int SelectedBoatIndex() const { return selected; }
 

@@ -28,6 +28,10 @@ struct SessionState {
     int activeFishes = 0;
     bool isPaused = false;
     bool isAnyButtonPressed = false;
+    // Time the clock lost to junk: how often in this run of the game, and the last amount, so
+    // the HUD can show each one.
+    int timePenalties = 0;
+    float lastTimePenalty = 0.0f;
 };
 
 // The session of the game running on `engine`.

@@ -141,13 +141,13 @@ protected:
 
 // The shocks these runs meet leave more line out than "skat" has time to reel in.
 TEST_F(AnglerInPlay, AfterAShockTheBearRestsOnlyWithTheLineInAndTheHookUpright) {
-    for (auto [level, seed] : {std::pair{6, 8}, {8, 8}, {10, 8}})
+    for (auto [level, seed] : {std::pair{7, 6}, {9, 8}, {22, 8}, {24, 8}})
         Play(level, seed, 25.0f);
     EXPECT_GT(seen.longShocks, 2);
 }
 
 TEST_F(AnglerInPlay, TheLineAndTheBoatFollowTheCreatureOnTheHook) {
-    for (auto [level, seed] : {std::pair{21, 6}, {23, 6}, {25, 6}})
+    for (auto [level, seed] : {std::pair{21, 3}, {23, 5}, {24, 5}})
         Play(level, seed, 25.0f);
     EXPECT_GT(seen.crowdedDrags, 2);
 }

@@ -68,7 +68,8 @@ TEST(CommandLine, BotSkillsForTheBalanceAndTheChart) {
         {{"--balance"}, {S::Expert}},
         {{"--autoplay", "--bot-skill", "novice"}, {S::Novice}},
         {{"--balance", "--bot-skill", "casual,expert", "--bot-skill", "casual"}, {S::Casual, S::Expert}},
-        {{"--balance-chart", "chart.svg"}, {S::Novice, S::Casual, S::Expert}},
+        {{"--balance-chart", "chart.svg"}, {S::Random, S::Novice, S::Casual, S::Expert}},
+        {{"--autoplay", "--bot-skill", "random"}, {S::Random}},
         {{"--balance-chart", "chart.PNG", "--bot-skill", "expert"}, {S::Expert}},
     };
     for (const Case& c : cases) {

@@ -124,3 +124,49 @@ TEST(AutoplayBot, WaitsAsLongAsTheSkillSaysBeforeAThrow) {
     shortestWait(BotSkill::Casual, again);
     EXPECT_EQ(again, casualThrows);
 }
+
+// The player who never aims: a tap every 3 s of the level, anywhere in the water a tap throws
+// into, spread over all of it, the same taps for the same seed.
+TEST(AutoplayBot, TheRandomSkillTapsAnywhereInTheWaterEveryThreeSeconds) {
+    Log::SetConsoleQuiet(true);
+    auto taps = [](uint64_t seed, std::vector<int>& frames) {
+        Engine engine(seed);
+        GameScene scene(engine, GameScene::DefaultDataRoot());
+        std::string error;
+        EXPECT_TRUE(scene.Build(error)) << error;
+        AutoplayBot bot(engine, *scene.Context().rod, BotSkill::Random, seed);
+        engine.Step();
+        scene.StartLevel(4);
+        std::vector<Vec2> at;
+        for (int frame = 0; frame < 62 * 60 && SessionOf(engine).uiState != UIStates::Lose; ++frame) {
+            const int before = bot.Throws();
+            bot.BeforeFrame();
+            if (bot.Throws() > before) {
+                frames.push_back(frame);
+                at.push_back(engine.GetCamera().ScreenToWorld({bot.LastTap().x, bot.LastTap().y, 0}).xy());
+            }
+            engine.Step();
+        }
+        return at;
+    };
+    std::vector<int> frames, framesAgain, framesOther;
+    const std::vector<Vec2> at = taps(3, frames);
+    ASSERT_GE(at.size(), 19u);
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i] - frames[i - 1], 180) << "tap " << i;
+    Engine probe(1);
+    const float w = probe.GetCamera().HalfWidth(), h = probe.GetCamera().HalfHeight();
+    float left = w, right = -w, low = h, high = -h;
+    for (Vec2 p : at) {
+        EXPECT_GT(p.y, -0.875f * h);
+        EXPECT_LT(p.y, 0.375f * h);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        low = std::min(low, p.y), high = std::max(high, p.y);
+    }
+    EXPECT_LT(left, -0.5f * w);
+    EXPECT_GT(right, 0.5f * w);
+    EXPECT_LT(low, -0.5f * h);
+    EXPECT_GT(high, 0.0f);
+    EXPECT_EQ(taps(3, framesAgain), at);
+    EXPECT_NE(taps(4, framesOther), at);
+}

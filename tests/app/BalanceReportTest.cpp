@@ -55,34 +55,33 @@ TEST(BalanceReport, DataThatCannotBeReadStopsItWithOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
-// The bands the levels are tuned to, on a few levels and seeds: a casual player wins the early
-// levels nearly always and the late ones more often than not, taking longer as the levels go
-// up, and the expert still wins a late level every time.
-TEST(BalanceReport, CasualPlayWinsTheBandsAndTakesLongerLater) {
+// The designed curve's shape on a few levels and seeds: casual wins an early level and a late
+// ordinary one, using more of the limit late; on a boss the expert still wins, the novice less
+// often, and a player who never aims not at all.
+TEST(BalanceReport, TheCurveRisesToBossesThatSkillDecides) {
     Log::SetConsoleQuiet(true);
-    constexpr int kSeeds = 4;
-    std::vector<float> medians;
-    for (int level : {2, 20, 45}) {
+    auto play = [](int level, int seeds, BotSkill skill) {
         std::string error;
         std::vector<LevelBalance> played;
-        ASSERT_TRUE(RunBalance(
-            level, level, kSeeds, 4, GameScene::DefaultDataRoot(),
-            [&](const LevelBalance& b) { played.push_back(b); }, error, BotSkill::Casual))
+        EXPECT_TRUE(RunBalance(
+            level, level, seeds, 4, GameScene::DefaultDataRoot(),
+            [&](const LevelBalance& b) { played.push_back(b); }, error, skill))
             << error;
-        ASSERT_EQ(played.size(), 1u);
-        EXPECT_GE(played[0].wins, CasualWinRateTarget(level) * kSeeds) << "level " << level;
-        medians.push_back(played[0].medianSecondsToWin);
-    }
-    EXPECT_LT(medians[0], medians[1]);
-    EXPECT_LT(medians[1], medians[2]);
+        return played.empty() ? LevelBalance{} : played[0];
+    };
+    const LevelBalance early = play(2, 3, BotSkill::Casual);
+    const LevelBalance late = play(34, 3, BotSkill::Casual);
+    EXPECT_EQ(early.wins, 3);
+    EXPECT_GE(late.wins, CasualWinRateTarget(34) * 3);
+    EXPECT_LT(early.medianSecondsToWin / early.maxGameTime, late.medianSecondsToWin / late.maxGameTime);
 
-    std::string error;
-    std::vector<LevelBalance> expert;
-    ASSERT_TRUE(RunBalance(
-        45, 45, 3, 3, GameScene::DefaultDataRoot(), [&](const LevelBalance& b) { expert.push_back(b); },
-        error));
-    ASSERT_EQ(expert.size(), 1u);
-    EXPECT_EQ(expert[0].wins, 3);
+    const LevelBalance expert = play(20, 3, BotSkill::Expert);
+    const LevelBalance novice = play(20, 3, BotSkill::Novice);
+    const LevelBalance random = play(20, 2, BotSkill::Random);
+    EXPECT_EQ(expert.wins, 3);
+    EXPECT_LT(novice.wins, expert.wins);
+    EXPECT_EQ(random.wins, 0);
+    EXPECT_LT(expert.maxGameTime, late.maxGameTime) << "a boss is short for its goal";
 }
 
 // The chart of all fifty levels is written as SVG, or drawn into a PNG of its size; a file that

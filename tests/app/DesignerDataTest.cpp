@@ -69,6 +69,30 @@ const Breakage kBreakages[] = {
      "levels.json: bands[0].reward: unknown field"},
     {"LevelsNoBands", "levels/levels.json", [](json& j) { j["bands"] = json::array(); }, "",
      "levels.json: bands: expected a non-empty list of bands, got []"},
+    {"LevelsEntriesOutOfOrder", "levels/levels.json", [](json& j) { j["levels"][4]["level"] = 3; }, "",
+     "levels.json: levels[4].level: expected a level above the previous entry's 4 and up to 50, got 3"},
+    {"LevelsUnknownKind", "levels/levels.json", [](json& j) { j["levels"][9]["kind"] = "bos"; }, "",
+     "levels.json: levels[9].kind: expected \"normal\", \"peak\", \"boss\" or \"relief\", got \"bos\""},
+    {"LevelsStarsTheWrongWayRound", "levels/levels.json",
+     [](json& j) {
+         j["levels"][9]["stars"] = {0.5, 0.3};
+     },
+     "",
+     "levels.json: levels[9].stars: expected two shares with 0 < two stars <= three stars < 1, got [0.5, "
+     "0.3]"},
+    {"LevelsUnknownBackground", "levels/levels.json",
+     [](json& j) { j["levels"][29]["background"] = "Back_Nowhere"; }, "",
+     "levels.json: level 30: background \"Back_Nowhere\" is not in backgrounds.json"},
+    {"CreaturePenaltyNegative", "sealife/creatures.json",
+     [](json& j) { j["creatures"][0]["timePenalty"] = -3; }, "",
+     "creatures.json: creatures[0].timePenalty: expected a number from 0 to 60, got -3"},
+    {"PoolLaneForACreatureItLacks", "sealife/pools.json",
+     [](json& j) {
+         j["pools"][0]["lanes"] = {{"Whale", {-0.3, 0.1}}};
+     },
+     "", "pools.json: pools[0].lanes.Whale: \"Whale\" is not one of the pool's creatures"},
+    {"PoolFishSpeedZero", "sealife/pools.json", [](json& j) { j["pools"][3]["fishSpeed"] = 0; }, "",
+     "pools.json: pools[3].fishSpeed: expected a number from 0.1 to 10, got 0"},
     {"BackgroundsNumberTooLarge", "levels/backgrounds.json", nullptr, R"({"backdropSize": [1e400, 10]})",
      "backgrounds.json"},
     {"BackgroundPoolNotText", "levels/backgrounds.json", [](json& j) { j["backgrounds"][0]["fishPool"] = 3; },

@@ -206,22 +206,24 @@ TEST_F(Session, StartsOnTheMapWithTheMainMenuAndFreshProgress) {
     EXPECT_EQ(engine.GetTime().TargetFrameRate(), 60);
 }
 
-TEST_F(Session, LevelParametersFollowTheBands) {
-    struct Band {
-        int level, fishes;
-        float seconds;
-        int gold;
-    } bands[] = {{1, 7, 140, 10},   {9, 7, 140, 10},  {10, 8, 160, 15},  {19, 8, 160, 15},
-                 {20, 9, 180, 20},  {29, 9, 180, 20}, {30, 10, 220, 30}, {40, 11, 240, 30},
-                 {49, 11, 240, 30}, {50, 12, 240, 30}};
-    for (const Band& b : bands) {
-        Play(b.level);
-        EXPECT_EQ(SessionOf(engine).fishesMax, b.fishes) << "level " << b.level;
-        EXPECT_EQ(SessionOf(engine).maxGameTime, b.seconds) << "level " << b.level;
-        EXPECT_EQ(Game().CurrentGoldForLevel(), b.gold) << "level " << b.level;
+// The session plays each level by the level data: the bands, and the levels' own values over them.
+TEST_F(Session, LevelParametersFollowTheLevelData) {
+    LevelCatalogue levels;
+    std::string error;
+    ASSERT_TRUE(levels.LoadFromFile(GameScene::DefaultDataRoot() / "levels" / "levels.json", &error))
+        << error;
+    for (int level : {1, 9, 10, 11, 19, 20, 30, 40, 49, 50}) {
+        Play(level);
+        const LevelCatalogue::Level expected = levels.LevelOf(level);
+        EXPECT_EQ(SessionOf(engine).fishesMax, expected.fishesMax) << "level " << level;
+        EXPECT_EQ(SessionOf(engine).maxGameTime, expected.maxGameTime) << "level " << level;
+        EXPECT_EQ(Game().CurrentGoldForLevel(), expected.goldForLevel) << "level " << level;
         EXPECT_EQ(SessionOf(engine).fishesCurrent, 0);
         EXPECT_TRUE(SessionOf(engine).isRunningTime);
     }
+    // Bosses pay more than the levels around them.
+    EXPECT_GT(levels.LevelOf(10).goldForLevel, levels.LevelOf(9).goldForLevel);
+    EXPECT_GT(levels.LevelOf(50).goldForLevel, levels.LevelOf(49).goldForLevel);
 }
 
 TEST_F(Session, WithoutACatchTheTimerEndsLevelOneInALoss) {

@@ -112,6 +112,31 @@ protected:
         return width;
     }
     static UiRect Rect(const UiLabel* label) { return label->VisualRect(); }
+    // Throws into the water with a can of the level's sea on screen: that can, or null.
+    SecondaryFishes* ThrowAtACan() {
+        std::vector<SecondaryFishes*> creatures;
+        CollectComponents(*engine->Find("Scene"), creatures);
+        SecondaryFishes* can = nullptr;
+        for (SecondaryFishes* c : creatures)
+            if (c->Object().ActiveInHierarchy() &&
+                (c->secondaryFishType == SecondaryFishes::SceneSecondaryFishType::Can1 ||
+                 c->secondaryFishType == SecondaryFishes::SceneSecondaryFishType::Can2))
+                can = c;
+        if (!can)
+            return nullptr;
+        const Vec3 water = engine->GetCamera().WorldToScreen({0.0f, -1.0f, 0.0f});
+        engine->GetInput().QueuePointerDown({water.x, water.y});
+        engine->Step();
+        engine->GetInput().QueuePointerUp({water.x, water.y});
+        return can;
+    }
+    // One frame with the can kept in the hook's way until it bites.
+    void StepWithCanOnTheHook(SecondaryFishes& can) {
+        const AnglerState& angler = AnglerOf(*engine);
+        if (!angler.hasFish && can.Object().ActiveSelf())
+            can.Object().SetPosition({angler.hookPosition.x, angler.hookPosition.y - 0.1f, 0.0f});
+        engine->Step();
+    }
     std::vector<UiRect> HudRects() const {
         return {hud->pauseAndTimeBar->VisualRect(), hud->seaStarAndProgressBar->VisualRect()};
     }
@@ -366,10 +391,11 @@ TEST_F(HudFrameTest, EveryStarOnScreenShowsItsNumberAndItsKind) {
     // The star's body, at the top point of its face above the number: three plain kinds.
     Rgba done{}, current{}, locked{};
     for (const Shown& s : shown)
-        (s.level < 5    ? done
-         : s.level == 5 ? current
-                        : locked) = frame->Pixel(static_cast<int>(s.face.Center().x),
-                                                 static_cast<int>(s.face.y + s.face.height * 0.3f));
+        if (s.level % 10 != 0) // a boss's badge shows through its locked face
+            (s.level < 5    ? done
+             : s.level == 5 ? current
+                            : locked) = frame->Pixel(static_cast<int>(s.face.Center().x),
+                                                     static_cast<int>(s.face.y + s.face.height * 0.3f));
     EXPECT_TRUE(Yellow(done)) << "done: gold " << done.r << "," << done.g << "," << done.b;
     EXPECT_TRUE(current.r > 0.9f && current.g < done.g - 0.12f && current.b < 0.35f)
         << "current: orange " << current.r << "," << current.g << "," << current.b;
@@ -508,27 +534,12 @@ TEST_F(HudFrameTest, ACaughtCanIsDrawnOnceInEveryFrame) {
     for (uint64_t seed : {1u, 2u, 5u}) {
         Build(1, seed);
         Play(1);
-        std::vector<SecondaryFishes*> creatures;
-        CollectComponents(*engine->Find("Scene"), creatures);
-        SecondaryFishes* can = nullptr;
-        for (SecondaryFishes* c : creatures)
-            if (c->Object().ActiveInHierarchy() &&
-                (c->secondaryFishType == SecondaryFishes::SceneSecondaryFishType::Can1 ||
-                 c->secondaryFishType == SecondaryFishes::SceneSecondaryFishType::Can2))
-                can = c;
+        SecondaryFishes* can = ThrowAtACan();
         ASSERT_NE(can, nullptr) << "level 1 has a can (seed " << seed << ")";
-        const Vec3 water = engine->GetCamera().WorldToScreen({0.0f, -1.0f, 0.0f});
-        engine->GetInput().QueuePointerDown({water.x, water.y});
-        engine->Step();
-        engine->GetInput().QueuePointerUp({water.x, water.y});
         SkeletonAnimator& bear = *AnglerOf(*engine).bearAnimation;
         int shownByBear = 0;
         for (int f = 0; f < 600; ++f) {
-            // Keep the can in the hook's way until it bites.
-            if (!AnglerOf(*engine).hasFish && can->Object().ActiveSelf())
-                can->Object().SetPosition(
-                    {AnglerOf(*engine).hookPosition.x, AnglerOf(*engine).hookPosition.y - 0.1f, 0.0f});
-            engine->Step();
+            StepWithCanOnTheHook(*can);
             // What the frame draws of the can: its own renderers while they draw, and the
             // bear's picture of it.
             int cans = 0;
@@ -551,6 +562,33 @@ TEST_F(HudFrameTest, ACaughtCanIsDrawnOnceInEveryFrame) {
         EXPECT_GT(shownByBear, 10) << "the bear showed the can (seed " << seed << ")";
         EXPECT_FALSE(can->Object().ActiveSelf());
     }
+}
+
+// A can fished up takes its seconds off the clock, and "-3 s" floats down from the seconds in
+// red, then fades away.
+TEST_F(HudFrameTest, JunkFishedUpTakesSecondsOffTheClockShownUnderIt) {
+    Build();
+    Play(1);
+    SecondaryFishes* can = ThrowAtACan();
+    ASSERT_NE(can, nullptr);
+    ASSERT_GT(can->timePenalty, 0.0f) << "cans cost time in the data";
+    const UiRect clock = Rect(hud->timeLabel);
+    const UiRect under{clock.x - 10.0f, clock.Bottom(), clock.width + 60.0f, 120.0f};
+    float before = SessionOf(*engine).gameTime;
+    int f = 0;
+    for (; f < 600 && can->Object().ActiveSelf(); ++f) {
+        before = SessionOf(*engine).gameTime;
+        StepWithCanOnTheHook(*can);
+    }
+    ASSERT_FALSE(can->Object().ActiveSelf()) << "the bear fished the can up";
+    EXPECT_NEAR(SessionOf(*engine).gameTime - before, can->timePenalty + 1.0f / 60.0f, 1e-3f);
+    Frames(12);
+    Render();
+    EXPECT_EQ(hud->timePenaltyLabel->Text(), "-" + std::to_string(static_cast<int>(can->timePenalty)) + " s");
+    EXPECT_GT(CountInk(*frame, under, Red), 60) << "the red seconds under the clock";
+    Frames(90);
+    Render();
+    EXPECT_EQ(CountInk(*frame, under, Red), 0) << "gone after a second and a half";
 }
 
 TEST_F(HudFrameTest, TheResultPanelShowsOneBearWholeAboveTheCard) {

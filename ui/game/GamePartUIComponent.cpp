@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace reelbay {
 
@@ -20,6 +21,7 @@ void GamePartUIComponent::SetVisualElements(UiElement* parent) {
     levelLabel = UiElements::FindLabel(container, levelLabelName, "GamePartUIComponent");
     timeLabel = UiElements::FindLabel(container, timeLabelName, "GamePartUIComponent");
     fishCountLabel = UiElements::FindLabel(container, fishCountLabelName, "GamePartUIComponent");
+    timePenaltyLabel = UiElements::FindLabel(container, timePenaltyLabelName, "GamePartUIComponent");
     timeBar->SetVisualElements(container);
     pauseButton->SetVisualElements(container);
     progressBar->SetVisualElements(container);
@@ -83,6 +85,34 @@ void GamePartUIComponent::SetFishCount(int32_t current, int32_t max) {
         Swell(fishCountLabel, fishCountPop, fishCountPopScale, fishCountPopDuration,
               [this] { UiElements::RemoveClass(fishCountLabel, fishCountPopStyleClass); });
     }
+}
+
+void GamePartUIComponent::ShowTimePenalty(float seconds) {
+    if (!timePenaltyLabel || !timeLabel)
+        return;
+    const float whole = std::round(seconds);
+    char text[24];
+    if (std::fabs(seconds - whole) < 0.05f)
+        std::snprintf(text, sizeof text, "-%d s", static_cast<int>(whole));
+    else
+        std::snprintf(text, sizeof text, "-%.1f s", static_cast<double>(seconds));
+    UiElements::SetText(timePenaltyLabel, text);
+    // Just under the clock's seconds, in the coordinates of the part that holds both.
+    const UiRect clock = timeLabel->VisualRect();
+    const UiRect part = container ? container->VisualRect() : UiRect{};
+    timePenaltyLabel->SetLeft(UiLength::Px(clock.x - part.x));
+    timePenaltyLabel->SetTop(UiLength::Px(clock.Bottom() - part.y));
+    UiElements::SetDisplayed(timePenaltyLabel, true);
+    Tweens& tweens = Effects::Of(GetEngine()).tweens;
+    tweens.Cancel(penaltyDrift);
+    tweens.Cancel(penaltyFade);
+    const TweenSpec spec{.duration = timePenaltyDuration, .ease = Ease::OutCubic, .clock = EffectClock::Real};
+    penaltyDrift =
+        tweens.UiTranslate(effects, *timePenaltyLabel, {0.0f, 0.0f}, {0.0f, timePenaltyDrift}, spec);
+    penaltyFade =
+        tweens.UiOpacity(effects, *timePenaltyLabel, 1.0f, 0.0f,
+                         {.duration = timePenaltyDuration, .ease = Ease::InQuad, .clock = EffectClock::Real},
+                         [this] { UiElements::SetDisplayed(timePenaltyLabel, false); });
 }
 
 void GamePartUIComponent::CelebrateWin() {

@@ -33,6 +33,10 @@ public:
     std::string levelLabelName;
     std::string timeLabelName;
     std::string fishCountLabelName;
+    // Time lost to junk floats down from the clock ("-3 s") and fades.
+    std::string timePenaltyLabelName;
+    float timePenaltyDrift = 70.0f; // layout pixels
+    float timePenaltyDuration = 1.2f;
     // On the seconds and the time bar's fill while at most `timeLowSeconds` are left.
     std::string timeLowStyleClass;
     int32_t timeLowSeconds = 10;
@@ -52,6 +56,7 @@ public:
     UiLabel* levelLabel = nullptr;
     UiLabel* timeLabel = nullptr;
     UiLabel* fishCountLabel = nullptr;
+    UiLabel* timePenaltyLabel = nullptr;
 
     void SetVisualElements(UiElement* parent);
     void SetTimeBarValue(float normalized);
@@ -62,6 +67,8 @@ public:
     void SetTimeLeft(float seconds);
     // "3 / 7".
     void SetFishCount(int32_t current, int32_t max);
+    // "-3 s" floating from the clock; a second one starts the float again.
+    void ShowTimePenalty(float seconds);
     void SetDisplayStyleFlex();
     void SetDisplayStyleNone();
     void StartShowAnimation();
@@ -88,6 +95,8 @@ private:
     bool celebratingWin = false;
     TweenHandle timePulse;
     TweenHandle fishCountPop;
+    TweenHandle penaltyDrift;
+    TweenHandle penaltyFade;
     int32_t shownLevel = -1;
     int32_t shownSeconds = -1;
     int32_t shownFishes = -1;

@@ -80,6 +80,11 @@ void GameUI::Update() {
     gamePart->SetLevel(session.currentLevel);
     gamePart->SetTimeLeft(session.maxGameTime - session.gameTime);
     gamePart->SetFishCount(session.fishesCurrent, session.fishesMax);
+    if (session.timePenalties != shownTimePenalties) {
+        if (shownTimePenalties >= 0)
+            gamePart->ShowTimePenalty(session.lastTimePenalty);
+        shownTimePenalties = session.timePenalties;
+    }
     HandleEscape();
 }
 

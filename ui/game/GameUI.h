@@ -59,6 +59,10 @@ protected:
     void OnHideAfterDelay(UserInterface* userInterface) override;
 
 private:
+    // The session's count of time penalties already shown; -1 before the first look, so a
+    // penalty from before the HUD was built does not show.
+    int shownTimePenalties = -1;
+
     template <typename Leave>
     void LeaveLevel(Leave leave);
     void HandleEscape();

@@ -31,13 +31,13 @@ TEST(BackgroundCatalogue, TheRealFileLoadsAndBuildsEveryBackground) {
     BackgroundCatalogue catalogue;
     std::string error;
     ASSERT_TRUE(catalogue.LoadFromFile(RealFile(), &error)) << error;
-    ASSERT_EQ(catalogue.Backgrounds().size(), 25u);
-    EXPECT_EQ(catalogue.FishPoolNames().size(), 25u); // one pool per fixed level
+    ASSERT_EQ(catalogue.Backgrounds().size(), 50u);
+    EXPECT_EQ(catalogue.FishPoolNames().size(), 50u); // one pool per level
 
     Engine engine;
     engine.SetSortingLayers({"Background", "Default"});
     auto templates = catalogue.BackgroundTemplates();
-    ASSERT_EQ(templates.size(), 25u);
+    ASSERT_EQ(templates.size(), 50u);
     for (size_t i = 0; i < templates.size(); ++i) {
         const auto& data = catalogue.Backgrounds()[i];
         SCOPED_TRACE(data.name);
@@ -89,7 +89,8 @@ TEST(BackgroundCatalogue, BrokenFilesNameTheFieldAndTheValue) {
         {"no list", [](json& j) { j.erase("backgrounds"); }, "bg.json: backgrounds: missing"},
         {"list type", [](json& j) { j["backgrounds"] = "many"; },
          "bg.json: backgrounds: expected an array, got \"many\""},
-        {"too few", [](json& j) { j["backgrounds"].erase(24); },
+        {"too few",
+         [](json& j) { j["backgrounds"] = json(j["backgrounds"].begin(), j["backgrounds"].begin() + 24); },
          "bg.json: backgrounds: 24 entries, at least 25 are needed (one per level 1 to 25)"},
         {"pool type", [](json& j) { j["backgrounds"][3]["fishPool"] = 7; },
          "bg.json: backgrounds[3].fishPool: expected a non-empty string, got 7"},
@@ -119,8 +120,8 @@ TEST(BackgroundCatalogue, BrokenFilesNameTheFieldAndTheValue) {
         std::string error;
         EXPECT_FALSE(catalogue.LoadFromJson(broken.dump(2), "bg.json", &error));
         EXPECT_EQ(error, c.message);
-        EXPECT_EQ(catalogue.Backgrounds().size(), 25u); // the loaded catalogue is kept
-        EXPECT_EQ(catalogue.BackgroundTemplates().size(), 25u);
+        EXPECT_EQ(catalogue.Backgrounds().size(), 50u); // the loaded catalogue is kept
+        EXPECT_EQ(catalogue.BackgroundTemplates().size(), 50u);
     }
 }
 

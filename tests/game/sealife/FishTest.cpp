@@ -36,6 +36,8 @@ protected:
         fish.star = &star;
         return fish;
     }
+    // The throw under way was aimed at `world`.
+    void AimAt(Vec3 world) { AnglerOf(engine).tapPosition = engine.GetCamera().WorldToScreen(world); }
     // The fish's horizontal velocity in each of the next `frames` frames.
     std::vector<float> Velocities(const Fish& fish, int frames) {
         std::vector<float> v;
@@ -260,6 +262,7 @@ TEST_F(FishTest, CatchRulesHoldForADartingFish) {
     fish.dartChance = 1.0f;
     engine.Step();
     AnglerOf(engine).rodState = FRodStates::HookDown;
+    AimAt({0.1f, 0.05f, 0});
     DipHook({0.1f, 0.05f, 0}); // it darts, but the hook already touches it
     engine.Step();
     EXPECT_TRUE(fish.isCatched);
@@ -267,6 +270,43 @@ TEST_F(FishTest, CatchRulesHoldForADartingFish) {
     const Vec3 caughtAt = fish.Object().Position();
     Steps(30);
     EXPECT_EQ(fish.Object().Position(), caughtAt) << "a caught fish never swims, however scared";
+}
+
+// Only a throw aimed at a fish catches it: a hook thrown past one on its way down startles it
+// every time, and a startled fish will not bite that hook, even when it swims into it. A fish
+// the throw is aimed at is startled only by its own chance, and bites all the same.
+TEST_F(FishTest, AHookThrownPastAFishNeverCatchesIt) {
+    struct Case {
+        float aimX;       // the fish is at 0; within its dart radius of 1 the throw is aimed at it
+        float dartChance; // of a fish the throw is aimed at
+        bool darts, caught;
+    } cases[] = {
+        {0.1f, 0.0f, false, true}, // aimed at it, a calm fish
+        {0.1f, 1.0f, true, true},  // aimed at it, a wary one still bites
+        {2.5f, 0.0f, true, false}, // aimed past it: startled whatever its chance
+        {-2.0f, 1.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        Fish& fish = MakeFish({0, 0, 0});
+        fish.dartRadius = 1.0f;
+        fish.dartChance = c.dartChance;
+        engine.Step();
+        AnglerOf(engine).rodState = FRodStates::HookDown;
+        AimAt({c.aimX, -0.5f, 0});
+        DipHook({0.6f, 0.3f, 0}); // near, not touching yet
+        Steps(8);
+        SCOPED_TRACE("aimed at x " + std::to_string(c.aimX));
+        EXPECT_EQ(fish.swimSpeed > 1.5f, c.darts);
+        DipHook(fish.Object().Position()); // the hook swings right onto it
+        Steps(2);
+        EXPECT_EQ(fish.isCatched, c.caught);
+        EXPECT_EQ(AnglerOf(engine).hasFish, c.caught);
+        fish.Object().Destroy();
+        AnglerOf(engine).rodState = FRodStates::Waiting;
+        AnglerOf(engine).hasFish = false;
+        DipHook({5, 5, 0});
+        engine.Step();
+    }
 }
 
 } // namespace
