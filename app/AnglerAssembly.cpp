@@ -4,6 +4,7 @@
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "game/ContactCategories.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/audio/SoundBank.h"
@@ -62,6 +63,7 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     auto& hookCollider = hook.AddComponent<BoxCollider>();
     hookCollider.size = {0.16f, 0.24f};
     hookCollider.offset = {0, -0.12f};
+    ContactCategories::MakeHook(hookCollider);
     // Off until the hook goes down: a level's creatures must not meet it in the frame the play
     // screen appears, before the rod has taken it to the rod tip.
     hookCollider.SetEnabled(false);

@@ -5,6 +5,7 @@
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
+#include "game/ContactCategories.h"
 #include "game/audio/SoundBank.h"
 #include "game/effects/CatchPose.h"
 #include "game/sealife/BackgroundCatalogue.h"
@@ -58,7 +59,9 @@ SkeletonAnimator& AddSkeleton(SceneObject& object, const SkeletonData* data, con
 }
 
 void AddBox(SceneObject& object, const SeaLifeCatalogue::Swimmer& from) {
-    object.AddComponent<BoxCollider>().size = {from.colliderWidth, from.colliderHeight};
+    auto& collider = object.AddComponent<BoxCollider>();
+    collider.size = {from.colliderWidth, from.colliderHeight};
+    ContactCategories::MakeSwimmer(collider);
 }
 
 } // namespace
@@ -247,7 +250,9 @@ bool BuildSeaLife(SceneContext& context, std::string& error) {
                 SceneObject& decoObject = engine.CreateObject(placed.name, &root);
                 decoObject.SetPosition({placed.x * half.x, placed.y * half.y, 0.0f});
                 SkeletonAnimator& animator = AddSkeleton(decoObject, placed.skeleton, "idle");
-                decoObject.AddComponent<CircleCollider>().radius = placed.radius;
+                auto& decoCollider = decoObject.AddComponent<CircleCollider>();
+                decoCollider.radius = placed.radius;
+                ContactCategories::MakeTapOnly(decoCollider);
                 auto& deco = decoObject.AddComponent<GameInteractableObject>();
                 deco.audioPlaySoundGame = playSound;
                 deco.starAndShell = tapChime;

@@ -4,6 +4,7 @@
 #include "engine/math/Vec2.h"
 
 #include <array>
+#include <cstdint>
 
 namespace reelbay {
 
@@ -13,6 +14,12 @@ namespace reelbay {
 class Collider : public Component {
 public:
     Vec2 offset;
+    // What this collider is and what it meets, as bit sets: two colliders meet only when each
+    // one's category shares a bit with the other's mask. By default a collider is in the first
+    // category and meets every one; a mask of 0 meets nothing (it can still be tapped). A
+    // change takes effect at the next physics step.
+    uint32_t category = 1;
+    uint32_t mask = ~0u;
 
     // Is the world point (x, y) inside the shape?
     virtual bool ContainsPoint(Vec2 world) const = 0;

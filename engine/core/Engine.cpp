@@ -9,11 +9,7 @@
 namespace reelbay {
 
 namespace {
-bool UpdateOrder(const Component* a, const Component* b) {
-    if (a->ExecutionOrder() != b->ExecutionOrder())
-        return a->ExecutionOrder() < b->ExecutionOrder();
-    return a->CreationIndex() < b->CreationIndex();
-}
+constexpr auto UpdateOrder = ComponentList::InUpdateOrder;
 
 // `fn` may run hooks that add, move or destroy children, so each level walks a copy of its
 // child list and skips a child that has moved elsewhere meanwhile. Children added during the
@@ -96,15 +92,30 @@ void Engine::SyncComponent(Component& c) {
     bool shouldBeLive = o.ActiveInHierarchy() && !o.destroyed && c.enabled && !c.destroyed;
     if (shouldBeLive && !c.live) {
         c.live = true;
+        if (c.started)
+            Track(c);
         c.OnEnable();
         if (!c.started)
             toStart.push_back(&c);
     } else if (!shouldBeLive && c.live) {
         c.live = false;
+        Untrack(c);
         c.OnDisable();
         if (!o.ActiveInHierarchy() || o.destroyed)
             sequences.StopAll(c);
     }
+}
+
+void Engine::Track(Component& c) {
+    updating.Insert(c);
+    if (c.handlesPointer)
+        pointerHandlers.Insert(c);
+}
+
+void Engine::Untrack(Component& c) {
+    updating.Erase(c);
+    if (c.handlesPointer)
+        pointerHandlers.Erase(c);
 }
 
 void Engine::Destroy(SceneObject& object) {
@@ -144,23 +155,11 @@ void Engine::Step(double realSeconds) {
     RunStarts();
     // The pointer: what is drawn on top (the newest handler) may claim it first, then the
     // presses and releases over colliders.
-    for (size_t i = ordered.size(); i-- > 0;) {
-        Component* c = ordered[i];
-        if (c->handlesPointer && c->live && c->started)
-            c->OnPointer();
-    }
+    pointerHandlers.ForEachReversed([](Component& c) { c.OnPointer(); });
     DeliverPointer();
-    for (size_t i = 0; i < ordered.size(); ++i) {
-        Component* c = ordered[i];
-        if (c->live && c->started)
-            c->Update();
-    }
+    updating.ForEach([](Component& c) { c.Update(); });
     sequences.ResumeWaiting();
-    for (size_t i = 0; i < ordered.size(); ++i) {
-        Component* c = ordered[i];
-        if (c->live && c->started)
-            c->LateUpdate();
-    }
+    updating.ForEach([](Component& c) { c.LateUpdate(); });
     sequences.ResumeEndOfFrame();
     if (anyDestroyed)
         RemoveDestroyed();
@@ -218,6 +217,7 @@ void Engine::RunStarts() {
         for (Component* c : batch) {
             if (c->live && !c->started && !c->destroyed) {
                 c->started = true;
+                Track(*c);
                 c->Start();
             }
         }

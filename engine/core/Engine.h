@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/CallbackList.h"
 #include "engine/core/Camera.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/EngineContext.h"
@@ -111,6 +112,9 @@ private:
     void SyncLifecycle(SceneObject& root);
     void SyncComponent(Component& component);
     void Deactivate(Component& component);
+    // A component takes part in the frame's loops while it is live and started.
+    void Track(Component& component);
+    void Untrack(Component& component);
 
     void DeliverPointer();
     void DeliverContacts();
@@ -137,6 +141,10 @@ private:
     std::vector<Component*> ordered; // by (execution order, creation index); hooks never change it
     std::vector<Component*> added;   // created since the last merge into `ordered`
     std::vector<Component*> toStart; // live, not yet started
+    // Live and started, so a frame walks only what takes part in it; the pointer handlers
+    // among them on their own.
+    ComponentList updating;
+    ComponentList pointerHandlers;
     uint64_t nextCreationIndex = 1;
     int constructing = 0; // > 0 while a template builds
     bool anyDestroyed = false;

@@ -90,13 +90,17 @@ SceneObject* SceneObject::FindInTree(std::string_view objectName) {
 }
 
 Vec3 SceneObject::TransformPoint(const Vec3& local) const {
-    Vec3 p = localPosition + localRotation.Rotate(localScale.Scaled(local));
-    return parent ? parent->TransformPoint(p) : p;
+    Vec3 p = local;
+    for (const SceneObject* o = this; o; o = o->parent)
+        p = o->localPosition + o->localRotation.Rotate(o->localScale.Scaled(p));
+    return p;
 }
 
 Vec3 SceneObject::TransformVector(const Vec3& local) const {
-    Vec3 v = localRotation.Rotate(localScale.Scaled(local));
-    return parent ? parent->TransformVector(v) : v;
+    Vec3 v = local;
+    for (const SceneObject* o = this; o; o = o->parent)
+        v = o->localRotation.Rotate(o->localScale.Scaled(v));
+    return v;
 }
 
 Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const {

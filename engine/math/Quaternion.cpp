@@ -46,12 +46,6 @@ Quaternion Quaternion::Normalized() const {
     return {x / len, y / len, z / len, w / len};
 }
 
-Vec3 Quaternion::Rotate(const Vec3& v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = u.Cross(v) * 2.0f;
-    return v + t * w + u.Cross(t);
-}
-
 Vec3 Quaternion::EulerAngles() const {
     // Inverse of q = qy * qx * qz (rotation matrix R = Ry * Rx * Rz).
     float sinX = 2.0f * (w * x - y * z);

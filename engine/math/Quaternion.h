@@ -30,7 +30,12 @@ struct Quaternion {
     Vec3 EulerAngles() const;
     Quaternion Normalized() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
-    Vec3 Rotate(const Vec3& v) const;
+    // Inline: transforms and colliders call it for every point they move.
+    Vec3 Rotate(const Vec3& v) const {
+        Vec3 u{x, y, z};
+        Vec3 t = u.Cross(v) * 2.0f;
+        return v + t * w + u.Cross(t);
+    }
 
     Quaternion operator*(const Quaternion& o) const;
     Vec3 operator*(const Vec3& v) const { return Rotate(v); }

@@ -84,6 +84,10 @@ void UiBoxLayout::Compute(UiElement& root, Vec2 rootSize, const UiTextMeasurer& 
         UiBoxLayout(measurer).LayOutChildren(root);
 }
 
+void UiBoxLayout::ComputeChildren(UiElement& element, const UiTextMeasurer& measurer) {
+    UiBoxLayout(measurer).LayOutChildren(element);
+}
+
 void UiBoxLayout::LayOutChildren(UiElement& element) const {
     const UiStyle& s = element.style;
     const UiRect& box = element.box;

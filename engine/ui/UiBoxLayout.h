@@ -35,6 +35,8 @@ using UiTextMeasurer = std::function<Vec2(const UiLabel& label, const UiStyle& s
 class UiBoxLayout {
 public:
     static void Compute(UiElement& root, Vec2 rootSize, const UiTextMeasurer& measurer);
+    // Lays out again what is under an element whose own box stays as it is.
+    static void ComputeChildren(UiElement& element, const UiTextMeasurer& measurer);
     static Vec2 DefaultTextSize(const UiLabel& label, const UiStyle& style);
 
 private:

@@ -204,12 +204,18 @@ void UiLayout::Update(float dt, bool advancing) {
     if (layoutDirty) {
         layoutDirty = false;
         visualDirty = true;
+        relayOut.clear();
         UiBoxLayout::Compute(*root, rootSize, measurer);
     }
+    RelayOutParts();
     if (visualDirty) {
         visualDirty = false;
+        revisualise.clear();
         UpdateVisuals(*root, {1.0f, 1.0f}, {0.0f, 0.0f}, 1.0f);
     }
+    for (UiElement* part : revisualise)
+        UpdateVisualsOf(*part);
+    revisualise.clear();
     if (advancing)
         ++frame;
     updating = false;
@@ -217,9 +223,7 @@ void UiLayout::Update(float dt, bool advancing) {
 
 void UiLayout::StepTree(UiElement& element, float dt) {
     if (!element.transitions.empty()) {
-        unsigned changes = element.StepTransitions(dt, frame);
-        layoutDirty |= (changes & UiElement::kLayoutChanged) != 0;
-        visualDirty |= changes != 0;
+        NoteChange(element, element.StepTransitions(dt, frame));
         animating |= !element.transitions.empty();
     }
     for (auto& child : element.children)
@@ -256,12 +260,71 @@ void UiLayout::Restyle(UiElement& element, bool ancestorsDisplayed) {
     bool displayed = ancestorsDisplayed && target.display == UiDisplay::Flex;
     unsigned changes = element.ApplyTarget(std::move(target), displayed, frame);
     element.styleDirty = false;
-    layoutDirty |= (changes & UiElement::kLayoutChanged) != 0;
-    visualDirty |= changes != 0;
+    NoteChange(element, changes);
     animating |= !element.transitions.empty();
 }
 
-void UiLayout::UpdateVisuals(UiElement& element, Vec2 parentScale, Vec2 parentOffset, float parentOpacity) {
+namespace {
+
+// Whether an element's box stays the same whatever its children do: sized in px both ways.
+// (A percent size is of the parent, but an auto-sized ancestor measures such a child by its
+// content, so it does not count.)
+bool BoxIgnoresContent(const UiStyle& s) {
+    return !s.width.isAuto && s.width.percent == 0.0f && !s.height.isAuto && s.height.percent == 0.0f;
+}
+
+} // namespace
+
+void UiLayout::NoteChange(UiElement& element, unsigned changes) {
+    if ((changes & UiElement::kLayoutChanged) != 0) {
+        if (layoutDirty)
+            return;
+        UiElement* part = element.parent;
+        while (part != nullptr && part->parent != nullptr && !BoxIgnoresContent(part->style))
+            part = part->parent;
+        if (part == nullptr) { // the root itself: its box is the root size
+            layoutDirty = true;
+            return;
+        }
+        relayOut.push_back(part);
+        if (!visualDirty)
+            revisualise.push_back(part);
+    } else if (changes != 0 && !visualDirty) {
+        revisualise.push_back(&element);
+    }
+}
+
+void UiLayout::RelayOutParts() {
+    for (UiElement* part : relayOut) {
+        // What is not displayed is not laid out and keeps its last boxes.
+        bool displayed = true;
+        for (const UiElement* e = part; e != nullptr && displayed; e = e->parent)
+            displayed = e->style.display == UiDisplay::Flex;
+        if (displayed)
+            UiBoxLayout::ComputeChildren(*part, measurer);
+    }
+    relayOut.clear();
+}
+
+void UiLayout::UpdateVisualsOf(UiElement& element) {
+    // The scale, offset and opacity that the ancestors hand down, from the root.
+    std::vector<const UiElement*> chain;
+    for (const UiElement* e = element.parent; e != nullptr; e = e->parent) {
+        if (e->style.display != UiDisplay::Flex)
+            return;
+        chain.push_back(e);
+    }
+    if (element.style.display != UiDisplay::Flex && element.parent != nullptr)
+        return;
+    Vec2 scale{1.0f, 1.0f};
+    Vec2 offset{0.0f, 0.0f};
+    float opacity = 1.0f;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        HandDown(**it, scale, offset, opacity);
+    UpdateVisuals(element, scale, offset, opacity);
+}
+
+void UiLayout::HandDown(const UiElement& element, Vec2& scale, Vec2& offset, float& opacity) {
     const UiStyle& s = element.style;
     const UiRect& box = element.box;
     // Own transform about the box centre, p' = c + scale * (p - c) + translate, after the
@@ -270,15 +333,23 @@ void UiLayout::UpdateVisuals(UiElement& element, Vec2 parentScale, Vec2 parentOf
     Vec2 translate{s.translate.x.Resolve(box.width), s.translate.y.Resolve(box.height)};
     Vec2 localOffset{centre.x - s.scale.x * centre.x + translate.x,
                      centre.y - s.scale.y * centre.y + translate.y};
-    Vec2 scale{parentScale.x * s.scale.x, parentScale.y * s.scale.y};
-    Vec2 offset{parentScale.x * localOffset.x + parentOffset.x,
-                parentScale.y * localOffset.y + parentOffset.y};
+    offset = {scale.x * localOffset.x + offset.x, scale.y * localOffset.y + offset.y};
+    scale = {scale.x * s.scale.x, scale.y * s.scale.y};
+    opacity = opacity * s.opacity;
+}
+
+void UiLayout::UpdateVisuals(UiElement& element, Vec2 parentScale, Vec2 parentOffset, float parentOpacity) {
+    const UiRect& box = element.box;
+    Vec2 scale = parentScale;
+    Vec2 offset = parentOffset;
+    float opacity = parentOpacity;
+    HandDown(element, scale, offset, opacity);
     float x0 = scale.x * box.x + offset.x;
     float x1 = scale.x * box.Right() + offset.x;
     float y0 = scale.y * box.y + offset.y;
     float y1 = scale.y * box.Bottom() + offset.y;
     element.visualRect = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
-    element.visualOpacity = parentOpacity * s.opacity;
+    element.visualOpacity = opacity;
     for (auto& child : element.children)
         if (child->style.display == UiDisplay::Flex)
             UpdateVisuals(*child, scale, offset, element.visualOpacity);
@@ -331,6 +402,14 @@ void UiLayout::HandlePointer(bool pressedThisFrame, bool releasedThisFrame, floa
 }
 
 void UiLayout::Forget(const UiElement& subtree) {
+    auto inSubtree = [&subtree](const UiElement* element) {
+        for (const UiElement* e = element; e != nullptr; e = e->parent)
+            if (e == &subtree)
+                return true;
+        return false;
+    };
+    std::erase_if(relayOut, inSubtree);
+    std::erase_if(revisualise, inSubtree);
     for (const UiElement* e = pressTarget; e != nullptr; e = e->parent) {
         if (e == &subtree) {
             pressTarget = nullptr;

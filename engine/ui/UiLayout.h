@@ -130,6 +130,15 @@ private:
     void Restyle(UiElement& element, bool ancestorsDisplayed);
     void StepTree(UiElement& element, float dt);
     void UpdateVisuals(UiElement& element, Vec2 parentScale, Vec2 parentOffset, float parentOpacity);
+    // Takes the scale, offset and opacity an element's parent hands down to the ones it hands
+    // down to its children.
+    static void HandDown(const UiElement& element, Vec2& scale, Vec2& offset, float& opacity);
+    // What an element's own change moves. A box change re-lays the children of the nearest
+    // ancestor whose box does not follow its content (sized in px, or the root); any change
+    // redraws the visual rects of that part of the tree.
+    void NoteChange(UiElement& element, unsigned changes);
+    void RelayOutParts();
+    void UpdateVisualsOf(UiElement& element);
     template <typename Predicate>
     UiElement* Pick(UiElement& element, Vec2 point, const Predicate& predicate);
     void Forget(const UiElement& subtree);
@@ -142,8 +151,10 @@ private:
     UiTextMeasurer measurer;
 
     bool styleDirty = true;
-    bool layoutDirty = true;
-    bool visualDirty = true;
+    bool layoutDirty = true;             // the whole tree
+    bool visualDirty = true;             // the whole tree
+    std::vector<UiElement*> relayOut;    // parts whose children are laid out again
+    std::vector<UiElement*> revisualise; // parts whose visual rects are brought up to date
     bool animating = false;
     bool updating = false;
     unsigned frame = 0; // Advance calls so far

@@ -123,3 +123,69 @@ TEST(UiBoxLayoutTest, RootFollowsTheRootSize) {
 
 } // namespace
 } // namespace reelbay
+
+namespace reelbay {
+namespace {
+
+// A HUD of px size holding an auto-sized row: a px bar whose line grows and a first child that
+// grows (so the row and its later siblings move); a scaled panel; a label far from all of it.
+constexpr const char* kHud = R"({"name": "Root", "children": [
+    {"name": "Hud", "style": {"width": 720, "height": 80}, "children": [
+        {"name": "Row", "style": {"flex-direction": "row", "padding": [10, 10]}, "children": [
+            {"name": "Icon", "style": {"width": 40, "height": 40}},
+            {"name": "Bar", "style": {"width": 200, "height": 30}, "children": [
+                {"name": "Line", "style": {"width": 50, "height": 30}}]},
+            {"name": "Tail", "style": {"width": 60, "height": 20}}]}]},
+    {"name": "Panel", "style": {"width": 300, "height": 200, "align-items": "center", "scale": [0.5, 0.5]},
+     "children": [
+        {"name": "Grow", "style": {"width": 100, "height": 10}},
+        {"name": "Under", "style": {"width": 80, "height": 10}}]},
+    {"name": "Far", "style": {"position": "absolute", "left": 300, "top": 900, "width": 200, "height": 100},
+     "children": [{"type": "label", "name": "FarLabel", "text": "far away"}]}]})";
+
+// Displayed elements only: one that is not displayed keeps whatever box it last had.
+void ExpectSameBoxes(const UiElement& a, const UiElement& b) {
+    if (!a.IsDisplayed())
+        return;
+    EXPECT_EQ(a.Box(), b.Box()) << a.Name();
+    EXPECT_EQ(a.VisualRect(), b.VisualRect()) << a.Name();
+    ASSERT_EQ(a.Children().size(), b.Children().size());
+    for (size_t i = 0; i < a.Children().size(); ++i)
+        ExpectSameBoxes(*a.Children()[i], *b.Children()[i]);
+}
+
+TEST(UiBoxLayoutTest, AChangedSizeLaysOutOnlyWhatDependsOnItAndAgreesWithAFullLayout) {
+    struct Case {
+        const char* name;
+        std::function<void(UiLayout&)> change;
+    } cases[] = {
+        {"the line inside a px bar", [](UiLayout& l) { l.Q("Line")->SetWidth(UiLength::Px(170)); }},
+        {"a child of an auto row", [](UiLayout& l) { l.Q("Icon")->SetWidth(UiLength::Px(90)); }},
+        {"a child hidden", [](UiLayout& l) { l.Q("Icon")->SetDisplay(UiDisplay::None); }},
+        {"a child in a scaled panel", [](UiLayout& l) { l.Q("Grow")->SetHeight(UiLength::Px(60)); }},
+        {"a visual change only",
+         [](UiLayout& l) { l.Q("Bar")->SetTranslate(UiLength::Px(5), UiLength::Px(7)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto incremental = Build(kHud);
+        int farMeasured = 0;
+        incremental->SetTextMeasurer([&](const UiLabel& label, const UiStyle& style) {
+            farMeasured += label.Name() == "FarLabel";
+            return UiBoxLayout::DefaultTextSize(label, style);
+        });
+        incremental->Refresh();
+        farMeasured = 0;
+        c.change(*incremental);
+        incremental->Refresh();
+        EXPECT_EQ(farMeasured, 0) << "laid out what does not depend on the change";
+
+        auto full = Build(kHud);
+        c.change(*full);
+        full->Refresh();
+        ExpectSameBoxes(incremental->Root(), full->Root());
+    }
+}
+
+} // namespace
+} // namespace reelbay
