@@ -23,8 +23,11 @@ bool BuildPlayScreen(SceneContext& context, SceneObject& root, std::string& erro
     chooser.designedBackgrounds.assign(static_cast<size_t>(context.levels->HighestLevel()), -1);
     const auto& names = context.backgrounds->Backgrounds();
     for (const auto& [level, name] : context.levels->NamedBackgrounds()) {
-        const auto found = std::find_if(names.begin(), names.end(),
-                                        [&name](const auto& background) { return background.name == name; });
+        // A lambda cannot capture a structured binding in the browser build's compiler.
+        const std::string& wanted = name;
+        const auto found = std::find_if(names.begin(), names.end(), [&wanted](const auto& background) {
+            return background.name == wanted;
+        });
         if (found == names.end()) {
             error = "levels.json: level " + std::to_string(level) + ": background \"" + name +
                     "\" is not in backgrounds.json";
