@@ -167,14 +167,11 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& donate = donateObject.AddComponent<DonateUI>();
     SceneObject& leaveObject = engine.CreateObject("LeaveGameUI", &ui);
     auto& leave = leaveObject.AddComponent<LeaveGameUI>();
-    SceneObject& albumObject = engine.CreateObject("AlbumUI", &ui);
-    auto& album = albumObject.AddComponent<AlbumUI>();
     window(mainMenu, "MainMenu");
     window(game, "Game");
     window(shopWindow, "Shop");
     window(donate, "Donate");
     window(leave, "LeaveGame");
-    window(album, "Album");
 
     // The main menu.
     mainMenu.exitButton = &menuButton(mainMenuObject, "ExitButton");
@@ -196,26 +193,31 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.shopButton->onClick.Add([&mainMenu] { mainMenu.OnShopButtonClick(); });
     mainMenu.moneyBar->donateButton->onClick.Add([&mainMenu] { mainMenu.OnMoneyBarDonateButtonClick(); });
 
-    // The fish album, from the map's book button.
-    mainMenu.albumButton = &menuButton(mainMenuObject, "AlbumButton");
-    mainMenu.albumButtonDotName = "AlbumButtonDot";
-    mainMenu.albumUI = &album;
-    mainMenu.albumButton->onClick.Add([&mainMenu] { mainMenu.OnAlbumButtonClick(); });
-    album.backButton = &menuButton(albumObject, "AlbumBackButton");
-    album.album = context.album;
-    album.catalogue = context.albumCatalogue;
-    album.bodyName = "AlbumBody";
-    album.gridName = "AlbumGrid";
-    album.seasName = "AlbumSeas";
-    album.foundLabelName = "AlbumFound";
-    album.showAnimationStyleClass = kHidden;
-    album.unseenStyleClass = "unseen";
-    album.seaDoneStyleClass = "done";
-    album.backButton->onClick.Add([&album] { album.OnBackButtonClick(); });
-    auto& badge = albumObject.AddComponent<NewCatchBadge>();
-    badge.uiDocument = &document;
-    badge.badgeName = "NewCatchBadge";
-    badge.album = context.album;
+    // The fish album, from the map's book button (a scene without the album's data has none).
+    if (context.album) {
+        SceneObject& albumObject = engine.CreateObject("AlbumUI", &ui);
+        auto& album = albumObject.AddComponent<AlbumUI>();
+        window(album, "Album");
+        mainMenu.albumButton = &menuButton(mainMenuObject, "AlbumButton");
+        mainMenu.albumButtonDotName = "AlbumButtonDot";
+        mainMenu.albumUI = &album;
+        mainMenu.albumButton->onClick.Add([&mainMenu] { mainMenu.OnAlbumButtonClick(); });
+        album.backButton = &menuButton(albumObject, "AlbumBackButton");
+        album.album = context.album;
+        album.catalogue = context.albumCatalogue;
+        album.bodyName = "AlbumBody";
+        album.gridName = "AlbumGrid";
+        album.seasName = "AlbumSeas";
+        album.foundLabelName = "AlbumFound";
+        album.showAnimationStyleClass = kHidden;
+        album.unseenStyleClass = "unseen";
+        album.seaDoneStyleClass = "done";
+        album.backButton->onClick.Add([&album] { album.OnBackButtonClick(); });
+        auto& badge = albumObject.AddComponent<NewCatchBadge>();
+        badge.uiDocument = &document;
+        badge.badgeName = "NewCatchBadge";
+        badge.album = context.album;
+    }
 
     // The question before the game closes.
     leave.stayButton = &menuButton(leaveObject, "LeaveGameStayButton");
