@@ -6,9 +6,11 @@
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/album/FishAlbum.h"
+#include "game/angler/AnglerState.h"
 #include "game/session/GameState.h"
 #include "game/session/SessionState.h"
 #include "tests/app/StoredGame.h"
+#include "ui/album/NewCatchBadge.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,41 @@ TEST(AlbumInPlay, AWinsCatchesAreOnDiskFromTheFrameOfItsGoal) {
         ASSERT_TRUE(again.built);
         EXPECT_EQ(again.scene.Context().album->Found(), album.Found()) << "seed " << seed;
         EXPECT_TRUE(again.scene.Context().album->HasUnseen());
+    }
+}
+
+// "New!" rides only with the first catch of a kind, over its whole flight to the bucket.
+TEST(AlbumInPlay, NewShowsOverAFirstCatchOnlyUntilItLands) {
+    Log::SetConsoleQuiet(true);
+    for (uint64_t seed : {4u, 5u}) {
+        StoredGame game(std::filesystem::path{}); // an in-memory store
+        ASSERT_TRUE(game.built);
+        const FishAlbum& album = *game.scene.Context().album;
+        const auto* badge = game.engine.Find("AlbumUI")->GetComponent<NewCatchBadge>();
+        ASSERT_NE(badge, nullptr);
+        SessionState& session = SessionOf(game.engine);
+        const AnglerState& angler = AnglerOf(game.engine);
+        AutoplayBot bot(game.engine, *game.scene.Context().rod, BotSkill::Expert, seed);
+        game.scene.StartLevel(1);
+        int flights = 0, repeatsShown = 0;
+        bool wasShown = false;
+        int kindShown = 0;
+        PlayUntil(game, bot, [&] {
+            if (badge->IsShown()) {
+                const FishAlbum::Kind* kind = album.Find(angler.fishType);
+                EXPECT_TRUE(kind && kind->caught == 0) << "shown over a kind caught before, seed " << seed;
+                repeatsShown += kind && kind->caught > 0;
+                kindShown = angler.fishType;
+            } else if (wasShown) {
+                ++flights;
+                EXPECT_EQ(album.Find(kindShown)->caught, 1) << "it went when the catch landed, seed " << seed;
+            }
+            wasShown = badge->IsShown();
+            return session.uiState == UIStates::Win;
+        });
+        EXPECT_GE(flights, 2) << "several first catches in a level, seed " << seed;
+        EXPECT_LE(flights, album.Found()) << "seed " << seed;
+        EXPECT_EQ(repeatsShown, 0);
     }
 }
 
