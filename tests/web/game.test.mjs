@@ -210,11 +210,12 @@ describe("the page on a phone", () => {
             assert.ok(reds(before, ...dotArea) > 20, "the book button carries a dot after a first catch");
 
             await tap(page, map.taps.AlbumButtonFace);
-            const album = await stepUntil(page, (s) => s.uiState === "Album" && s.taps.AlbumBackButtonFace, {
+            await stepUntil(page, (s) => s.uiState === "Album" && s.taps.AlbumBackButtonFace, {
                 limit: 120,
                 what: "the album opening",
             });
-            await step(page, 60);
+            await step(page, 60); // its parts have slid in
+            const album = await state(page);
             const shot = await screenPixels(page, path.join(shotDir, "album.png"));
             // Cards of caught kinds are cream, unseen ones deep blue: both are on the page.
             let cream = 0, deep = 0;
