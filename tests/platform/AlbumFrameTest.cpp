@@ -24,7 +24,7 @@ bool LitPaint(Rgba c) {
     return c.r + c.g + c.b > 1.3f;
 }
 
-class AlbumFrameTest : public probe::GameFrameTest {
+class AlbumFrameTest : public probe::SceneFrameTest {
 protected:
     void SetUp() override {
         probe::GameFrameTest::SetUp();
@@ -34,34 +34,15 @@ protected:
         engine.Store().SetInt("AlbumCaught_Fish_Small1", 3);
         engine.Store().SetInt("AlbumLargest_Fish_Small1", 11);
         engine.Store().SetInt("AlbumUnseen", 1);
-        std::string error;
-        scene = std::make_unique<GameScene>(engine, GameScene::DefaultDataRoot());
-        ASSERT_TRUE(scene->Build(error)) << error;
-        frame->Renderer().AttachText(engine);
-        Seconds(1.0f); // the main menu has come in
-        for (UiDocument* doc : FindDocuments(engine))
-            if (doc->Layout().Q("Album"))
-                layout = &doc->Layout();
-        ASSERT_NE(layout, nullptr);
+        BuildScene("Album");
     }
 
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
-            engine.Step();
-    }
     UiElement& Find(const std::string& name) {
         UiElement* element = layout->Q(name);
         EXPECT_NE(element, nullptr) << name;
         return element ? *element : layout->Root();
     }
-    void Tap(const std::string& name) {
-        const Vec2 centre = Find(name).VisualRect().Center();
-        const Vec2 screen{centre.x, UiLayout::kDesignSize.y - centre.y};
-        engine.GetInput().QueuePointerDown(screen);
-        engine.Step();
-        engine.GetInput().QueuePointerUp(screen);
-        Seconds(1.0f);
-    }
+    void Tap(const std::string& name) { TapOn(Find(name)); }
     // Renders and keeps the frame as a PNG when REELBAY_EFFECT_FRAMES names a folder.
     void Render(const char* name) {
         frame->Render(engine);
@@ -75,10 +56,6 @@ protected:
     int Ink(const std::string& element, bool (*ink)(Rgba)) {
         return probe::CountInk(*frame, Find(element).VisualRect(), ink);
     }
-
-    Engine engine{5};
-    std::unique_ptr<GameScene> scene;
-    UiLayout* layout = nullptr;
 };
 
 TEST_F(AlbumFrameTest, TheBookButtonsDotShowsAFirstCatchUntilTheAlbumIsOpened) {

@@ -199,7 +199,8 @@ describe("the page on a phone", () => {
                 for (let y = from.y * 3; y < to.y * 3; y += 2) {
                     for (let x = from.x * 3; x < to.x * 3; x += 2) {
                         const [r, g, b] = shot.pixel(x, y);
-                        count += r > 190 && g < 130 && b < 100 ? 1 : 0;
+                        // The dot's red (#E4572E), not the orange face or its darker rim.
+                        count += r > 210 && g < 110 && b > 30 && b < 80 ? 1 : 0;
                     }
                 }
                 return count;
@@ -207,7 +208,7 @@ describe("the page on a phone", () => {
             const [bx, by] = map.taps.AlbumButtonFace;
             const dotArea = [[bx + 10, by - 60], [bx + 60, by - 10]];
             const before = await screenPixels(page, path.join(shotDir, "map-album-dot.png"));
-            assert.ok(reds(before, ...dotArea) > 20, "the book button carries a dot after a first catch");
+            assert.ok(reds(before, ...dotArea) > 50, "the book button carries a dot after a first catch");
 
             await tap(page, map.taps.AlbumButtonFace);
             await stepUntil(page, (s) => s.uiState === "Album" && s.taps.AlbumBackButtonFace, {
