@@ -160,7 +160,7 @@ bool GameScene::Build(std::string& error) {
         return false;
     context.engine.SetSortingLayers({"Background", "Default", "Foreground", "UI", "Fader"});
     CreateAssets();
-    if (!BuildSeaLife(context, error))
+    if (!BuildSeaLife(context, error) || !LoadAlbum(context, error))
         return false;
 
     bool built = true;
@@ -169,6 +169,7 @@ bool GameScene::Build(std::string& error) {
     Template scene("Scene", [&](SceneObject& root) {
         built = BuildAdsAndAnalytics(context, root, error);
         BuildSession(root);
+        BuildCatchRecorder(context, root);
         built = built && BuildAudio(context, root, error) && BuildMap(context, root, error) &&
                 BuildPlayScreen(context, root, error) && BuildWindows(context, root, error);
     });

@@ -8,6 +8,7 @@
 namespace reelbay {
 
 class AdReadiness;
+class AlbumCatalogue;
 class AudioPlaySoundGameEvent;
 class AudioSetVolumeGameEvent;
 class BackgroundCatalogue;
@@ -15,6 +16,7 @@ class CameraWorldspaceCoordinates;
 class CharactersShopItems;
 class Engine;
 class FRod;
+class FishAlbum;
 class Fader;
 class GameEvent;
 class GameState;
@@ -47,12 +49,14 @@ struct SceneContext {
     BackgroundCatalogue* backgrounds = nullptr;
     const LevelCatalogue* levels = nullptr;
     SoundBank* sounds = nullptr;
+    const AlbumCatalogue* albumCatalogue = nullptr;
 
     // Shared assets.
     PlayerCoins* coins = nullptr;
     SoundState* sound = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;
+    FishAlbum* album = nullptr;
 
     // Event channels.
     GameEvent* playMusic1 = nullptr;

@@ -22,6 +22,11 @@ bool BuildPlayScreen(SceneContext& context, SceneObject& root, std::string& erro
 bool BuildAngler(SceneContext& context, SceneObject& play, std::string& error);
 // The sea life of every level: fills the fish pools of the backgrounds.
 bool BuildSeaLife(SceneContext& context, std::string& error);
+// The fish album's data and its record of catches (before the scene's objects: the windows
+// and the play screen point at it).
+bool LoadAlbum(SceneContext& context, std::string& error);
+// The component that puts the play screen's catches into the album.
+void BuildCatchRecorder(SceneContext& context, SceneObject& root);
 // The windows over everything, and the window start-up.
 bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error);
 

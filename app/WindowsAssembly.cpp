@@ -18,6 +18,8 @@
 #include "game/shop/SwitchBearSkeletonDataAsset.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/SessionWindows.h"
+#include "ui/album/AlbumUI.h"
+#include "ui/album/NewCatchBadge.h"
 #include "ui/framework/SaveFailedNotice.h"
 #include "ui/framework/UIStartup.h"
 #include "ui/game/GamePartUIComponent.h"
@@ -191,6 +193,32 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.soundButton->onClick.Add([&mainMenu] { mainMenu.OnSoundButtonClick(); });
     mainMenu.shopButton->onClick.Add([&mainMenu] { mainMenu.OnShopButtonClick(); });
     mainMenu.moneyBar->donateButton->onClick.Add([&mainMenu] { mainMenu.OnMoneyBarDonateButtonClick(); });
+
+    // The fish album, from the map's book button (a scene without the album's data has none).
+    if (context.album) {
+        SceneObject& albumObject = engine.CreateObject("AlbumUI", &ui);
+        auto& album = albumObject.AddComponent<AlbumUI>();
+        window(album, "Album");
+        mainMenu.albumButton = &menuButton(mainMenuObject, "AlbumButton");
+        mainMenu.albumButtonDotName = "AlbumButtonDot";
+        mainMenu.albumUI = &album;
+        mainMenu.albumButton->onClick.Add([&mainMenu] { mainMenu.OnAlbumButtonClick(); });
+        album.backButton = &menuButton(albumObject, "AlbumBackButton");
+        album.album = context.album;
+        album.catalogue = context.albumCatalogue;
+        album.bodyName = "AlbumBody";
+        album.gridName = "AlbumGrid";
+        album.seasName = "AlbumSeas";
+        album.foundLabelName = "AlbumFound";
+        album.showAnimationStyleClass = kHidden;
+        album.unseenStyleClass = "unseen";
+        album.seaDoneStyleClass = "done";
+        album.backButton->onClick.Add([&album] { album.OnBackButtonClick(); });
+        auto& badge = albumObject.AddComponent<NewCatchBadge>();
+        badge.uiDocument = &document;
+        badge.badgeName = "NewCatchBadge";
+        badge.album = context.album;
+    }
 
     // The question before the game closes.
     leave.stayButton = &menuButton(leaveObject, "LeaveGameStayButton");

@@ -69,6 +69,11 @@ def progress(store):
     return int(store.get("GameDataMaxLevel", 0)), int(store.get("PlayerCoins", 0))
 
 
+def album_catches(store):
+    """Every catch the fish album holds, all kinds together."""
+    return sum(int(v) for k, v in store.items() if k.startswith("AlbumCaught_"))
+
+
 class KillTest:
     def __init__(self, game, folder, rng):
         self.game = game
@@ -76,6 +81,8 @@ class KillTest:
         self.rng = rng
         self.flushed_level = 0
         self.flushed_coins = 0
+        self.flushed_catches = 0
+        self.catches_at_start = 0  # what the album held on disk when this run started
         self.first_level = None
         self.counts = {name: 0 for name, _ in MODES}
         self.temps_left = 0  # kills that left a temp file
@@ -96,18 +103,20 @@ class KillTest:
     def note_flushed(self, store, where):
         """`store` is on disk: nothing later may fall below it."""
         level, coins = progress(store)
-        if level < self.flushed_level or coins < self.flushed_coins:
+        catches = album_catches(store)
+        if level < self.flushed_level or coins < self.flushed_coins or catches < self.flushed_catches:
             raise Failure(
-                f"{where}: the save went back from level {self.flushed_level} and {self.flushed_coins} coins "
-                f"to level {level} and {coins} coins"
+                f"{where}: the save went back from level {self.flushed_level}, {self.flushed_coins} coins and "
+                f"{self.flushed_catches} album catches to level {level}, {coins} coins and {catches} catches"
             )
-        self.flushed_level, self.flushed_coins = level, coins
+        self.flushed_level, self.flushed_coins, self.flushed_catches = level, coins, catches
 
     def run_once(self, number):
         mode = self.pick_mode()
         self.counts[mode] += 1
         level = min(max(self.flushed_level, 1), 50)
         temps_at_start = temp_files(self.folder)
+        self.catches_at_start = self.flushed_catches
         frames = RUN_FRAMES if mode != "clean-exit" else self.rng.randint(600, RANDOM_KILL_FRAMES)
         command = [self.game, "--headless", "--autoplay", "--quiet", "--level", str(level), "--frames", str(frames),
                    "--seed", str(self.rng.randint(1, 1_000_000)), "--data-dir", self.folder,
@@ -204,12 +213,20 @@ class KillTest:
         self.seconds_refused += 1
 
     def check_win_kept(self, state, coins_before_goal, where):
-        """Killed during the bear's celebration: the win is on disk already, with its reward."""
-        level, coins = progress(read_store(self.folder))
+        """Killed during the bear's celebration: the win is on disk already, with its reward and the
+        level's catches in the album."""
+        store = read_store(self.folder)
+        level, coins = progress(store)
         if level < state["maxLevel"] or coins <= coins_before_goal:
             raise Failure(
                 f"{where}: killed {STATE_EVERY} frames or less after the goal, the save holds level {level} and "
                 f"{coins} coins; the win had level {state['maxLevel']} and more than {coins_before_goal} coins"
+            )
+        catches = album_catches(store)
+        if catches < self.catches_at_start + state["fishesMax"]:
+            raise Failure(
+                f"{where}: killed after the goal, the album holds {catches} catches; it held {self.catches_at_start} "
+                f"before the level, whose {state['fishesMax']} fish are in the bucket"
             )
 
     def lines(self, game, where):

@@ -29,6 +29,7 @@ constexpr std::array<std::string_view, kUiPropertyCount> kNames = {
     "padding-left",
     "background-color",
     "background-image",
+    "image-tint",
     "border-color",
     "border-width",
     "border-radius",
@@ -90,6 +91,8 @@ void WithField(S& s, UiProperty property, F&& f) {
         return f(s.backgroundColor);
     case UiProperty::BackgroundImage:
         return f(s.backgroundImage);
+    case UiProperty::ImageTint:
+        return f(s.imageTint);
     case UiProperty::BorderColor:
         return f(s.borderColor);
     case UiProperty::BorderWidth:

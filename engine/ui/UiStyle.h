@@ -45,6 +45,7 @@ enum class UiProperty : std::uint8_t {
     PaddingLeft,
     BackgroundColor,
     BackgroundImage,
+    ImageTint,
     BorderColor,
     BorderWidth,
     BorderRadius,
@@ -112,7 +113,8 @@ struct UiStyle {
     UiEdges margin;  // px
     UiEdges padding; // px
     Rgba backgroundColor = Rgba::Clear();
-    std::string backgroundImage; // art name; empty for none
+    std::string backgroundImage;    // art name; empty for none
+    Rgba imageTint = Rgba::White(); // multiplies the background image (a dark tint: a silhouette)
     Rgba borderColor = Rgba::Clear();
     float borderWidth = 0.0f;
     float borderRadius = 0.0f;

@@ -210,6 +210,9 @@ void ParseOne(UiStyleDeclarations& out, UiProperty p, const JsonField& value) {
             value.Expected("an art name");
         s.backgroundImage = value.String();
         break;
+    case UiProperty::ImageTint:
+        s.imageTint = Colour(value);
+        break;
     case UiProperty::BorderColor:
         s.borderColor = Colour(value);
         break;

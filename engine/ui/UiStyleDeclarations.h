@@ -23,7 +23,7 @@ struct UiStyleDeclarations {
     //   keywords     display: flex|none; position: relative|absolute;
     //                flex-direction: column|row; align-items: flex-start|center|flex-end|stretch;
     //                justify-content: flex-start|center|flex-end|space-between
-    //   colours      background-color border-color color: "#RRGGBB", "#RRGGBBAA", "transparent"
+    //   colours      background-color border-color color image-tint: "#RRGGBB", "#RRGGBBAA", "transparent"
     //   numbers      border-width border-radius font-size (px, >= 0), opacity (0..1),
     //                rotate (degrees), scale: 1.2 or [x, y]
     //   translate    [x, y] with each a length (px or % of the element's own size); or x alone

@@ -51,6 +51,8 @@ const char* ToString(UIStates state) {
         return "ShopStar";
     case UIStates::SelectPerson:
         return "SelectPerson";
+    case UIStates::Album:
+        return "Album";
     }
     return "?";
 }
@@ -210,6 +212,12 @@ void GameState::SetSelectShopUIState() {
 void GameState::SetSelectShopStarUIState() {
     SessionState& session = SessionOf(GetEngine());
     session.uiState = UIStates::ShopStar;
+    SetScrollerBlocked(true);
+}
+
+void GameState::SetAlbumUIState() {
+    SessionState& session = SessionOf(GetEngine());
+    session.uiState = UIStates::Album;
     SetScrollerBlocked(true);
 }
 
@@ -496,6 +504,7 @@ const std::map<std::string, Operation>& Operations() {
         {"SetSelectLevelUIState", &GameState::SetSelectLevelUIState},
         {"SetSelectShopUIState", &GameState::SetSelectShopUIState},
         {"SetSelectShopStarUIState", &GameState::SetSelectShopStarUIState},
+        {"SetAlbumUIState", &GameState::SetAlbumUIState},
         {"PauseGame", &GameState::PauseGame},
         {"ResumeGame", &GameState::ResumeGame},
         {"BackToSelectLevelFromGamePause", &GameState::BackToSelectLevelFromGamePause},

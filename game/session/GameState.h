@@ -72,6 +72,8 @@ public:
     void SetSelectLevelUIState();
     void SetSelectShopUIState();
     void SetSelectShopStarUIState();
+    // The fish album over the map.
+    void SetAlbumUIState();
     // Back from the shop to a level's result panel: the screen is the win or the loss again.
     void SetGameResultUIState(bool isPlayerWon);
     void PauseGame();

@@ -17,6 +17,7 @@ enum class UIStates : int32_t {
     Shop = 8,
     ShopStar = 9,
     SelectPerson = 10,
+    Album = 11,
 };
 
 const char* ToString(UIStates state);

@@ -65,8 +65,10 @@ void PaintElement(const UiElement& element, const Letterbox& box, FrameCanvas& c
             auto frameCorners = RoundedRect(topLeft.x, topLeft.y, w, h, 0.0f, style.rotate, 0);
             // RoundedRect with no radius starts at the top-right and runs clockwise.
             Vec2 corners[4] = {frameCorners[3], frameCorners[0], frameCorners[1], frameCorners[2]};
-            if (canvas.DrawPicture(style.backgroundImage, std::max(w, h), corners, {1, 1, 1, opacity}, false,
-                                   false) == FrameCanvas::Picture::Missing &&
+            Rgba tint = style.imageTint;
+            tint.a *= opacity;
+            if (canvas.DrawPicture(style.backgroundImage, std::max(w, h), corners, tint, false, false) ==
+                    FrameCanvas::Picture::Missing &&
                 fill.a <= 0.0f) {
                 Rgba c = kPlaceholder;
                 c.a *= opacity;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/album/FishAlbum.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
@@ -51,6 +52,8 @@ TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
         EXPECT_EQ(state["maxLevel"], 17);
         EXPECT_EQ(state["coins"], 345);
         EXPECT_FALSE(scene.Sound().IsSoundActive());
+        EXPECT_EQ(scene.Context().album->Found(), 0) << "a save from before the album: an empty one";
+        EXPECT_FALSE(scene.Context().album->HasUnseen());
 
         std::map<std::string, ShopItemState> states;
         for (const Character* character : scene.Characters().Characters()) {

@@ -6,7 +6,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Renderer.h"
+#include "engine/ui/UiDocument.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
+#include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 
 #include <algorithm>
@@ -75,6 +79,42 @@ protected:
     }
 
     std::unique_ptr<OffscreenFrame> frame;
+};
+
+// A frame test on the whole game's scene with its windows, stepped by seconds and tapped where
+// the windows' layout puts an element.
+class SceneFrameTest : public GameFrameTest {
+protected:
+    // Builds the scene (on whatever the engine's store holds by then) and lets the main menu
+    // come in; `layout` becomes the document that has an element named `inLayout`.
+    void BuildScene(std::string_view inLayout) {
+        std::string error;
+        scene = std::make_unique<GameScene>(engine, GameScene::DefaultDataRoot());
+        ASSERT_TRUE(scene->Build(error)) << error;
+        frame->Renderer().AttachText(engine);
+        Seconds(1.0f);
+        for (UiDocument* doc : FindDocuments(engine))
+            if (doc->Layout().Q(inLayout))
+                layout = &doc->Layout();
+        ASSERT_NE(layout, nullptr) << inLayout;
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
+            engine.Step();
+    }
+    // A press and a release on the element's middle, then a second for what it starts.
+    void TapOn(const UiElement& element) {
+        const Vec2 centre = element.VisualRect().Center();
+        const Vec2 screen{centre.x, UiLayout::kDesignSize.y - centre.y};
+        engine.GetInput().QueuePointerDown(screen);
+        engine.Step();
+        engine.GetInput().QueuePointerUp(screen);
+        Seconds(1.0f);
+    }
+
+    Engine engine{5};
+    std::unique_ptr<GameScene> scene;
+    UiLayout* layout = nullptr;
 };
 
 } // namespace reelbay::probe

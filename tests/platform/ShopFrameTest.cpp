@@ -37,27 +37,14 @@ struct PixelBox {
     }
 };
 
-class ShopFrameTest : public probe::GameFrameTest {
+class ShopFrameTest : public probe::SceneFrameTest {
 protected:
     void SetUp() override {
         probe::GameFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        std::string error;
-        scene = std::make_unique<GameScene>(engine, GameScene::DefaultDataRoot());
-        ASSERT_TRUE(scene->Build(error)) << error;
-        frame->Renderer().AttachText(engine);
-        Seconds(1.0f); // the main menu has come in
-        for (UiDocument* doc : FindDocuments(engine))
-            if (doc->Layout().Q("Shop"))
-                layout = &doc->Layout();
-        ASSERT_NE(layout, nullptr);
+        if (!HasFatalFailure())
+            BuildScene("Shop");
     }
 
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
-            engine.Step();
-    }
     // `name` inside the window (or element) `within`: the windows reuse names.
     UiElement& In(const std::string& within, const std::string& name) {
         UiElement* scope = layout->Q(within);
@@ -65,14 +52,7 @@ protected:
         EXPECT_NE(element, nullptr) << within << "/" << name;
         return element ? *element : layout->Root();
     }
-    void Tap(const std::string& within, const std::string& name) {
-        const Vec2 centre = In(within, name).VisualRect().Center();
-        const Vec2 screen{centre.x, UiLayout::kDesignSize.y - centre.y};
-        engine.GetInput().QueuePointerDown(screen);
-        engine.Step();
-        engine.GetInput().QueuePointerUp(screen);
-        Seconds(1.0f);
-    }
+    void Tap(const std::string& within, const std::string& name) { TapOn(In(within, name)); }
     void Render() { frame->Render(engine); }
 
     Rgba Average(const PixelBox& box) const {
@@ -111,10 +91,6 @@ protected:
     int RedInk(const UiElement& label) const {
         return Count(PixelBox::Of(label), [](Rgba c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; });
     }
-
-    Engine engine{5};
-    std::unique_ptr<GameScene> scene;
-    UiLayout* layout = nullptr;
 };
 
 TEST_F(ShopFrameTest, TheShopNamesItsItemsAndShowsAPriceItCannotPayInGreyAndRed) {

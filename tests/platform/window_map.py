@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The level map in a real window, tapped like a player: the current star above the boat, the
-state lines while the shop covers the map, and the question the exit button asks.
+state lines while the shop or the fish album covers the map, and the question the exit button asks.
 
-    window_map.py GAME CASE      CASE: map-current-star | map-shop-covers-map | map-exit-question
+    window_map.py GAME CASE      CASE: map-current-star | map-shop-covers-map | map-album-covers-map |
+                                       map-exit-question
 
 Built on window_game.py (Xvfb, xdotool, the state lines' "taps", waits on game frames). Exits 0
 when the case passes; otherwise prints what it waited for and exits 1.
@@ -12,6 +13,7 @@ import subprocess
 import sys
 
 from window_game import STARTUP_SECONDS, Failure, main, playing
+
 
 def star_names(state):
     return [name for name in state.get("taps", {}) if name.startswith("star")]
@@ -35,6 +37,19 @@ def shop_covers_map(game):
     game.wait_for("the map again", lambda s: s["uiState"] == "SelectLevel" and star_names(s))
 
 
+def album_covers_map(game):
+    game.tap("AlbumButtonFace")
+    state = game.wait_for("the album", lambda s: s["uiState"] == "Album" and "AlbumBackButtonFace" in s["taps"])
+    if star_names(state) or "mapBear" in state["taps"] or "ShopButtonFace" in state["taps"]:
+        raise Failure("the album is open, yet taps lists the map: %s" % sorted(state["taps"]))
+    game.xdotool("key", "Escape")
+    game.wait_for("Escape back to the map", lambda s: s["uiState"] == "SelectLevel" and star_names(s))
+    game.tap("AlbumButtonFace")
+    game.wait_for("the album again", lambda s: "AlbumBackButtonFace" in s["taps"])
+    game.tap("AlbumBackButtonFace")
+    game.wait_for("the map after back", lambda s: s["uiState"] == "SelectLevel" and "AlbumButtonFace" in s["taps"])
+
+
 def exit_question(game):
     game.tap("ExitButtonFace")
     state = game.wait_for("the question", lambda s: "LeaveGameStayButtonFace" in s["taps"])
@@ -56,6 +71,7 @@ def exit_question(game):
 CASES = {
     "map-current-star": (current_star, []),
     "map-shop-covers-map": (shop_covers_map, []),
+    "map-album-covers-map": (album_covers_map, []),
     "map-exit-question": (exit_question, []),
 }
 

@@ -182,6 +182,66 @@ describe("the page on a phone", () => {
         }
     });
 
+    test("a won level's catches fill the album, opened from the book button with its dot", async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            const { page, problems } = await openGame(context, { seed, level: 1, autoplay: true, manual: true });
+            await stepUntil(page, (s) => s.taps.WinMenuButtonFace, { limit: 9000, what: "the win panel of level 1" });
+            await tap(page, (await state(page)).taps.WinMenuButtonFace);
+            const map = await stepUntil(page, (s) => s.uiState === "SelectLevel" && s.taps.AlbumButtonFace, {
+                limit: 600,
+                what: "the map after the win",
+            });
+            // The dot: red at the top right of the book button.
+            const reds = (shot, [x0, y0], [x1, y1]) => {
+                const from = designToCss([x0, y0]), to = designToCss([x1, y1]);
+                let count = 0;
+                for (let y = from.y * 3; y < to.y * 3; y += 2) {
+                    for (let x = from.x * 3; x < to.x * 3; x += 2) {
+                        const [r, g, b] = shot.pixel(x, y);
+                        // The dot's red (#E4572E), not the orange face or its darker rim.
+                        count += r > 210 && g < 110 && b > 30 && b < 80 ? 1 : 0;
+                    }
+                }
+                return count;
+            };
+            const [bx, by] = map.taps.AlbumButtonFace;
+            const dotArea = [[bx + 10, by - 60], [bx + 60, by - 10]];
+            const before = await screenPixels(page, path.join(shotDir, "map-album-dot.png"));
+            assert.ok(reds(before, ...dotArea) > 50, "the book button carries a dot after a first catch");
+
+            await tap(page, map.taps.AlbumButtonFace);
+            await stepUntil(page, (s) => s.uiState === "Album" && s.taps.AlbumBackButtonFace, {
+                limit: 120,
+                what: "the album opening",
+            });
+            await step(page, 60); // its parts have slid in
+            const album = await state(page);
+            const shot = await screenPixels(page, path.join(shotDir, "album.png"));
+            // Cards of caught kinds are cream, unseen ones deep blue: both are on the page.
+            let cream = 0, deep = 0;
+            const from = designToCss([24, 140]), to = designToCss([696, 1140]);
+            for (let y = from.y * 3; y < to.y * 3; y += 6) {
+                for (let x = from.x * 3; x < to.x * 3; x += 6) {
+                    const [r, g, b] = shot.pixel(x, y);
+                    cream += r > 240 && g > 230 && b > 200 && b < 235 ? 1 : 0;
+                    deep += r < 20 && g > 45 && g < 70 && b > 95 && b < 125 ? 1 : 0;
+                }
+            }
+            assert.ok(cream > 500, `caught kinds are drawn on cream cards (${cream})`);
+            assert.ok(deep > 500, `unseen kinds stay dark (${deep})`);
+
+            await tap(page, album.taps.AlbumBackButtonFace);
+            await stepUntil(page, (s) => s.uiState === "SelectLevel", { limit: 120, what: "back on the map" });
+            await step(page, 60);
+            const after = await screenPixels(page, path.join(shotDir, "map-album-seen.png"));
+            assert.equal(reds(after, ...dotArea), 0, "seen: the dot is gone");
+            assertNoProblems(problems);
+        } finally {
+            await context.close();
+        }
+    });
+
     test("the same input script and seed play the same session as headless", async () => {
         const stateEvery = 60;
         // Taps only, from the map on; and the bot, which aims at the fish and so turns any

@@ -3,6 +3,7 @@
 #include "game/session/GameState.h"
 #include "game/session/SessionAnalytics.h"
 #include "game/state/SoundState.h"
+#include "ui/album/AlbumUI.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/menu/LeaveGameUI.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
@@ -20,6 +21,11 @@ void MainMenuUI::OnSetVisualElements(UiElement* parent) {
     moneyBar->SetVisualElements(parent);
     soundButton->SetVisualElements(parent);
     shopButton->SetVisualElements(parent);
+    // A map without the album (some tests build one) has no album button.
+    if (albumButton) {
+        albumButton->SetVisualElements(parent);
+        albumButtonDot = UiElements::Find(parent, albumButtonDotName, "MainMenuUI");
+    }
 }
 
 void MainMenuUI::OnShowBeforeDelay(UserInterface* userInterface) {
@@ -32,6 +38,8 @@ void MainMenuUI::OnShowBeforeDelay(UserInterface* userInterface) {
         moneyBar->UpdateLabel(*playerCoins);
     balanceShown = true;
     UpdateMainMenuSoundButtonState(*soundState);
+    if (albumUI)
+        albumUI->UpdateNewCatchDot(albumButtonDot);
     activeUserInterfacesCallStack->PushUserInterface(userInterface);
     gameState->SetSelectLevelUIState();
 }
@@ -42,6 +50,8 @@ void MainMenuUI::OnShowAfterDelay(UserInterface*) {
     moneyBar->StartShowAnimation();
     soundButton->StartShowAnimation();
     shopButton->StartShowAnimation();
+    if (albumButton)
+        albumButton->StartShowAnimation();
 }
 
 void MainMenuUI::OnHideBeforeDelay(UserInterface*) {
@@ -49,6 +59,8 @@ void MainMenuUI::OnHideBeforeDelay(UserInterface*) {
     moneyBar->ResetShowAnimation();
     soundButton->ResetShowAnimation();
     shopButton->ResetShowAnimation();
+    if (albumButton)
+        albumButton->ResetShowAnimation();
 }
 
 void MainMenuUI::OnHideAfterDelay(UserInterface*) {
@@ -72,6 +84,11 @@ void MainMenuUI::OnShopButtonClick() {
     if (analytics)
         analytics->LogEvent("open_shop");
     shopUI->Show();
+}
+
+void MainMenuUI::OnAlbumButtonClick() {
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    albumUI->Show();
 }
 
 void MainMenuUI::OnMoneyBarDonateButtonClick() {

@@ -6,6 +6,7 @@
 
 namespace reelbay {
 
+class AlbumUI;
 class DonateUI;
 class GameState;
 class LeaveGameUI;
@@ -27,12 +28,16 @@ public:
     MoneyBarUIComponent* moneyBar = nullptr;
     MainMenuButtonUIComponent* soundButton = nullptr;
     MainMenuButtonUIComponent* shopButton = nullptr;
+    MainMenuButtonUIComponent* albumButton = nullptr;
+    // The dot on the album button while a first catch waits to be seen.
+    std::string albumButtonDotName;
     PlayerCoins* playerCoins = nullptr;
     SoundState* soundState = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     GameState* gameState = nullptr;
     ShopUI* shopUI = nullptr;
     DonateUI* donateUI = nullptr;
+    AlbumUI* albumUI = nullptr;
     LeaveGameUI* leaveGameUI = nullptr;
     bool canQuit = true; // false: the exit button is not shown
     // Where the shop openings are counted; none, and they are not.
@@ -45,6 +50,7 @@ public:
     void OnExitButtonClick();
     void OnSoundButtonClick();
     void OnShopButtonClick();
+    void OnAlbumButtonClick();
     void OnMoneyBarDonateButtonClick();
     void UpdateMainMenuSoundButtonState(const SoundState& state);
 
@@ -57,6 +63,7 @@ protected:
 
 private:
     bool balanceShown = false;
+    UiElement* albumButtonDot = nullptr;
 };
 
 } // namespace reelbay
