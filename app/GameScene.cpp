@@ -25,6 +25,7 @@
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/Skin.h"
 #include "game/shop/SkinsShopItems.h"
+#include "game/state/DailyGift.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "game/state/SoundState.h"
@@ -153,6 +154,12 @@ void GameScene::CreateAssets() {
     c.sound->saveWhenStateChanged = true;
     c.sound->soundStateUpdateEvent = c.soundChanged;
     c.sound->store = &c.engine.Store();
+
+    c.dailyGift = &assets.Create<DailyGift>("DailyGift");
+    c.dailyGift->store = &c.engine.Store();
+    c.dailyGift->playerCoins = c.coins;
+    if (today)
+        c.dailyGift->today = [day = *today] { return day; };
 }
 
 bool GameScene::Build(std::string& error) {

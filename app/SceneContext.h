@@ -13,6 +13,7 @@ class AudioSetVolumeGameEvent;
 class BackgroundCatalogue;
 class CameraWorldspaceCoordinates;
 class CharactersShopItems;
+class DailyGift;
 class Engine;
 class FRod;
 class Fader;
@@ -51,6 +52,7 @@ struct SceneContext {
     // Shared assets.
     PlayerCoins* coins = nullptr;
     SoundState* sound = nullptr;
+    DailyGift* dailyGift = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;
 

@@ -404,27 +404,29 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     // The coin window, with its four star pictures.
     donate.backButton = &menuButton(donateObject, "BackButton");
     donate.moneyBar = &moneyBar(donateObject);
-    auto& watchAdItem = donateObject.AddComponent<DonateItemUIComponent>();
-    watchAdItem.containerName = "WatchAdItem";
-    auto& watchAdButton = donateObject.AddComponent<DonateButtonUIComponent>();
-    watchAdButton.containerName = "WatchAdButton";
-    watchAdButton.backgroundName = "WatchAdButtonFace";
-    watchAdButton.labelName = "WatchAdButtonLabel";
-    watchAdButton.pointerDownStyleClass = kPressed;
-    watchAdButton.pointerDownAnimationDuration = kPressDuration;
-    withClickSound(watchAdButton.onClickSound, context.sounds->Get("ui_coins"));
-    watchAdItem.donateButton = &watchAdButton;
-    donate.watchAdItem = &watchAdItem;
-    donate.watchAdItemButton = &watchAdButton;
+    auto& giftItem = donateObject.AddComponent<DonateItemUIComponent>();
+    giftItem.containerName = "DailyGiftItem";
+    giftItem.textName = "DailyGiftText";
+    auto& giftButton = donateObject.AddComponent<DonateButtonUIComponent>();
+    giftButton.containerName = "DailyGiftButton";
+    giftButton.backgroundName = "DailyGiftButtonFace";
+    giftButton.labelName = "DailyGiftButtonLabel";
+    giftButton.pointerDownStyleClass = kPressed;
+    giftButton.pointerDownAnimationDuration = kPressDuration;
+    withClickSound(giftButton.onClickSound, context.sounds->Get("ui_coins"));
+    giftItem.donateButton = &giftButton;
+    donate.dailyGiftItem = &giftItem;
+    donate.dailyGiftItemButton = &giftButton;
+    donate.dailyGift = context.dailyGift;
     donate.playerCoins = context.coins;
     donate.shopRenderTextureCamera = &previewCamera;
     donate.previewBearAnim = &previewBear;
     donate.switchBackground = &switchBackground;
     donate.shopUI = &shopWindow;
-    donate.watchAdRewardCoinsAmount = 50;
-    // The button gives coins away: its label says so.
-    donate.watchAdItemButtonLabelText =
-        "Free gift: +" + std::to_string(donate.watchAdRewardCoinsAmount) + " coins";
+    donate.dailyGiftTextFormat = "Daily gift: day {day} of {days}";
+    donate.dailyGiftReadyLabelFormat = "Collect +{coins} coins";
+    donate.dailyGiftCollectedLabelText = "Next gift tomorrow";
+    donate.dailyGiftCollectedStyleClass = "collected";
     donate.donateWindowContainerName = "DonateWindow";
     donate.shopWindowShowAnimationStyleClass = kHidden;
     const SkeletonData* starSkeleton = context.Skeleton("ui_star");
@@ -455,8 +457,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     donate.resetStarsAnim3 = stars[2];
     donate.resetStarsAnim4 = stars[3];
     donate.backButton->onClick.Add([&donate] { donate.OnBackButtonClick(); });
-    watchAdButton.onClick.Add([&donate] { donate.OnWatchAdButtonClick(); });
-    // The coin window's counter follows the balance as the button adds to it.
+    giftButton.onClick.Add([&donate] { donate.OnDailyGiftButtonClick(); });
+    // The coin window's counter follows the balance as the gift adds to it.
     auto& coinsListener = donateObject.AddComponent<GameEventListener>();
     coinsListener.gameEvent = context.coinsChanged;
     PlayerCoins* coins = context.coins;
