@@ -148,12 +148,20 @@ void GameScene::CreateAssets() {
     c.coins->playerCoinsUpdateEvent = c.coinsChanged;
     c.coins->store = &c.engine.Store();
 
-    c.sound = &assets.Create<SoundState>("SoundState");
-    c.sound->storeKey = "SoundState";
-    c.sound->defaultValueWhenNoSaveFound = true;
-    c.sound->saveWhenStateChanged = true;
-    c.sound->soundStateUpdateEvent = c.soundChanged;
-    c.sound->store = &c.engine.Store();
+    // The music and the sounds are switched apart; a save from before that kept one switch
+    // under "SoundState", which both start from.
+    auto soundSetting = [&c, &assets](const char* name, const char* key) {
+        SoundState& setting = assets.Create<SoundState>(name);
+        setting.storeKey = key;
+        setting.fallbackStoreKey = "SoundState";
+        setting.defaultValueWhenNoSaveFound = true;
+        setting.saveWhenStateChanged = true;
+        setting.soundStateUpdateEvent = c.soundChanged;
+        setting.store = &c.engine.Store();
+        return &setting;
+    };
+    c.sound = soundSetting("SoundState", "SoundsOn");
+    c.music = soundSetting("MusicState", "MusicOn");
 
     c.dailyGift = &assets.Create<DailyGift>("DailyGift");
     c.dailyGift->store = &c.engine.Store();
@@ -191,6 +199,7 @@ void GameScene::BuildSession(SceneObject& root) {
         engine.CreateObject("PlayerStateRestore", &root).AddComponent<GameObjectLifecycleEventsCallbacks>();
     connections.emplace_back(restore.onAwake.Add([&c] { c.coins->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.sound->RestoreFromStore(); }));
+    connections.emplace_back(restore.onAwake.Add([&c] { c.music->RestoreFromStore(); }));
 
     SceneObject& shopObject = engine.CreateObject("ShopItems", &root);
     c.characters = &shopObject.AddComponent<CharactersShopItems>();

@@ -52,6 +52,7 @@ public:
     GameState& Session() const { return *context.session; }
     PlayerCoins& Coins() const { return *context.coins; }
     SoundState& Sound() const { return *context.sound; }
+    SoundState& Music() const { return *context.music; }
     CharactersShopItems& Characters() const { return *context.characters; }
 
 private:

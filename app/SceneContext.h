@@ -51,7 +51,8 @@ struct SceneContext {
 
     // Shared assets.
     PlayerCoins* coins = nullptr;
-    SoundState* sound = nullptr;
+    SoundState* sound = nullptr; // the sounds
+    SoundState* music = nullptr;
     DailyGift* dailyGift = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;

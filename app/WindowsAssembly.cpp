@@ -31,6 +31,7 @@
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/menu/SettingsUI.h"
 #include "ui/menu/UiElements.h"
 #include "ui/shop/DonateButtonUIComponent.h"
 #include "ui/shop/DonateItemUIComponent.h"
@@ -165,11 +166,14 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& donate = donateObject.AddComponent<DonateUI>();
     SceneObject& leaveObject = engine.CreateObject("LeaveGameUI", &ui);
     auto& leave = leaveObject.AddComponent<LeaveGameUI>();
+    SceneObject& settingsObject = engine.CreateObject("SettingsUI", &ui);
+    auto& settings = settingsObject.AddComponent<SettingsUI>();
     window(mainMenu, "MainMenu");
     window(game, "Game");
     window(shopWindow, "Shop");
     window(donate, "Donate");
     window(leave, "LeaveGame");
+    window(settings, "Settings");
 
     // The main menu.
     mainMenu.exitButton = &menuButton(mainMenuObject, "ExitButton");
@@ -179,6 +183,9 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.shopButton = &menuButton(mainMenuObject, "ShopButton");
     mainMenu.playerCoins = context.coins;
     mainMenu.soundState = context.sound;
+    mainMenu.musicState = context.music;
+    mainMenu.settingsButton = &menuButton(mainMenuObject, "SettingsButton");
+    mainMenu.settingsUI = &settings;
     mainMenu.shopUI = &shopWindow;
     mainMenu.donateUI = &donate;
     mainMenu.leaveGameUI = &leave;
@@ -189,6 +196,27 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.exitButton->onClick.Add([&mainMenu] { mainMenu.OnExitButtonClick(); });
     mainMenu.soundButton->onClick.Add([&mainMenu] { mainMenu.OnSoundButtonClick(); });
     mainMenu.shopButton->onClick.Add([&mainMenu] { mainMenu.OnShopButtonClick(); });
+    mainMenu.settingsButton->onClick.Add([&mainMenu] { mainMenu.OnSettingsButtonClick(); });
+
+    // The settings card.
+    settings.musicButton = &menuButton(settingsObject, "SettingsMusicButton");
+    settings.soundsButton = &menuButton(settingsObject, "SettingsSoundsButton");
+    settings.doneButton = &menuButton(settingsObject, "SettingsDoneButton");
+    settings.musicState = context.music;
+    settings.soundState = context.sound;
+    settings.backgroundName = "SettingsBackground";
+    settings.frameName = "SettingsFrame";
+    settings.musicLabelName = "SettingsMusicButtonLabel";
+    settings.soundsLabelName = "SettingsSoundsButtonLabel";
+    settings.musicOnText = "Music: on";
+    settings.musicOffText = "Music: off";
+    settings.soundsOnText = "Sounds: on";
+    settings.soundsOffText = "Sounds: off";
+    settings.offStyleClass = "off";
+    settings.showAnimationStyleClass = kHidden;
+    settings.musicButton->onClick.Add([&settings] { settings.OnMusicButtonClick(); });
+    settings.soundsButton->onClick.Add([&settings] { settings.OnSoundsButtonClick(); });
+    settings.doneButton->onClick.Add([&settings] { settings.OnDoneButtonClick(); });
     mainMenu.moneyBar->donateButton->onClick.Add([&mainMenu] { mainMenu.OnMoneyBarDonateButtonClick(); });
 
     // The question before the game closes.
@@ -480,6 +508,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     startup.donateUI = &donate;
     startup.gameUI = &game;
     startup.leaveGameUI = &leave;
+    startup.settingsUI = &settings;
     return error.empty() && BuildSaveNotice(context, root, error);
 }
 

@@ -51,6 +51,7 @@ TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
         EXPECT_EQ(state["maxLevel"], 17);
         EXPECT_EQ(state["coins"], 345);
         EXPECT_FALSE(scene.Sound().IsSoundActive());
+        EXPECT_FALSE(scene.Music().IsSoundActive()) << "the one old sound switch holds for the music too";
 
         std::map<std::string, ShopItemState> states;
         for (const Character* character : scene.Characters().Characters()) {

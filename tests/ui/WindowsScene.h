@@ -47,6 +47,9 @@ public:
         context.sound = &assets.Create<SoundState>("SoundState");
         context.sound->store = &engine.Store();
         context.sound->storeKey = "SoundState";
+        context.music = &assets.Create<SoundState>("MusicState");
+        context.music->store = &engine.Store();
+        context.music->storeKey = "MusicOn";
         context.dailyGift = &assets.Create<DailyGift>("DailyGift");
         context.dailyGift->store = &engine.Store();
         context.dailyGift->playerCoins = context.coins;

@@ -7,6 +7,7 @@
 #include "ui/menu/LeaveGameUI.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/menu/SettingsUI.h"
 #include "ui/menu/UiElements.h"
 #include "ui/shop/DonateUI.h"
 #include "ui/shop/ShopUI.h"
@@ -19,6 +20,8 @@ void MainMenuUI::OnSetVisualElements(UiElement* parent) {
         exitButton->SetDisplayStyleNone();
     moneyBar->SetVisualElements(parent);
     soundButton->SetVisualElements(parent);
+    if (settingsButton)
+        settingsButton->SetVisualElements(parent);
     shopButton->SetVisualElements(parent);
 }
 
@@ -31,7 +34,7 @@ void MainMenuUI::OnShowBeforeDelay(UserInterface* userInterface) {
     else
         moneyBar->UpdateLabel(*playerCoins);
     balanceShown = true;
-    UpdateMainMenuSoundButtonState(*soundState);
+    UpdateMainMenuSoundButtonState();
     activeUserInterfacesCallStack->PushUserInterface(userInterface);
     gameState->SetSelectLevelUIState();
 }
@@ -41,6 +44,8 @@ void MainMenuUI::OnShowAfterDelay(UserInterface*) {
     exitButton->StartShowAnimation();
     moneyBar->StartShowAnimation();
     soundButton->StartShowAnimation();
+    if (settingsButton)
+        settingsButton->StartShowAnimation();
     shopButton->StartShowAnimation();
 }
 
@@ -48,6 +53,8 @@ void MainMenuUI::OnHideBeforeDelay(UserInterface*) {
     exitButton->ResetShowAnimation();
     moneyBar->ResetShowAnimation();
     soundButton->ResetShowAnimation();
+    if (settingsButton)
+        settingsButton->ResetShowAnimation();
     shopButton->ResetShowAnimation();
 }
 
@@ -63,8 +70,20 @@ void MainMenuUI::OnExitButtonClick() {
 }
 
 void MainMenuUI::OnSoundButtonClick() {
-    soundState->SwitchSoundState();
-    UpdateMainMenuSoundButtonState(*soundState);
+    const bool on = !AnySoundOn();
+    for (SoundState* state : {soundState, musicState})
+        if (state && state->IsSoundActive() != on)
+            state->SwitchSoundState();
+    UpdateMainMenuSoundButtonState();
+}
+
+bool MainMenuUI::AnySoundOn() const {
+    return soundState->IsSoundActive() || (musicState && musicState->IsSoundActive());
+}
+
+void MainMenuUI::OnSettingsButtonClick() {
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    settingsUI->Show();
 }
 
 void MainMenuUI::OnShopButtonClick() {
@@ -81,9 +100,9 @@ void MainMenuUI::OnMoneyBarDonateButtonClick() {
     donateUI->Show();
 }
 
-void MainMenuUI::UpdateMainMenuSoundButtonState(const SoundState& state) {
-    const std::string& current = state.IsSoundActive() ? mainMenuSoundButtonSoundEnabledStyleClass
-                                                       : mainMenuSoundButtonSoundDisabledStyleClass;
+void MainMenuUI::UpdateMainMenuSoundButtonState() {
+    const std::string& current =
+        AnySoundOn() ? mainMenuSoundButtonSoundEnabledStyleClass : mainMenuSoundButtonSoundDisabledStyleClass;
     soundButton->ContainerRemoveFromClassList(mainMenuSoundButtonSoundEnabledStyleClass);
     soundButton->ContainerRemoveFromClassList(mainMenuSoundButtonSoundDisabledStyleClass);
     soundButton->ContainerAddToClassList(current);
