@@ -259,6 +259,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     pausePart.showAnimationStyleClass = kHidden;
     pausePart.menuButton = &menuButton(gameObject, "PauseMenuButton");
     pausePart.resumeButton = &menuButton(gameObject, "ResumeButton");
+    pausePart.settingsButton = &menuButton(gameObject, "PauseSettingsButton");
+    pausePart.settingsButton->onClick.Add([&settings] { settings.OpenOverTop(); });
 
     auto& resultPart = gameObject.AddComponent<ResultPartUIComponent>();
     resultPart.containerName = "ResultPart";

@@ -176,3 +176,19 @@ TEST_F(MapScreen, TheSettingsSwitchTheMusicAndTheSoundsApartAndTheSoundButtonSwi
     PressKey(Key::Escape);
     EXPECT_FALSE(SettledAt("SoundButtonFace").is_null());
 }
+
+TEST_F(MapScreen, TheSettingsOpenFromThePausePanelAndGoBackToIt) {
+    Tap("star3");
+    LevelStarts(3);
+    Tap("PauseButtonFace");
+    ASSERT_TRUE(Shows(UIStates::Pause));
+    Tap("PauseSettingsButtonFace");
+    Tap("SettingsSoundsButtonFace");
+    EXPECT_TRUE(StepUntil([&] { return !scene->Sound().IsSoundActive(); }));
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Pause) << "the level stays paused under the card";
+    Tap("SettingsDoneButtonFace");
+    ASSERT_FALSE(SettledAt("ResumeButtonFace").is_null()) << "back on the pause panel";
+    EXPECT_FALSE(Taps().contains("SettingsDoneButtonFace"));
+    Tap("ResumeButtonFace");
+    EXPECT_TRUE(Shows(UIStates::Game));
+}

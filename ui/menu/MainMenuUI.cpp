@@ -82,8 +82,7 @@ bool MainMenuUI::AnySoundOn() const {
 }
 
 void MainMenuUI::OnSettingsButtonClick() {
-    activeUserInterfacesCallStack->HideTopUserInterface();
-    settingsUI->Show();
+    settingsUI->OpenOverTop();
 }
 
 void MainMenuUI::OnShopButtonClick() {

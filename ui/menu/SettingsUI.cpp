@@ -75,6 +75,11 @@ bool SettingsUI::IsInFront() const {
     return isOpen && activeUserInterfacesCallStack->Top() == this && container && container->IsDisplayed();
 }
 
+void SettingsUI::OpenOverTop() {
+    activeUserInterfacesCallStack->HideTopUserInterface();
+    Show();
+}
+
 void SettingsUI::OnMusicButtonClick() {
     musicState->SwitchSoundState();
     UpdateSwitches();

@@ -41,6 +41,8 @@ public:
     // From the first show stage until a hide begins.
     bool IsOpen() const { return isOpen; }
 
+    // Opens the card in place of the window in front; Done goes back to it.
+    void OpenOverTop();
     void OnMusicButtonClick();
     void OnSoundsButtonClick();
     void OnDoneButtonClick();
