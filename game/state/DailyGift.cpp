@@ -5,6 +5,7 @@
 #include "game/state/PlayerCoins.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace reelbay {
 
@@ -14,8 +15,9 @@ int DailyGift::LastStreakDay() const {
     const int steps = static_cast<int>(coinsByStreakDay.size());
     const int stored = store->GetInt(kStreakDayKey, 0);
     if (stored < 1 || stored > steps) {
-        Log::Warn("DailyGift: {} is {}, not a step from 1 to {}; taken as {}", kStreakDayKey, stored, steps,
-                  std::clamp(stored, 1, steps));
+        if (!std::exchange(badStepReported, true))
+            Log::Warn("DailyGift: {} is {}, not a step from 1 to {}; taken as {}", kStreakDayKey, stored,
+                      steps, std::clamp(stored, 1, steps));
         return std::clamp(stored, 1, steps);
     }
     return stored;

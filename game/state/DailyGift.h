@@ -41,6 +41,8 @@ public:
 private:
     // The step of the last gift, read from the store (0: no gift yet), clamped to the steps.
     int LastStreakDay() const;
+
+    mutable bool badStepReported = false; // a broken stored step is named once, not per look
 };
 
 } // namespace reelbay

@@ -91,12 +91,14 @@ TEST_F(DailyGiftTest, AStoredStepOutsideTheStreakIsTakenAsTheNearestStep) {
         int32_t stored;
         int32_t nextDayPays;
     };
+    Log::Capture log;
     for (const Case c : {Case{0, 30}, Case{-5, 30}, Case{99, 120}}) {
         SCOPED_TRACE(c.stored);
         store.SetInt(DailyGift::kLastDayKey, CalendarDay::Parse("2026-01-01")->Days());
         store.SetInt(DailyGift::kStreakDayKey, c.stored);
         EXPECT_EQ(CollectOn("2026-01-02"), c.nextDayPays);
     }
+    EXPECT_TRUE(log.Contains("DailyGift: DailyGiftStreakDay is 0, not a step from 1 to 7; taken as 1"));
 }
 
 } // namespace
