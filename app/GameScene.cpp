@@ -26,6 +26,7 @@
 #include "game/shop/Skin.h"
 #include "game/shop/SkinsShopItems.h"
 #include "game/state/DailyGift.h"
+#include "game/state/MotionSetting.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "game/state/SoundState.h"
@@ -163,6 +164,11 @@ void GameScene::CreateAssets() {
     c.sound = soundSetting("SoundState", "SoundsOn");
     c.music = soundSetting("MusicState", "MusicOn");
 
+    c.motion = &assets.Create<MotionSetting>("MotionSetting");
+    c.motion->storeKey = "ReducedMotion";
+    c.motion->store = &c.engine.Store();
+    c.motion->tweens = &Effects::Of(c.engine).tweens;
+
     c.dailyGift = &assets.Create<DailyGift>("DailyGift");
     c.dailyGift->store = &c.engine.Store();
     c.dailyGift->playerCoins = c.coins;
@@ -200,6 +206,7 @@ void GameScene::BuildSession(SceneObject& root) {
     connections.emplace_back(restore.onAwake.Add([&c] { c.coins->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.sound->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.music->RestoreFromStore(); }));
+    connections.emplace_back(restore.onAwake.Add([&c] { c.motion->RestoreFromStore(); }));
 
     SceneObject& shopObject = engine.CreateObject("ShopItems", &root);
     c.characters = &shopObject.AddComponent<CharactersShopItems>();

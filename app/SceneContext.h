@@ -20,6 +20,7 @@ class Fader;
 class GameEvent;
 class GameState;
 class LevelCatalogue;
+class MotionSetting;
 class PlayerCoins;
 class SessionAnalytics;
 class SceneObject;
@@ -54,6 +55,7 @@ struct SceneContext {
     SoundState* sound = nullptr; // the sounds
     SoundState* music = nullptr;
     DailyGift* dailyGift = nullptr;
+    MotionSetting* motion = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;
 

@@ -201,21 +201,27 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     // The settings card.
     settings.musicButton = &menuButton(settingsObject, "SettingsMusicButton");
     settings.soundsButton = &menuButton(settingsObject, "SettingsSoundsButton");
+    settings.motionButton = &menuButton(settingsObject, "SettingsMotionButton");
     settings.doneButton = &menuButton(settingsObject, "SettingsDoneButton");
     settings.musicState = context.music;
     settings.soundState = context.sound;
+    settings.motionSetting = context.motion;
     settings.backgroundName = "SettingsBackground";
     settings.frameName = "SettingsFrame";
     settings.musicLabelName = "SettingsMusicButtonLabel";
     settings.soundsLabelName = "SettingsSoundsButtonLabel";
+    settings.motionLabelName = "SettingsMotionButtonLabel";
     settings.musicOnText = "Music: on";
     settings.musicOffText = "Music: off";
     settings.soundsOnText = "Sounds: on";
     settings.soundsOffText = "Sounds: off";
+    settings.motionReducedText = "Less motion: on";
+    settings.motionFullText = "Less motion: off";
     settings.offStyleClass = "off";
     settings.showAnimationStyleClass = kHidden;
     settings.musicButton->onClick.Add([&settings] { settings.OnMusicButtonClick(); });
     settings.soundsButton->onClick.Add([&settings] { settings.OnSoundsButtonClick(); });
+    settings.motionButton->onClick.Add([&settings] { settings.OnMotionButtonClick(); });
     settings.doneButton->onClick.Add([&settings] { settings.OnDoneButtonClick(); });
     mainMenu.moneyBar->donateButton->onClick.Add([&mainMenu] { mainMenu.OnMoneyBarDonateButtonClick(); });
 

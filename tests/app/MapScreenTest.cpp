@@ -1,6 +1,7 @@
 // The map screen as the player taps it: the current star above the boat, the question before
 // the game closes, the state lines while other windows lie over the map, and the coin counter
 // on the way back from a level.
+#include "engine/effects/Effects.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiElement.h"
@@ -169,6 +170,14 @@ TEST_F(MapScreen, TheSettingsSwitchTheMusicAndTheSoundsApartAndTheSoundButtonSwi
         EXPECT_EQ(scene->Music().IsSoundActive(), expected == 1);
         EXPECT_EQ(scene->Sound().IsSoundActive(), expected == 1);
     }
+    // Reduced motion is the card's alone.
+    Tap("SettingsButtonFace");
+    Tap("SettingsMotionButtonFace");
+    EXPECT_TRUE(StepUntil([&] { return store.GetInt("ReducedMotion", -1) == 1; }));
+    EXPECT_TRUE(Effects::Of(engine).tweens.Gentle());
+    EXPECT_EQ(label("SettingsMotionButtonLabel"), "Less motion: on");
+    Tap("SettingsDoneButtonFace");
+
     // Escape closes the card like Done.
     Tap("SettingsButtonFace");
     ASSERT_FALSE(SettledAt("SettingsDoneButtonFace").is_null());

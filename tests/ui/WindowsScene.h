@@ -14,6 +14,7 @@
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/SkinsShopItems.h"
 #include "game/state/DailyGift.h"
+#include "game/state/MotionSetting.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/SoundState.h"
 #include "ui/framework/UserInterfacesCallStack.h"
@@ -50,6 +51,9 @@ public:
         context.music = &assets.Create<SoundState>("MusicState");
         context.music->store = &engine.Store();
         context.music->storeKey = "MusicOn";
+        context.motion = &assets.Create<MotionSetting>("MotionSetting");
+        context.motion->store = &engine.Store();
+        context.motion->storeKey = "ReducedMotion";
         context.dailyGift = &assets.Create<DailyGift>("DailyGift");
         context.dailyGift->store = &engine.Store();
         context.dailyGift->playerCoins = context.coins;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/UiElement.h"
+#include "game/state/MotionSetting.h"
 #include "game/state/SoundState.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
@@ -27,8 +28,10 @@ void SettingsUI::OnSetVisualElements(UiElement* parent) {
     frame = UiElements::Find(parent, frameName, "SettingsUI");
     musicLabel = UiElements::FindLabel(parent, musicLabelName, "SettingsUI");
     soundsLabel = UiElements::FindLabel(parent, soundsLabelName, "SettingsUI");
+    motionLabel = UiElements::FindLabel(parent, motionLabelName, "SettingsUI");
     musicButton->SetVisualElements(parent);
     soundsButton->SetVisualElements(parent);
+    motionButton->SetVisualElements(parent);
     doneButton->SetVisualElements(parent);
 }
 
@@ -36,6 +39,8 @@ void SettingsUI::UpdateSwitches() {
     ShowSwitch(*musicButton, musicLabel, musicState->IsSoundActive(), musicOnText, musicOffText,
                offStyleClass);
     ShowSwitch(*soundsButton, soundsLabel, soundState->IsSoundActive(), soundsOnText, soundsOffText,
+               offStyleClass);
+    ShowSwitch(*motionButton, motionLabel, motionSetting->IsReduced(), motionReducedText, motionFullText,
                offStyleClass);
 }
 
@@ -49,7 +54,7 @@ void SettingsUI::OnShowAfterDelay(UserInterface*) {
     SetDisplayStyleFlex();
     UiElements::RemoveClass(background, showAnimationStyleClass);
     UiElements::RemoveClass(frame, showAnimationStyleClass);
-    for (MainMenuButtonUIComponent* button : {musicButton, soundsButton, doneButton})
+    for (MainMenuButtonUIComponent* button : {musicButton, soundsButton, motionButton, doneButton})
         button->StartShowAnimation();
 }
 
@@ -57,7 +62,7 @@ void SettingsUI::OnHideBeforeDelay(UserInterface*) {
     isOpen = false;
     UiElements::AddClass(background, showAnimationStyleClass);
     UiElements::AddClass(frame, showAnimationStyleClass);
-    for (MainMenuButtonUIComponent* button : {musicButton, soundsButton, doneButton})
+    for (MainMenuButtonUIComponent* button : {musicButton, soundsButton, motionButton, doneButton})
         button->ResetShowAnimation();
 }
 
@@ -87,6 +92,11 @@ void SettingsUI::OnMusicButtonClick() {
 
 void SettingsUI::OnSoundsButtonClick() {
     soundState->SwitchSoundState();
+    UpdateSwitches();
+}
+
+void SettingsUI::OnMotionButtonClick() {
+    motionSetting->SwitchReducedMotion();
     UpdateSwitches();
 }
 

@@ -7,27 +7,33 @@
 namespace reelbay {
 
 class MainMenuButtonUIComponent;
+class MotionSetting;
 class SoundState;
 class UiLabel;
 class UserInterfacesCallStack;
 
-// The settings card over a dimmed screen: the music and the sounds, each switched on or off
-// by its own button. Done, or Escape, goes back to the window it was opened from. Further
+// The settings card over a dimmed screen: the music, the sounds and reduced motion, each
+// switched on or off by its own button. Done, or Escape, goes back to the window it was opened from. Further
 // settings (the language) join the card as buttons of their own.
 class SettingsUI : public UserInterface {
 public:
     // Designer-set.
     MainMenuButtonUIComponent* musicButton = nullptr;
     MainMenuButtonUIComponent* soundsButton = nullptr;
+    MainMenuButtonUIComponent* motionButton = nullptr;
     MainMenuButtonUIComponent* doneButton = nullptr;
     SoundState* musicState = nullptr;
     SoundState* soundState = nullptr;
+    MotionSetting* motionSetting = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     std::string backgroundName; // the dim; it keeps taps off what lies under the card
     std::string frameName;      // the card
     std::string musicLabelName;
     std::string soundsLabelName;
+    std::string motionLabelName;
     std::string musicOnText, musicOffText, soundsOnText, soundsOffText;
+    // Reduced motion's switch reads "on" while the motion is reduced.
+    std::string motionReducedText, motionFullText;
     // On a switch's face while its setting is off.
     std::string offStyleClass;
     std::string showAnimationStyleClass;
@@ -37,6 +43,7 @@ public:
     UiElement* frame = nullptr;
     UiLabel* musicLabel = nullptr;
     UiLabel* soundsLabel = nullptr;
+    UiLabel* motionLabel = nullptr;
 
     // From the first show stage until a hide begins.
     bool IsOpen() const { return isOpen; }
@@ -45,6 +52,7 @@ public:
     void OpenOverTop();
     void OnMusicButtonClick();
     void OnSoundsButtonClick();
+    void OnMotionButtonClick();
     void OnDoneButtonClick();
 
 protected:
