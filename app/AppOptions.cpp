@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include "engine/base/CalendarDay.h"
 #include "engine/base/Log.h"
 #include "engine/base/ParseFloat.h"
 
@@ -42,6 +43,15 @@ const CLI::Validator kSeconds(
         return "expected seconds from 0 to 3600, got " + Log::Quote(text, 24);
     },
     "SECONDS");
+
+// --today: a real date written as YYYY-MM-DD.
+const CLI::Validator kDate(
+    [](std::string& text) -> std::string {
+        if (CalendarDay::Parse(text))
+            return {};
+        return "expected a date as YYYY-MM-DD, got " + Log::Quote(text, 24);
+    },
+    "DATE");
 
 // --level: the highest level is the level data's to say (main checks it once the data is read).
 const CLI::Validator kLevel(
@@ -108,6 +118,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view
         app.add_option("--time-left", timeLeft,
                        "For tests: the first level played starts with only this many seconds left")
             ->check(kSeconds);
+    std::string today;
+    CLI::Option* todayOption =
+        app.add_option("--today", today, "For tests: YYYY-MM-DD - the date the daily gift counts by")
+            ->check(kDate);
     std::vector<std::string> shots;
     app.add_option("--screenshot", shots,
                    "FRAME:PATH - write that frame as a 720 x 1280 PNG (headless too, no display needed)");
@@ -127,6 +141,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view
         options.seed = std::random_device{}() % 1'000'000'000u;
     if (timeLeftOption->count() > 0)
         options.timeLeft = timeLeft;
+    if (todayOption->count() > 0)
+        options.today = CalendarDay::Parse(today);
     for (const std::string& shot : shots) {
         auto colon = shot.find(':');
         uint64_t frame = 0;

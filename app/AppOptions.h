@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AutoplayBot.h"
+#include "engine/base/CalendarDay.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> balanceChart;
     // --time-left S, for tests: the first level played starts with only S seconds on its timer.
     std::optional<float> timeLeft;
+    // --today YYYY-MM-DD, for tests: the date the daily gift counts by instead of the clock.
+    std::optional<CalendarDay> today;
     // --screenshot FRAME:PATH, any number: the 720 x 1280 frame as PNG.
     std::vector<std::pair<uint64_t, std::filesystem::path>> screenshots;
 };

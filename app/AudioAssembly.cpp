@@ -47,6 +47,7 @@ bool BuildAudio(SceneContext& context, SceneObject& root, std::string& /*error*/
     auto& channels = audio.AddComponent<AudioChannels>(engine.GetMixer());
     AudioController& controller = audio.AddComponent<AudioController>();
     controller.soundState = context.sound;
+    controller.musicState = context.music;
     controller.sound = channels.sound.get();
     controller.music1 = channels.music1.get();
     controller.music2 = channels.music2.get();

@@ -25,6 +25,8 @@
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/Skin.h"
 #include "game/shop/SkinsShopItems.h"
+#include "game/state/DailyGift.h"
+#include "game/state/MotionSetting.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "game/state/SoundState.h"
@@ -147,12 +149,31 @@ void GameScene::CreateAssets() {
     c.coins->playerCoinsUpdateEvent = c.coinsChanged;
     c.coins->store = &c.engine.Store();
 
-    c.sound = &assets.Create<SoundState>("SoundState");
-    c.sound->storeKey = "SoundState";
-    c.sound->defaultValueWhenNoSaveFound = true;
-    c.sound->saveWhenStateChanged = true;
-    c.sound->soundStateUpdateEvent = c.soundChanged;
-    c.sound->store = &c.engine.Store();
+    // The music and the sounds are switched apart; a save from before that kept one switch
+    // under "SoundState", which both start from.
+    auto soundSetting = [&c, &assets](const char* name, const char* key) {
+        SoundState& setting = assets.Create<SoundState>(name);
+        setting.storeKey = key;
+        setting.fallbackStoreKey = "SoundState";
+        setting.defaultValueWhenNoSaveFound = true;
+        setting.saveWhenStateChanged = true;
+        setting.soundStateUpdateEvent = c.soundChanged;
+        setting.store = &c.engine.Store();
+        return &setting;
+    };
+    c.sound = soundSetting("SoundState", "SoundsOn");
+    c.music = soundSetting("MusicState", "MusicOn");
+
+    c.motion = &assets.Create<MotionSetting>("MotionSetting");
+    c.motion->storeKey = "ReducedMotion";
+    c.motion->store = &c.engine.Store();
+    c.motion->tweens = &Effects::Of(c.engine).tweens;
+
+    c.dailyGift = &assets.Create<DailyGift>("DailyGift");
+    c.dailyGift->store = &c.engine.Store();
+    c.dailyGift->playerCoins = c.coins;
+    if (today)
+        c.dailyGift->today = [day = *today] { return day; };
 }
 
 bool GameScene::Build(std::string& error) {
@@ -185,6 +206,8 @@ void GameScene::BuildSession(SceneObject& root) {
         engine.CreateObject("PlayerStateRestore", &root).AddComponent<GameObjectLifecycleEventsCallbacks>();
     connections.emplace_back(restore.onAwake.Add([&c] { c.coins->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.sound->RestoreFromStore(); }));
+    connections.emplace_back(restore.onAwake.Add([&c] { c.music->RestoreFromStore(); }));
+    connections.emplace_back(restore.onAwake.Add([&c] { c.motion->RestoreFromStore(); }));
 
     SceneObject& shopObject = engine.CreateObject("ShopItems", &root);
     c.characters = &shopObject.AddComponent<CharactersShopItems>();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/SceneContext.h"
+#include "engine/base/CalendarDay.h"
 #include "engine/core/CallbackList.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,8 @@ public:
 
     // The player's folder, for the parts that keep files there; set before Build.
     void SetPlayerDataDir(std::filesystem::path folder) { context.dataDir = std::move(folder); }
+    // The date the daily gift counts by, instead of the player's clock; set before Build.
+    void SetToday(std::optional<CalendarDay> day) { today = day; }
     // False where the game cannot close itself (a page in a browser); set before Build.
     void SetCanQuit(bool canQuit) { context.canQuit = canQuit; }
 
@@ -48,6 +52,7 @@ public:
     GameState& Session() const { return *context.session; }
     PlayerCoins& Coins() const { return *context.coins; }
     SoundState& Sound() const { return *context.sound; }
+    SoundState& Music() const { return *context.music; }
     CharactersShopItems& Characters() const { return *context.characters; }
 
 private:
@@ -57,6 +62,7 @@ private:
     void BuildSession(SceneObject& root);
 
     const SkeletonLibrary* sharedSkeletons = nullptr;
+    std::optional<CalendarDay> today;
     SceneContext context;
     LevelCatalogue* levels = nullptr; // the scene loads it; the components read it
     // Shared with the fade's callback, which holds no pointer to the scene.

@@ -14,6 +14,7 @@ class AudioSetVolumeGameEvent;
 class BackgroundCatalogue;
 class CameraWorldspaceCoordinates;
 class CharactersShopItems;
+class DailyGift;
 class Engine;
 class FRod;
 class FishAlbum;
@@ -21,6 +22,7 @@ class Fader;
 class GameEvent;
 class GameState;
 class LevelCatalogue;
+class MotionSetting;
 class PlayerCoins;
 class SessionAnalytics;
 class SceneObject;
@@ -53,7 +55,10 @@ struct SceneContext {
 
     // Shared assets.
     PlayerCoins* coins = nullptr;
-    SoundState* sound = nullptr;
+    SoundState* sound = nullptr; // the sounds
+    SoundState* music = nullptr;
+    DailyGift* dailyGift = nullptr;
+    MotionSetting* motion = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;
     FishAlbum* album = nullptr;

@@ -34,6 +34,7 @@
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/menu/SettingsUI.h"
 #include "ui/menu/UiElements.h"
 #include "ui/shop/DonateButtonUIComponent.h"
 #include "ui/shop/DonateItemUIComponent.h"
@@ -168,11 +169,14 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& donate = donateObject.AddComponent<DonateUI>();
     SceneObject& leaveObject = engine.CreateObject("LeaveGameUI", &ui);
     auto& leave = leaveObject.AddComponent<LeaveGameUI>();
+    SceneObject& settingsObject = engine.CreateObject("SettingsUI", &ui);
+    auto& settings = settingsObject.AddComponent<SettingsUI>();
     window(mainMenu, "MainMenu");
     window(game, "Game");
     window(shopWindow, "Shop");
     window(donate, "Donate");
     window(leave, "LeaveGame");
+    window(settings, "Settings");
 
     // The main menu.
     mainMenu.exitButton = &menuButton(mainMenuObject, "ExitButton");
@@ -182,6 +186,9 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.shopButton = &menuButton(mainMenuObject, "ShopButton");
     mainMenu.playerCoins = context.coins;
     mainMenu.soundState = context.sound;
+    mainMenu.musicState = context.music;
+    mainMenu.settingsButton = &menuButton(mainMenuObject, "SettingsButton");
+    mainMenu.settingsUI = &settings;
     mainMenu.shopUI = &shopWindow;
     mainMenu.donateUI = &donate;
     mainMenu.leaveGameUI = &leave;
@@ -192,6 +199,33 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     mainMenu.exitButton->onClick.Add([&mainMenu] { mainMenu.OnExitButtonClick(); });
     mainMenu.soundButton->onClick.Add([&mainMenu] { mainMenu.OnSoundButtonClick(); });
     mainMenu.shopButton->onClick.Add([&mainMenu] { mainMenu.OnShopButtonClick(); });
+    mainMenu.settingsButton->onClick.Add([&mainMenu] { mainMenu.OnSettingsButtonClick(); });
+
+    // The settings card.
+    settings.musicButton = &menuButton(settingsObject, "SettingsMusicButton");
+    settings.soundsButton = &menuButton(settingsObject, "SettingsSoundsButton");
+    settings.motionButton = &menuButton(settingsObject, "SettingsMotionButton");
+    settings.doneButton = &menuButton(settingsObject, "SettingsDoneButton");
+    settings.musicState = context.music;
+    settings.soundState = context.sound;
+    settings.motionSetting = context.motion;
+    settings.backgroundName = "SettingsBackground";
+    settings.frameName = "SettingsFrame";
+    settings.musicLabelName = "SettingsMusicButtonLabel";
+    settings.soundsLabelName = "SettingsSoundsButtonLabel";
+    settings.motionLabelName = "SettingsMotionButtonLabel";
+    settings.musicOnText = "Music: on";
+    settings.musicOffText = "Music: off";
+    settings.soundsOnText = "Sounds: on";
+    settings.soundsOffText = "Sounds: off";
+    settings.motionReducedText = "Less motion: on";
+    settings.motionFullText = "Less motion: off";
+    settings.offStyleClass = "off";
+    settings.showAnimationStyleClass = kHidden;
+    settings.musicButton->onClick.Add([&settings] { settings.OnMusicButtonClick(); });
+    settings.soundsButton->onClick.Add([&settings] { settings.OnSoundsButtonClick(); });
+    settings.motionButton->onClick.Add([&settings] { settings.OnMotionButtonClick(); });
+    settings.doneButton->onClick.Add([&settings] { settings.OnDoneButtonClick(); });
     mainMenu.moneyBar->donateButton->onClick.Add([&mainMenu] { mainMenu.OnMoneyBarDonateButtonClick(); });
 
     // The fish album, from the map's book button (a scene without the album's data has none).
@@ -261,6 +295,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     pausePart.showAnimationStyleClass = kHidden;
     pausePart.menuButton = &menuButton(gameObject, "PauseMenuButton");
     pausePart.resumeButton = &menuButton(gameObject, "ResumeButton");
+    pausePart.settingsButton = &menuButton(gameObject, "PauseSettingsButton");
+    pausePart.settingsButton->onClick.Add([&settings] { settings.OpenOverTop(); });
 
     auto& resultPart = gameObject.AddComponent<ResultPartUIComponent>();
     resultPart.containerName = "ResultPart";
@@ -435,27 +471,29 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     // The coin window, with its four star pictures.
     donate.backButton = &menuButton(donateObject, "BackButton");
     donate.moneyBar = &moneyBar(donateObject);
-    auto& watchAdItem = donateObject.AddComponent<DonateItemUIComponent>();
-    watchAdItem.containerName = "WatchAdItem";
-    auto& watchAdButton = donateObject.AddComponent<DonateButtonUIComponent>();
-    watchAdButton.containerName = "WatchAdButton";
-    watchAdButton.backgroundName = "WatchAdButtonFace";
-    watchAdButton.labelName = "WatchAdButtonLabel";
-    watchAdButton.pointerDownStyleClass = kPressed;
-    watchAdButton.pointerDownAnimationDuration = kPressDuration;
-    withClickSound(watchAdButton.onClickSound, context.sounds->Get("ui_coins"));
-    watchAdItem.donateButton = &watchAdButton;
-    donate.watchAdItem = &watchAdItem;
-    donate.watchAdItemButton = &watchAdButton;
+    auto& giftItem = donateObject.AddComponent<DonateItemUIComponent>();
+    giftItem.containerName = "DailyGiftItem";
+    giftItem.textName = "DailyGiftText";
+    auto& giftButton = donateObject.AddComponent<DonateButtonUIComponent>();
+    giftButton.containerName = "DailyGiftButton";
+    giftButton.backgroundName = "DailyGiftButtonFace";
+    giftButton.labelName = "DailyGiftButtonLabel";
+    giftButton.pointerDownStyleClass = kPressed;
+    giftButton.pointerDownAnimationDuration = kPressDuration;
+    withClickSound(giftButton.onClickSound, context.sounds->Get("ui_coins"));
+    giftItem.donateButton = &giftButton;
+    donate.dailyGiftItem = &giftItem;
+    donate.dailyGiftItemButton = &giftButton;
+    donate.dailyGift = context.dailyGift;
     donate.playerCoins = context.coins;
     donate.shopRenderTextureCamera = &previewCamera;
     donate.previewBearAnim = &previewBear;
     donate.switchBackground = &switchBackground;
     donate.shopUI = &shopWindow;
-    donate.watchAdRewardCoinsAmount = 50;
-    // The button gives coins away: its label says so.
-    donate.watchAdItemButtonLabelText =
-        "Free gift: +" + std::to_string(donate.watchAdRewardCoinsAmount) + " coins";
+    donate.dailyGiftTextFormat = "Daily gift: day {day} of {days}";
+    donate.dailyGiftReadyLabelFormat = "Collect +{coins} coins";
+    donate.dailyGiftCollectedLabelText = "Next gift tomorrow";
+    donate.dailyGiftCollectedStyleClass = "collected";
     donate.donateWindowContainerName = "DonateWindow";
     donate.shopWindowShowAnimationStyleClass = kHidden;
     const SkeletonData* starSkeleton = context.Skeleton("ui_star");
@@ -486,8 +524,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     donate.resetStarsAnim3 = stars[2];
     donate.resetStarsAnim4 = stars[3];
     donate.backButton->onClick.Add([&donate] { donate.OnBackButtonClick(); });
-    watchAdButton.onClick.Add([&donate] { donate.OnWatchAdButtonClick(); });
-    // The coin window's counter follows the balance as the button adds to it.
+    giftButton.onClick.Add([&donate] { donate.OnDailyGiftButtonClick(); });
+    // The coin window's counter follows the balance as the gift adds to it.
     auto& coinsListener = donateObject.AddComponent<GameEventListener>();
     coinsListener.gameEvent = context.coinsChanged;
     PlayerCoins* coins = context.coins;
@@ -509,6 +547,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     startup.donateUI = &donate;
     startup.gameUI = &game;
     startup.leaveGameUI = &leave;
+    startup.settingsUI = &settings;
     return error.empty() && BuildSaveNotice(context, root, error);
 }
 

@@ -231,6 +231,7 @@ int main(int argc, char** argv) {
 
     GameScene scene(engine, dataRoot);
     scene.SetPlayerDataDir(dataDir);
+    scene.SetToday(options.today);
     std::string error;
     if (!scene.Build(error)) {
         std::cerr << "reelbay: " << error << '\n';

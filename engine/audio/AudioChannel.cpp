@@ -13,7 +13,12 @@ AudioChannel::~AudioChannel() {
 
 void AudioChannel::SetVolume(float newVolume) {
     volume = Mixer::ClampVolume(newVolume);
-    mixer.SetVolume(id, volume);
+    mixer.SetVolume(id, muted ? 0.0f : volume);
+}
+
+void AudioChannel::SetMuted(bool mute) {
+    muted = mute;
+    mixer.SetVolume(id, muted ? 0.0f : volume);
 }
 
 void AudioChannel::Play() {
@@ -21,7 +26,7 @@ void AudioChannel::Play() {
         Log::Warn("AudioChannel '{}': Play with no clip set, nothing played", name);
         return;
     }
-    mixer.Play(id, clip, volume, loop);
+    mixer.Play(id, clip, muted ? 0.0f : volume, loop);
 }
 
 void AudioChannel::PlayOneShot(SoundClipPtr oneShot, float volumeScale) {

@@ -16,6 +16,8 @@ namespace reelbay {
 // - PlayOneShot lays a clip over the channel at volume × volumeScale without touching the
 //   channel's own clip or its clip setting.
 // - Stop silences the channel's clip and its one-shots.
+// - SetMuted silences the channel (its clip and one-shots) while keeping its volume, so fades
+//   go on and unmuting brings it back at the volume it has reached.
 // - Play or PlayOneShot without a clip logs one line and does nothing else.
 class AudioChannel {
 public:
@@ -28,6 +30,8 @@ public:
     void SetClip(SoundClipPtr newClip) { clip = std::move(newClip); }
     float Volume() const { return volume; }
     void SetVolume(float newVolume);
+    bool Muted() const { return muted; }
+    void SetMuted(bool mute);
     bool Loop() const { return loop; }
     void SetLoop(bool repeat) { loop = repeat; }
 
@@ -46,6 +50,7 @@ private:
     SoundClipPtr clip;
     float volume = 1.0f;
     bool loop = false;
+    bool muted = false;
 };
 
 } // namespace reelbay

@@ -48,6 +48,28 @@ float Progress(const TweenSpec& spec, float elapsed, bool& done) {
     return ApplyEase(spec.ease, local);
 }
 
+// The spec as reduced motion runs it.
+TweenSpec Gentler(TweenSpec spec) {
+    switch (spec.ease) {
+    case Ease::InBack:
+        spec.ease = Ease::InCubic;
+        break;
+    case Ease::OutBack:
+    case Ease::OutElastic:
+    case Ease::OutBounce:
+        spec.ease = Ease::OutCubic;
+        break;
+    case Ease::InOutBack:
+        spec.ease = Ease::InOutCubic;
+        break;
+    default:
+        break;
+    }
+    if (spec.yoyo && spec.repeat != 0)
+        spec.repeat = 1;
+    return spec;
+}
+
 } // namespace
 
 void EffectOwner::Release() {
@@ -79,15 +101,15 @@ TweenHandle Tweens::Start(EffectOwner& owner, const TweenSpec& spec, Apply apply
     Slot& slot = slots[index];
     slot.apply = std::move(apply);
     slot.onComplete = std::move(onComplete);
-    slot.spec = spec;
+    slot.spec = gentle ? Gentler(spec) : spec;
     slot.owner = &owner;
     slot.elapsed = 0.0f;
     slot.startFrame = time ? time->FrameCount() : 0;
     slot.used = true;
     ++live;
     TweenHandle handle{index, slot.generation};
-    if (spec.delay <= 0.0f)
-        slot.apply(ApplyEase(spec.ease, 0.0f));
+    if (slot.spec.delay <= 0.0f)
+        slot.apply(ApplyEase(slot.spec.ease, 0.0f));
     return handle;
 }
 

@@ -72,6 +72,12 @@ public:
 
     TweenHandle Float(EffectOwner& owner, float& target, float from, float to, const TweenSpec& spec,
                       std::function<void()> onComplete = {});
+
+    // Reduced motion, for the tweens started from now on: eases that overshoot, spring or
+    // bounce (Back, Elastic, Bounce) run as plain cubic ones, and a blinking tween (yoyo with
+    // repeats) goes there and back once instead of flashing.
+    bool Gentle() const { return gentle; }
+    void SetGentle(bool on) { gentle = on; }
     TweenHandle Vector2(EffectOwner& owner, Vec2& target, Vec2 from, Vec2 to, const TweenSpec& spec,
                         std::function<void()> onComplete = {});
     TweenHandle Color(EffectOwner& owner, Rgba& target, Rgba from, Rgba to, const TweenSpec& spec,
@@ -123,6 +129,8 @@ private:
         bool used = false;
     };
     void Free(std::uint32_t index);
+
+    bool gentle = false;
 
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;

@@ -27,9 +27,17 @@ float AudioController::FrameTime() const {
 }
 
 void AudioController::UpdateSoundState(SoundState* state) {
-    if (!state)
+    if (!state || !soundState)
         return;
-    GetEngine().GetMixer().SetMasterVolume(state->IsSoundActive() ? 1.0f : 0.0f);
+    const bool soundsOn = soundState->IsSoundActive();
+    const bool musicOn = musicState ? musicState->IsSoundActive() : soundsOn;
+    for (AudioChannel* channel : {sound, soundLoop})
+        if (channel)
+            channel->SetMuted(!soundsOn);
+    for (AudioChannel* channel : {music1, music2})
+        if (channel)
+            channel->SetMuted(!musicOn);
+    GetEngine().GetMixer().SetMasterVolume(soundsOn || musicOn ? 1.0f : 0.0f);
 }
 
 void AudioController::PlaySound(AudioPlaySoundGameEvent* channel) {

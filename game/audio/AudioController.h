@@ -12,8 +12,9 @@ class SoundState;
 
 // The one component that makes sound. Nobody calls it directly: listeners on the sound and
 // volume channels call these operations with the channel itself, and the operation reads the
-// clip or volume that the raiser left there. The sound setting is the mixer's master volume,
-// so switching sound off silences everything without touching the channels' own volumes.
+// clip or volume that the raiser left there. The music setting mutes the two music channels
+// and the sounds setting the others, without touching the channels' own volumes; with both
+// off the mixer's master volume is 0 as well.
 class AudioController : public Component {
 public:
     // Every music fade lasts this long, in scaled seconds.
@@ -26,7 +27,8 @@ public:
     static constexpr float kLoopVolume = 0.5f;
 
     // Designer-set.
-    SoundState* soundState = nullptr;
+    SoundState* soundState = nullptr; // the sounds
+    SoundState* musicState = nullptr; // the music; null: it follows the sounds
     AudioChannel* sound = nullptr;
     AudioChannel* music1 = nullptr;
     AudioChannel* music2 = nullptr;
@@ -34,6 +36,7 @@ public:
     SoundClipPtr mainMenu;  // what PlayMusic2 puts on music2
     SoundClipPtr gameMusic; // what PlayMusic1 puts on music1
 
+    // Applies both settings; `state` is the one that changed.
     void UpdateSoundState(SoundState* state);
     void PlaySound(AudioPlaySoundGameEvent* audioPlaySoundGameEvent);
     void PlayLoopSound(AudioPlaySoundGameEvent* audioPlaySoundGameEvent);

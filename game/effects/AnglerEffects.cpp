@@ -65,7 +65,9 @@ void AnglerEffects::LateUpdate() {
     // A wobble that never repeats exactly: two unrelated frequencies on each axis.
     const Vec2 wobble{std::sin(towing * 53.0f) + 0.5f * std::sin(towing * 31.0f),
                       std::cos(towing * 47.0f) + 0.5f * std::sin(towing * 23.0f)};
-    GetCamera().SetDrawOffset(wobble * (shake * tow / 1.5f));
+    // Reduced motion keeps the screen still; the bent rod still shows the tow.
+    const float screenShake = Effects::Of(GetEngine()).tweens.Gentle() ? 0.0f : shake;
+    GetCamera().SetDrawOffset(wobble * (screenShake * tow / 1.5f));
 }
 
 void AnglerEffects::PoseBones(float tow) {

@@ -21,7 +21,10 @@ void SoundState::SaveToStore() {
 }
 
 void SoundState::RestoreFromStore() {
-    isSoundActive = store->GetInt(storeKey, defaultValueWhenNoSaveFound ? 1 : 0) == 1;
+    const int32_t fallback = !fallbackStoreKey.empty() && store->HasKey(fallbackStoreKey)
+                                 ? store->GetInt(fallbackStoreKey, 0)
+                                 : (defaultValueWhenNoSaveFound ? 1 : 0);
+    isSoundActive = store->GetInt(storeKey, fallback) == 1;
     Log::Info("SoundState DataAsset with name: {} restore IsSoundActive {} from KeyValueStore", AssetName(),
               isSoundActive);
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <emscripten/html5.h>
 #include <numeric>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -160,6 +161,11 @@ bool WebGame::Start(const Options& options, std::string& error) {
             return false;
         }
     }
+    std::optional<CalendarDay> today;
+    if (!options.today.empty() && !(today = CalendarDay::Parse(options.today))) {
+        error = "today " + Log::Quote(options.today, 24) + ": expected a date as YYYY-MM-DD";
+        return false;
+    }
     if (!synth.LoadFolder(dataRoot / "sounds", &error))
         return false;
     if (!renderer.Open("#screen", error))
@@ -182,6 +188,7 @@ bool WebGame::Start(const Options& options, std::string& error) {
     scene = std::make_unique<GameScene>(*engine, dataRoot);
     scene->SetPlayerDataDir(saveDir);
     scene->SetCanQuit(false); // a page cannot close itself
+    scene->SetToday(today);
     if (!scene->Build(error))
         return false;
     renderer.AttachText(*engine);

@@ -31,6 +31,7 @@ public:
         bool manual = false;     // no animation frames: only Step advances the game
         uint64_t stateEvery = 0; // state lines for reelbay.lines
         std::string input;       // an input script's text
+        std::string today;       // YYYY-MM-DD: the daily gift's date instead of the clock's
     };
 
     // `dataRoot` holds the designer data, `saveDir` the player's folder (the store, the log,

@@ -48,7 +48,7 @@ extern "C" {
 
 // Starts the game; "" when it plays, else the one line that says why it cannot.
 EMSCRIPTEN_KEEPALIVE const char* reelbay_start(double seed, int level, int autoplay, int manual,
-                                               int stateEvery, const char* input) {
+                                               int stateEvery, const char* input, const char* today) {
     if (game)
         return "the game has already started";
     setenv("REELBAY_DATA", kDataRoot, 1);
@@ -64,6 +64,7 @@ EMSCRIPTEN_KEEPALIVE const char* reelbay_start(double seed, int level, int autop
     options.manual = manual != 0;
     options.stateEvery = stateEvery > 0 ? static_cast<uint64_t>(stateEvery) : 0;
     options.input = input ? input : "";
+    options.today = today ? today : "";
     game = std::make_unique<WebGame>(kDataRoot, kSaveDir);
     answer.clear();
     if (!game->Start(options, answer)) {

@@ -42,6 +42,10 @@ TEST(CommandLine, ReadsTheOptions) {
     auto timed = Parse({"--level", "2", "--time-left", "2.5"});
     ASSERT_TRUE(timed.options);
     EXPECT_EQ(timed.options->timeLeft, 2.5f);
+    EXPECT_FALSE(timed.options->today) << "the daily gift counts by the clock";
+    auto dated = Parse({"--today", "2026-02-28"});
+    ASSERT_TRUE(dated.options);
+    EXPECT_EQ(dated.options->today, CalendarDay::Parse("2026-02-28"));
 }
 
 // Without --seed every start plays its own sea, from a seed short enough to type back.
@@ -110,6 +114,8 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
         {"--time-left", "nan"},
         {"--time-left", "inf"},
         {"--level", "0"},
+        {"--today", "2026-02-30"},
+        {"--today", "tomorrow"},
         {"--headless", "--frames", "10", "--screenshot", "11:late.png"},
         {"--headless", "--screenshot", "601:late.png"},
     };
@@ -128,6 +134,8 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
               std::string::npos)
         << err;
     EXPECT_NE(err.find("--time-left: expected seconds from 0 to 3600, got \"nan\""), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("--today: expected a date as YYYY-MM-DD, got \"2026-02-30\""), std::string::npos)
         << err;
     EXPECT_NE(err.find("--level: expected a level from 1 to the highest level, got \"0\" (try --help)\n"),
               std::string::npos)

@@ -19,6 +19,7 @@
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
+#include "game/state/DailyGift.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "services/ads/AdsPlugin.h"
@@ -715,10 +716,11 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
 
         SceneObject* donate = engine.Find("DonateUI");
         ASSERT_NE(donate, nullptr);
-        donate->GetComponent<DonateUI>()->OnWatchAdButtonClick();
+        donate->GetComponent<DonateUI>()->OnDailyGiftButtonClick();
         const int afterGift = scene.Coins().Coins();
-        EXPECT_GT(afterGift, 30);
-        EXPECT_EQ(onDisk().GetInt(coinsKey), afterGift) << "the coin window's gift";
+        EXPECT_EQ(afterGift, 50);
+        EXPECT_EQ(onDisk().GetInt(coinsKey), afterGift) << "the daily gift";
+        EXPECT_TRUE(onDisk().HasKey(DailyGift::kLastDayKey)) << "with the day it was collected";
 
         Skin* skin = nullptr; // the cheapest outfit not yet owned
         for (Skin* candidate : scene.Characters().Characters().front()->Skins())
@@ -726,10 +728,11 @@ TEST(SessionPersistence, AWinTheBonusAGiftAndAPurchaseAreOnDiskAtOnce) {
                 (!skin || candidate->price < skin->price))
                 skin = candidate;
         ASSERT_NE(skin, nullptr);
-        ASSERT_LE(skin->price, afterGift);
+        ASSERT_LE(skin->price, 2 * afterGift);
+        scene.Coins().Increase(afterGift); // what a few more wins would pay
         ASSERT_TRUE(skin->TryToPurchase(scene.Coins()));
         KeyValueStore disk = onDisk();
-        EXPECT_EQ(disk.GetInt(coinsKey), afterGift - skin->price) << "the purchase";
+        EXPECT_EQ(disk.GetInt(coinsKey), 2 * afterGift - skin->price) << "the purchase";
         EXPECT_EQ(disk.GetString(skin->shopItemStoreKey), "NotSelected") << "with the item it paid for";
     }
 }

@@ -1,10 +1,13 @@
 // The map screen as the player taps it: the current star above the boat, the question before
 // the game closes, the state lines while other windows lie over the map, and the coin counter
 // on the way back from a level.
+#include "engine/effects/Effects.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiLabel.h"
 #include "game/state/PlayerCoins.h"
+#include "game/state/SoundState.h"
 #include "tests/app/TappedGame.h"
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/MoneyBarUIComponent.h"
@@ -140,3 +143,61 @@ INSTANTIATE_TEST_SUITE_P(HomeAndNext, CoinsAfterALevel,
                          ::testing::Values("WinMenuButtonFace", "WinNextLevelButton"));
 
 } // namespace
+
+TEST_F(MapScreen, TheSettingsSwitchTheMusicAndTheSoundsApartAndTheSoundButtonSwitchesBoth) {
+    const KeyValueStore& store = engine.Store();
+    auto label = [this](const std::string& name) { return static_cast<UiLabel&>(Element(name)).Text(); };
+    Tap("SettingsButtonFace");
+    Tap("SettingsMusicButtonFace");
+    ASSERT_TRUE(StepUntil([&] { return label("SettingsMusicButtonLabel") == "Music: off"; }));
+    EXPECT_EQ(label("SettingsSoundsButtonLabel"), "Sounds: on");
+    EXPECT_EQ(store.GetInt("MusicOn", -1), 0);
+    EXPECT_FALSE(store.HasKey("SoundsOn")) << "the sounds were not touched";
+    EXPECT_TRUE(Element("SettingsMusicButtonFace").ClassListContains("off"));
+    EXPECT_TRUE(Taps().contains("SettingsDoneButtonFace"));
+    EXPECT_FALSE(Taps().contains("SoundButtonFace")) << "the card lies over the map";
+
+    Tap("SettingsDoneButtonFace");
+    ASSERT_FALSE(SettledAt("SoundButtonFace").is_null());
+    EXPECT_TRUE(Element("SoundButtonIcon").ClassListContains("sound-on")) << "the sounds still play";
+    // The quick switch: off while either plays, then both on.
+    for (const int expected : {0, 1}) {
+        SCOPED_TRACE(expected);
+        Tap("SoundButtonFace");
+        EXPECT_TRUE(StepUntil([&] { return store.GetInt("SoundsOn", -1) == expected; }));
+        EXPECT_EQ(store.GetInt("MusicOn", -1), expected);
+        EXPECT_EQ(store.GetInt("SoundsOn", -1), expected);
+        EXPECT_EQ(scene->Music().IsSoundActive(), expected == 1);
+        EXPECT_EQ(scene->Sound().IsSoundActive(), expected == 1);
+    }
+    // Reduced motion is the card's alone.
+    Tap("SettingsButtonFace");
+    Tap("SettingsMotionButtonFace");
+    EXPECT_TRUE(StepUntil([&] { return store.GetInt("ReducedMotion", -1) == 1; }));
+    EXPECT_TRUE(Effects::Of(engine).tweens.Gentle());
+    EXPECT_EQ(label("SettingsMotionButtonLabel"), "Less motion: on");
+    Tap("SettingsDoneButtonFace");
+
+    // Escape closes the card like Done.
+    Tap("SettingsButtonFace");
+    ASSERT_FALSE(SettledAt("SettingsDoneButtonFace").is_null());
+    EXPECT_EQ(label("SettingsMusicButtonLabel"), "Music: on") << "the card shows what the quick switch did";
+    PressKey(Key::Escape);
+    EXPECT_FALSE(SettledAt("SoundButtonFace").is_null());
+}
+
+TEST_F(MapScreen, TheSettingsOpenFromThePausePanelAndGoBackToIt) {
+    Tap("star3");
+    LevelStarts(3);
+    Tap("PauseButtonFace");
+    ASSERT_TRUE(Shows(UIStates::Pause));
+    Tap("PauseSettingsButtonFace");
+    Tap("SettingsSoundsButtonFace");
+    EXPECT_TRUE(StepUntil([&] { return !scene->Sound().IsSoundActive(); }));
+    EXPECT_EQ(SessionOf(engine).uiState, UIStates::Pause) << "the level stays paused under the card";
+    Tap("SettingsDoneButtonFace");
+    ASSERT_FALSE(SettledAt("ResumeButtonFace").is_null()) << "back on the pause panel";
+    EXPECT_FALSE(Taps().contains("SettingsDoneButtonFace"));
+    Tap("ResumeButtonFace");
+    EXPECT_TRUE(Shows(UIStates::Game));
+}

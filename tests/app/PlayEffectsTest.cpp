@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/effects/Effects.h"
 #include "engine/ui/UiDocument.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
@@ -277,6 +278,18 @@ TEST_F(PlayEffects, ATowShakesTheScreenAndKeepsTheLineOnTheCreature) {
     EXPECT_GT(towFrames, 60);
     EXPECT_GT(shaking, towFrames * 9 / 10);
     EXPECT_GT(stillAfter, 600);
+}
+
+// With reduced motion a tow keeps the screen still; the rod and the line still show it.
+TEST_F(PlayEffects, ReducedMotionKeepsTheScreenStillThroughATow) {
+    int towFrames = 0;
+    PlayEach({{23, 3}, {22, 4}}, 25.0f, [&](PlayedGame& game, int frame) {
+        Effects::Of(game.engine).tweens.SetGentle(true);
+        if (AnglerOf(game.engine).rodState == FRodStates::FollowWhale)
+            ++towFrames;
+        ASSERT_EQ(game.engine.GetCamera().DrawOffset(), Vec2{}) << "frame " << frame;
+    });
+    EXPECT_GT(towFrames, 60);
 }
 
 // The water answers the hook: a splash and rings in the frames after it goes in, bubbles

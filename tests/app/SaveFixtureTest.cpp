@@ -54,6 +54,7 @@ TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
         EXPECT_FALSE(scene.Sound().IsSoundActive());
         EXPECT_EQ(scene.Context().album->Found(), 0) << "a save from before the album: an empty one";
         EXPECT_FALSE(scene.Context().album->HasUnseen());
+        EXPECT_FALSE(scene.Music().IsSoundActive()) << "the one old sound switch holds for the music too";
 
         std::map<std::string, ShopItemState> states;
         for (const Character* character : scene.Characters().Characters()) {

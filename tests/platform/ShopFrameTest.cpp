@@ -111,17 +111,31 @@ TEST_F(ShopFrameTest, TheShopNamesItsItemsAndShowsAPriceItCannotPayInGreyAndRed)
     EXPECT_LT(std::max({poor.r, poor.g, poor.b}) - std::min({poor.r, poor.g, poor.b}), 0.12f) << "grey";
     EXPECT_GT(RedInk(price), 40);
 
-    // Collect coins in the coin window, whose button says they are a gift.
+    // Collect the day's gift in the coin window; the rest of the price comes from levels won.
     Tap("Shop", "MoneyBarDonateFace");
     Render();
-    auto& gift = static_cast<UiLabel&>(In("Donate", "WatchAdButtonLabel"));
-    EXPECT_EQ(gift.Text(), "Free gift: +50 coins");
+    auto& gift = static_cast<UiLabel&>(In("Donate", "DailyGiftButtonLabel"));
+    EXPECT_EQ(gift.Text(), "Collect +20 coins");
     EXPECT_GT(Count(PixelBox::Of(gift), [](Rgba c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; }),
               200)
         << "white letters on the green button";
-    for (int press = 0; press < 8; ++press)
-        Tap("Donate", "WatchAdButtonFace");
-    ASSERT_EQ(scene->Coins().Coins(), 400);
+    auto giftFace = [this] {
+        PixelBox face = PixelBox::Of(In("Donate", "DailyGiftButtonFace"));
+        const int middle = (face.y0 + face.y1) / 2;
+        return Average({face.x0 + 16, middle - 8, face.x0 + 28, middle + 8});
+    };
+    const Rgba waiting = giftFace();
+    Tap("Donate", "DailyGiftButtonFace");
+    ASSERT_EQ(scene->Coins().Coins(), 20);
+    Render();
+    EXPECT_EQ(gift.Text(), "Next gift tomorrow");
+    const Rgba collected = giftFace();
+    EXPECT_GT(waiting.g - waiting.b, 0.4f) << "green while the gift waits";
+    EXPECT_LT(std::max({collected.r, collected.g, collected.b}) -
+                  std::min({collected.r, collected.g, collected.b}),
+              0.12f)
+        << "grey once it is collected";
+    scene->Coins().Increase(380);
     Tap("Donate", "BackButtonFace");
 
     // Back in the shop with enough: the same price on today's orange buy button.

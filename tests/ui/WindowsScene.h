@@ -13,6 +13,8 @@
 #include "game/session/GameState.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/SkinsShopItems.h"
+#include "game/state/DailyGift.h"
+#include "game/state/MotionSetting.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/SoundState.h"
 #include "ui/framework/UserInterfacesCallStack.h"
@@ -46,6 +48,16 @@ public:
         context.sound = &assets.Create<SoundState>("SoundState");
         context.sound->store = &engine.Store();
         context.sound->storeKey = "SoundState";
+        context.music = &assets.Create<SoundState>("MusicState");
+        context.music->store = &engine.Store();
+        context.music->storeKey = "MusicOn";
+        context.motion = &assets.Create<MotionSetting>("MotionSetting");
+        context.motion->store = &engine.Store();
+        context.motion->storeKey = "ReducedMotion";
+        context.dailyGift = &assets.Create<DailyGift>("DailyGift");
+        context.dailyGift->store = &engine.Store();
+        context.dailyGift->playerCoins = context.coins;
+        context.dailyGift->today = [this] { return today; };
 
         items = &engine.CreateObject("ShopItems");
         items->SetActive(false); // the sources restore their items when they wake
@@ -90,6 +102,8 @@ public:
     }
 
     Engine& engine;
+    // The date the daily gift sees.
+    CalendarDay today = *CalendarDay::Parse("2026-03-02");
     SoundBank sounds;
     SceneContext context;
     SceneObject* items = nullptr;

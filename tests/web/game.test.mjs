@@ -242,6 +242,38 @@ describe("the page on a phone", () => {
         }
     });
 
+    test("the coin window's daily gift pays once a day by the page's today=, and a reload keeps it", async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            // Opens the coin window from the map, taps the gift twice, and says what was paid.
+            const collect = async (today, shot) => {
+                const { page, problems } = await openGame(context, { seed, manual: true, today });
+                await step(page, 60);
+                const before = await state(page);
+                await tap(page, before.taps.MoneyBarDonateFace);
+                await step(page, 60);
+                const { taps } = await state(page);
+                assert.ok(taps.DailyGiftButtonFace, `the coin window is open (${Object.keys(taps)})`);
+                await tap(page, taps.DailyGiftButtonFace);
+                await step(page, 30);
+                await tap(page, taps.DailyGiftButtonFace);
+                await step(page, 30);
+                if (shot) await screenPixels(page, path.join(shotDir, shot));
+                const after = await state(page);
+                await page.evaluate(() => window.reelbay.flush());
+                assertNoProblems(problems);
+                await page.close();
+                return after.coins - before.coins;
+            };
+            assert.equal(await collect("2026-03-04", "daily-gift.png"), 20, "the first day's gift, once");
+            assert.equal(await collect("2026-03-04"), 0, "nothing more the same day after a reload");
+            assert.equal(await collect("2026-03-05"), 30, "the next day's step");
+            assert.equal(await collect("2026-03-01"), 0, "a clock set back pays nothing");
+        } finally {
+            await context.close();
+        }
+    });
+
     test("the same input script and seed play the same session as headless", async () => {
         const stateEvery = 60;
         // Taps only, from the map on; and the bot, which aims at the fish and so turns any

@@ -18,7 +18,7 @@ void UIStartup::Start() {
     };
     for (const Entry& e :
          {Entry{"mainMenuUI", mainMenuUI}, Entry{"shopUI", shopUI}, Entry{"donateUI", donateUI},
-          Entry{"gameUI", gameUI}, Entry{"leaveGameUI", leaveGameUI}}) {
+          Entry{"gameUI", gameUI}, Entry{"leaveGameUI", leaveGameUI}, Entry{"settingsUI", settingsUI}}) {
         if (e.window)
             e.window->Hide();
         else

@@ -20,6 +20,7 @@ public:
     UserInterface* donateUI = nullptr;
     UserInterface* gameUI = nullptr;
     UserInterface* leaveGameUI = nullptr;
+    UserInterface* settingsUI = nullptr;
 
     UIStartup() { executionOrder = kExecutionOrder; }
 

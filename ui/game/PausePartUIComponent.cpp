@@ -11,6 +11,8 @@ void PausePartUIComponent::SetVisualElements(UiElement* parent) {
     frame = UiElements::Find(container, frameName, "PausePartUIComponent");
     menuButton->SetVisualElements(container);
     resumeButton->SetVisualElements(container);
+    if (settingsButton)
+        settingsButton->SetVisualElements(container);
 }
 
 void PausePartUIComponent::SetDisplayStyleFlex() {

@@ -9,7 +9,7 @@ namespace reelbay {
 class MainMenuButtonUIComponent;
 class UiElement;
 
-// The pause panel: a dimmed backdrop and a frame with the menu and resume buttons.
+// The pause panel: a dimmed backdrop and a frame with the menu, settings and resume buttons.
 class PausePartUIComponent : public Component {
 public:
     // Designer-set.
@@ -18,6 +18,7 @@ public:
     std::string frameName;
     MainMenuButtonUIComponent* menuButton = nullptr;
     MainMenuButtonUIComponent* resumeButton = nullptr;
+    MainMenuButtonUIComponent* settingsButton = nullptr; // none: the panel has no such button
     std::string showAnimationStyleClass;
 
     // Run-time.

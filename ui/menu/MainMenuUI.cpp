@@ -8,6 +8,7 @@
 #include "ui/menu/LeaveGameUI.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MoneyBarUIComponent.h"
+#include "ui/menu/SettingsUI.h"
 #include "ui/menu/UiElements.h"
 #include "ui/shop/DonateUI.h"
 #include "ui/shop/ShopUI.h"
@@ -20,6 +21,8 @@ void MainMenuUI::OnSetVisualElements(UiElement* parent) {
         exitButton->SetDisplayStyleNone();
     moneyBar->SetVisualElements(parent);
     soundButton->SetVisualElements(parent);
+    if (settingsButton)
+        settingsButton->SetVisualElements(parent);
     shopButton->SetVisualElements(parent);
     // A map without the album (some tests build one) has no album button.
     if (albumButton) {
@@ -37,7 +40,7 @@ void MainMenuUI::OnShowBeforeDelay(UserInterface* userInterface) {
     else
         moneyBar->UpdateLabel(*playerCoins);
     balanceShown = true;
-    UpdateMainMenuSoundButtonState(*soundState);
+    UpdateMainMenuSoundButtonState();
     if (albumUI)
         albumUI->UpdateNewCatchDot(albumButtonDot);
     activeUserInterfacesCallStack->PushUserInterface(userInterface);
@@ -49,6 +52,8 @@ void MainMenuUI::OnShowAfterDelay(UserInterface*) {
     exitButton->StartShowAnimation();
     moneyBar->StartShowAnimation();
     soundButton->StartShowAnimation();
+    if (settingsButton)
+        settingsButton->StartShowAnimation();
     shopButton->StartShowAnimation();
     if (albumButton)
         albumButton->StartShowAnimation();
@@ -58,6 +63,8 @@ void MainMenuUI::OnHideBeforeDelay(UserInterface*) {
     exitButton->ResetShowAnimation();
     moneyBar->ResetShowAnimation();
     soundButton->ResetShowAnimation();
+    if (settingsButton)
+        settingsButton->ResetShowAnimation();
     shopButton->ResetShowAnimation();
     if (albumButton)
         albumButton->ResetShowAnimation();
@@ -75,8 +82,19 @@ void MainMenuUI::OnExitButtonClick() {
 }
 
 void MainMenuUI::OnSoundButtonClick() {
-    soundState->SwitchSoundState();
-    UpdateMainMenuSoundButtonState(*soundState);
+    const bool on = !AnySoundOn();
+    for (SoundState* state : {soundState, musicState})
+        if (state && state->IsSoundActive() != on)
+            state->SwitchSoundState();
+    UpdateMainMenuSoundButtonState();
+}
+
+bool MainMenuUI::AnySoundOn() const {
+    return soundState->IsSoundActive() || (musicState && musicState->IsSoundActive());
+}
+
+void MainMenuUI::OnSettingsButtonClick() {
+    settingsUI->OpenOverTop();
 }
 
 void MainMenuUI::OnShopButtonClick() {
@@ -98,9 +116,9 @@ void MainMenuUI::OnMoneyBarDonateButtonClick() {
     donateUI->Show();
 }
 
-void MainMenuUI::UpdateMainMenuSoundButtonState(const SoundState& state) {
-    const std::string& current = state.IsSoundActive() ? mainMenuSoundButtonSoundEnabledStyleClass
-                                                       : mainMenuSoundButtonSoundDisabledStyleClass;
+void MainMenuUI::UpdateMainMenuSoundButtonState() {
+    const std::string& current =
+        AnySoundOn() ? mainMenuSoundButtonSoundEnabledStyleClass : mainMenuSoundButtonSoundDisabledStyleClass;
     soundButton->ContainerRemoveFromClassList(mainMenuSoundButtonSoundEnabledStyleClass);
     soundButton->ContainerRemoveFromClassList(mainMenuSoundButtonSoundDisabledStyleClass);
     soundButton->ContainerAddToClassList(current);

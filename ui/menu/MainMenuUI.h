@@ -14,11 +14,13 @@ class MainMenuButtonUIComponent;
 class MoneyBarUIComponent;
 class PlayerCoins;
 class SessionAnalytics;
+class SettingsUI;
 class ShopUI;
 class SoundState;
 class UserInterfacesCallStack;
 
-// The overlay of the level map: exit, sound switch, shop and the coin counter. Showing it
+// The overlay of the level map: exit, sound switch, settings, shop and the coin counter. The
+// sound button switches the music and the sounds together: off while either plays, else on. Showing it
 // makes the map the live screen. The exit button asks before the game closes; where the game
 // cannot close itself (a page in a browser) there is no exit button.
 class MainMenuUI : public UserInterface {
@@ -27,18 +29,21 @@ public:
     MainMenuButtonUIComponent* exitButton = nullptr;
     MoneyBarUIComponent* moneyBar = nullptr;
     MainMenuButtonUIComponent* soundButton = nullptr;
+    MainMenuButtonUIComponent* settingsButton = nullptr;
     MainMenuButtonUIComponent* shopButton = nullptr;
     MainMenuButtonUIComponent* albumButton = nullptr;
     // The dot on the album button while a first catch waits to be seen.
     std::string albumButtonDotName;
     PlayerCoins* playerCoins = nullptr;
     SoundState* soundState = nullptr;
+    SoundState* musicState = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     GameState* gameState = nullptr;
     ShopUI* shopUI = nullptr;
     DonateUI* donateUI = nullptr;
     AlbumUI* albumUI = nullptr;
     LeaveGameUI* leaveGameUI = nullptr;
+    SettingsUI* settingsUI = nullptr;
     bool canQuit = true; // false: the exit button is not shown
     // Where the shop openings are counted; none, and they are not.
     SessionAnalytics* analytics = nullptr;
@@ -49,10 +54,12 @@ public:
 
     void OnExitButtonClick();
     void OnSoundButtonClick();
+    void OnSettingsButtonClick();
     void OnShopButtonClick();
     void OnAlbumButtonClick();
     void OnMoneyBarDonateButtonClick();
-    void UpdateMainMenuSoundButtonState(const SoundState& state);
+    // Shows the speaker while the music or the sounds play, the muted one while neither does.
+    void UpdateMainMenuSoundButtonState();
 
 protected:
     void OnSetVisualElements(UiElement* parent) override;
@@ -62,6 +69,8 @@ protected:
     void OnHideAfterDelay(UserInterface* userInterface) override;
 
 private:
+    bool AnySoundOn() const;
+
     bool balanceShown = false;
     UiElement* albumButtonDot = nullptr;
 };

@@ -7,6 +7,7 @@ namespace reelbay {
 
 void DonateItemUIComponent::SetVisualElements(UiElement* parent) {
     container = UiElements::Find(parent, containerName, "DonateItemUIComponent");
+    text = UiElements::FindLabel(container, textName, "DonateItemUIComponent");
     donateButton->SetVisualElements(container);
 }
 

@@ -8,16 +8,19 @@ namespace reelbay {
 
 class DonateButtonUIComponent;
 class UiElement;
+class UiLabel;
 
-// An item panel of the coin window with its button.
+// An item panel of the coin window with its line of text and its button.
 class DonateItemUIComponent : public Component {
 public:
     // Designer-set.
     std::string containerName;
+    std::string textName;
     DonateButtonUIComponent* donateButton = nullptr;
 
     // Run-time.
     UiElement* container = nullptr;
+    UiLabel* text = nullptr;
 
     UiElement* Container() const { return container; }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiElement.h"
 #include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
+#include "game/state/DailyGift.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/levelmap/ResetStarsSkeletonAnimation.h"
@@ -20,6 +21,14 @@
 namespace reelbay {
 
 namespace {
+
+// The format with each "{name}" replaced by its value.
+std::string Fill(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [name, value] : values)
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+            text.replace(at, name.size(), value);
+    return text;
+}
 
 void RestartStar(ResetStarsSkeletonAnimation* star) {
     if (star)
@@ -41,8 +50,23 @@ void DonateUI::OnEnable() {
 void DonateUI::OnSetVisualElements(UiElement* parent) {
     backButton->SetVisualElements(parent);
     moneyBar->SetVisualElements(parent);
-    watchAdItem->SetVisualElements(parent);
-    watchAdItemButton->UpdateLabel(watchAdItemButtonLabelText);
+    dailyGiftItem->SetVisualElements(parent);
+    UpdateDailyGiftItem();
+}
+
+void DonateUI::UpdateDailyGiftItem() {
+    const bool ready = dailyGift->IsReady();
+    const std::vector<std::pair<std::string, std::string>> values{
+        {"{day}", std::to_string(dailyGift->StreakDay())},
+        {"{days}", std::to_string(dailyGift->coinsByStreakDay.size())},
+        {"{coins}", std::to_string(dailyGift->Coins())}};
+    UiElements::SetText(dailyGiftItem->text, Fill(dailyGiftTextFormat, values));
+    dailyGiftItemButton->UpdateLabel(ready ? Fill(dailyGiftReadyLabelFormat, values)
+                                           : dailyGiftCollectedLabelText);
+    if (ready)
+        UiElements::RemoveClass(dailyGiftItemButton->Background(), dailyGiftCollectedStyleClass);
+    else
+        UiElements::AddClass(dailyGiftItemButton->Background(), dailyGiftCollectedStyleClass);
 }
 
 void DonateUI::SetStarCamerasActive(bool active) {
@@ -55,6 +79,7 @@ void DonateUI::SetStarCamerasActive(bool active) {
 void DonateUI::OnShowBeforeDelay(UserInterface* userInterface) {
     isOpen = true;
     moneyBar->UpdateLabel(*playerCoins);
+    UpdateDailyGiftItem(); // the day may have turned since the window was last open
     SetActive(shopRenderTextureCamera, true);
     SetActive(previewBearAnim, false);
     SetStarCamerasActive(true);
@@ -101,9 +126,10 @@ void DonateUI::Update() {
         backButton->Background()->Click();
 }
 
-void DonateUI::OnWatchAdButtonClick() {
-    playerCoins->Increase(watchAdRewardCoinsAmount);
-    GetEngine().Store().Flush(); // coins given are kept at once
+void DonateUI::OnDailyGiftButtonClick() {
+    if (dailyGift->Collect() > 0)
+        GetEngine().Store().Flush(); // the gift and its day are kept at once, together
+    UpdateDailyGiftItem();
 }
 
 void DonateUI::OnBackButtonClick() {

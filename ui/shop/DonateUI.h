@@ -7,6 +7,7 @@
 
 namespace reelbay {
 
+class DailyGift;
 class DonateButtonUIComponent;
 class DonateItemUIComponent;
 class GameState;
@@ -19,8 +20,8 @@ class ResetStarsSkeletonAnimation;
 class SwitchBackground;
 class UserInterfacesCallStack;
 
-// The coin window: one item whose button adds `watchAdRewardCoinsAmount` coins, in front of
-// the shop's backdrop with four animated stars. Back returns to the window it was opened
+// The coin window: the daily gift's item, whose button collects today's gift once, in front
+// of the shop's backdrop with four animated stars. Back returns to the window it was opened
 // from; Escape goes back too. The money bar follows the balance through the coin-balance
 // event (wired by the scene), not by the button itself.
 class DonateUI : public UserInterface {
@@ -28,8 +29,9 @@ public:
     // Designer-set.
     MainMenuButtonUIComponent* backButton = nullptr;
     MoneyBarUIComponent* moneyBar = nullptr;
-    DonateItemUIComponent* watchAdItem = nullptr;
-    DonateButtonUIComponent* watchAdItemButton = nullptr;
+    DonateItemUIComponent* dailyGiftItem = nullptr;
+    DonateButtonUIComponent* dailyGiftItemButton = nullptr;
+    DailyGift* dailyGift = nullptr;
     PlayerCoins* playerCoins = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     SceneObject* shopRenderTextureCamera = nullptr;
@@ -46,8 +48,14 @@ public:
     GameState* gameState = nullptr;
     // The shop, which shares the preview and the backdrop.
     ShopUI* shopUI = nullptr;
-    std::string watchAdItemButtonLabelText;
-    int32_t watchAdRewardCoinsAmount = 50;
+    // The item's line of text, the button's while a gift waits and once it is collected;
+    // "{day}", "{days}" and "{coins}" stand for the streak's step, the number of steps and
+    // the gift.
+    std::string dailyGiftTextFormat;
+    std::string dailyGiftReadyLabelFormat;
+    std::string dailyGiftCollectedLabelText;
+    // On the button's face while today's gift is already collected.
+    std::string dailyGiftCollectedStyleClass;
     std::string donateWindowContainerName;
     std::string shopWindowShowAnimationStyleClass;
 
@@ -57,7 +65,9 @@ public:
     // From the first show stage until a hide begins.
     bool IsOpen() const { return isOpen; }
 
-    void OnWatchAdButtonClick();
+    void OnDailyGiftButtonClick();
+    // Brings the item's texts and the button's look to the gift's state.
+    void UpdateDailyGiftItem();
     void OnBackButtonClick();
     void ShopWindowStartShowAnimation();
     void ShopWindowResetShowAnimation();

@@ -150,8 +150,9 @@
     }
 
     const failure = module.ccall('reelbay_start', 'string',
-                                 ['number', 'number', 'number', 'number', 'number', 'string'],
-                                 [seed, level, autoplay ? 1 : 0, manual ? 1 : 0, stateEvery, opts.input || '']);
+                                 ['number', 'number', 'number', 'number', 'number', 'string', 'string'],
+                                 [seed, level, autoplay ? 1 : 0, manual ? 1 : 0, stateEvery, opts.input || '',
+                                  opts.today || '']);
     if (failure) throw new Error('reelbay: ' + failure);
     timings.started = performance.now();
     let stopped = false;

@@ -160,3 +160,40 @@ TEST(Tweens, SceneObjectAndUiSetters) {
     EXPECT_EQ(element.InlineStyle().values.scale, (Vec2{1.0f, 1.2f}));
     EXPECT_EQ(element.InlineStyle().values.opacity, 1.0f);
 }
+
+// Reduced motion: nothing overshoots or springs, and a blink goes there and back only once.
+TEST(Tweens, GentleTweensNeverOvershootAndABlinkRunsOnce) {
+    Engine engine;
+    auto& c = engine.CreateObject("o").AddComponent<Pulsing>();
+    Effects& fx = Effects::Of(engine);
+    fx.tweens.SetGentle(true);
+    engine.Step();
+    for (const Ease ease :
+         {Ease::OutBack, Ease::OutElastic, Ease::OutBounce, Ease::InBack, Ease::InOutBack}) {
+        SCOPED_TRACE(std::string(EaseName(ease)));
+        fx.tweens.Float(c.fx, c.value, 0.0f, 1.0f, {.duration = 0.5f, .ease = ease});
+        float previous = c.value;
+        for (int i = 0; i < 31; ++i) {
+            engine.Step();
+            EXPECT_GE(c.value, previous) << "no bounce back";
+            EXPECT_LE(c.value, 1.0f) << "no overshoot";
+            previous = c.value;
+        }
+        EXPECT_EQ(c.value, 1.0f);
+    }
+    int completed = 0;
+    TweenHandle blink = fx.tweens.Float(c.fx, c.value, 0.0f, 1.0f,
+                                        {.duration = 0.1f, .ease = Ease::Linear, .repeat = 5, .yoyo = true},
+                                        [&] { ++completed; });
+    StepFrames(engine, 13); // two runs of 0.1 s: up and back
+    EXPECT_FALSE(fx.tweens.IsRunning(blink));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(c.value, 0.0f);
+
+    // Full motion again: the same blink runs all six times.
+    fx.tweens.SetGentle(false);
+    blink = fx.tweens.Float(c.fx, c.value, 0.0f, 1.0f,
+                            {.duration = 0.1f, .ease = Ease::Linear, .repeat = 5, .yoyo = true});
+    StepFrames(engine, 13);
+    EXPECT_TRUE(fx.tweens.IsRunning(blink));
+}

@@ -188,6 +188,40 @@ TEST_F(AudioControllerTest, SoundSwitchSilencesEveryChannelThroughTheMasterVolum
     EXPECT_FLOAT_EQ(mixer.EffectiveVolume(loop.Id()), 0.6f);
 }
 
+TEST_F(AudioControllerTest, TheMusicAndTheSoundsAreSwitchedApartAndMusicFadesGoOnWhileMuted) {
+    SoundState musicState;
+    musicState.store = &engine.Store();
+    controller->musicState = &musicState;
+    controller->PlayMusic1();
+    AudioPlaySoundGameEvent clipChannel;
+    clipChannel.Raise(std::make_shared<SoundClip>("upLong", 5.0f));
+    controller->PlayLoopSound(&clipChannel);
+    Run(10);
+
+    musicState.SwitchSoundState(); // music off, sounds on
+    controller->UpdateSoundState(&musicState);
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 1.0f);
+    for (AudioChannel* channel : {&music1, &music2})
+        EXPECT_FLOAT_EQ(mixer.EffectiveVolume(channel->Id()), 0.0f) << channel->Name();
+    EXPECT_GT(mixer.EffectiveVolume(loop.Id()), 0.0f);
+    EXPECT_GT(mixer.EffectiveVolume(sound.Id()), 0.0f);
+    Run(kFadeFrames);
+    EXPECT_NEAR(music1.Volume(), AudioController::kMusic1Volume, 1.0f / 80.0f) << "the fade went on, unheard";
+    EXPECT_FLOAT_EQ(mixer.EffectiveVolume(music1.Id()), 0.0f);
+
+    soundState.SwitchSoundState(); // both off
+    controller->UpdateSoundState(&soundState);
+    EXPECT_FLOAT_EQ(mixer.EffectiveVolume(loop.Id()), 0.0f);
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.0f);
+
+    musicState.SwitchSoundState(); // music on, sounds off
+    controller->UpdateSoundState(&musicState);
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 1.0f);
+    EXPECT_NEAR(mixer.EffectiveVolume(music1.Id()), AudioController::kMusic1Volume, 1.0f / 80.0f);
+    EXPECT_FLOAT_EQ(mixer.EffectiveVolume(sound.Id()), 0.0f);
+    EXPECT_FLOAT_EQ(mixer.EffectiveVolume(loop.Id()), 0.0f);
+}
+
 TEST(AudioControllerStartTest, TakesTheSavedSoundSettingWhenCreated) {
     NullMixer mixer;
     Engine engine;

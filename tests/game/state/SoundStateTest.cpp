@@ -51,6 +51,38 @@ TEST_F(SoundStateTest, RestoreIsOnExactlyForOneAndUsesTheDefaultWhenAbsent) {
     }
 }
 
+// The music and the sounds each have a key; a save from before kept one "SoundState" switch,
+// which both start from until they are switched.
+TEST_F(SoundStateTest, AnAbsentKeyFallsBackToTheOldSwitchThenToTheDefault) {
+    sound.storeKey = "MusicOn";
+    sound.fallbackStoreKey = "SoundState";
+    struct Case {
+        std::optional<int32_t> own;
+        std::optional<int32_t> old;
+        bool expected;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, 0, false}, Case{std::nullopt, 1, true}, Case{std::nullopt, 2, false},
+          Case{1, 0, true}, Case{0, 1, false}, Case{std::nullopt, std::nullopt, true}}) {
+        SCOPED_TRACE(testing::Message() << "own " << (c.own ? std::to_string(*c.own) : "absent") << ", old "
+                                        << (c.old ? std::to_string(*c.old) : "absent"));
+        store.DeleteAll();
+        if (c.own)
+            store.SetInt("MusicOn", *c.own);
+        if (c.old)
+            store.SetInt("SoundState", *c.old);
+        sound.RestoreFromStore();
+        EXPECT_EQ(sound.IsSoundActive(), c.expected);
+    }
+    // Switching writes the own key and leaves the old one as it was.
+    store.DeleteAll();
+    store.SetInt("SoundState", 0);
+    sound.RestoreFromStore();
+    sound.SwitchSoundState();
+    EXPECT_EQ(store.GetInt("MusicOn"), 1);
+    EXPECT_EQ(store.GetInt("SoundState"), 0);
+}
+
 TEST_F(SoundStateTest, SwitchRaisesBeforeWriting) {
     store.SetInt("SoundState", 1);
     sound.RestoreFromStore();

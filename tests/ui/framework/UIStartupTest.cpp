@@ -23,6 +23,7 @@ TEST_F(WindowTest, StartupEmptiesTheStackAndHidesTheWindowsFirst) {
     auto& coin = MakeWindow("Coin", "CoinRoot");
     auto& game = MakeWindow("Game", "GameRoot");
     auto& leave = MakeWindow("Leave", "LeaveRoot");
+    auto& settings = MakeWindow("Settings", "SettingsRoot");
     stack->PushUserInterface(&shop);
     stack->PushUserInterface(&game);
 
@@ -36,11 +37,12 @@ TEST_F(WindowTest, StartupEmptiesTheStackAndHidesTheWindowsFirst) {
     startup.donateUI = &coin;
     startup.gameUI = &game;
     startup.leaveGameUI = &leave;
+    startup.settingsUI = &settings;
 
     journal.clear();
     engine.Step();
     EXPECT_EQ(journal, (Journal{"Menu:hideBefore", "Shop:hideBefore", "Coin:hideBefore", "Game:hideBefore",
-                                "Leave:hideBefore", "Menu:showBefore"}));
+                                "Leave:hideBefore", "Settings:hideBefore", "Menu:showBefore"}));
     EXPECT_EQ(Stack(), std::vector<UserInterface*>{&menu});
 
     StepSeconds(0.5f);
@@ -49,6 +51,7 @@ TEST_F(WindowTest, StartupEmptiesTheStackAndHidesTheWindowsFirst) {
     EXPECT_FALSE(coin.Container()->IsDisplayed());
     EXPECT_FALSE(game.Container()->IsDisplayed());
     EXPECT_FALSE(leave.Container()->IsDisplayed());
+    EXPECT_FALSE(settings.Container()->IsDisplayed());
 }
 
 } // namespace

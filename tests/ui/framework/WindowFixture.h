@@ -53,7 +53,7 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
         auto root = std::make_unique<UiElement>("Root");
-        for (const char* name : {"MenuRoot", "GameRoot", "ShopRoot", "CoinRoot", "LeaveRoot"})
+        for (const char* name : {"MenuRoot", "GameRoot", "ShopRoot", "CoinRoot", "LeaveRoot", "SettingsRoot"})
             root->Add<UiElement>(name);
         document = &engine.CreateObject("UIDocument")
                         .AddComponent<UiDocument>(std::make_unique<UiLayout>(std::move(root)));

@@ -209,8 +209,8 @@ TEST_F(ShopTest, CoinWindowFromTheShopHandsOverOneBackdropAndBackRestoresTheStac
     EXPECT_FALSE(bear->ActiveSelf());
     EXPECT_EQ(stack->Entries(), (std::vector<UserInterface*>{menu, shop, donate}));
 
-    TapIn("Donate", "WatchAdButtonFace");
-    EXPECT_EQ(coins->Coins(), 50);
+    TapIn("Donate", "DailyGiftButtonFace");
+    EXPECT_EQ(coins->Coins(), 20) << "the first day's gift";
     TapIn("Donate", "BackButtonFace");
     Seconds(0.5f);
     EXPECT_EQ(stack->Entries(), (std::vector<UserInterface*>{menu, shop}));
@@ -224,6 +224,38 @@ TEST_F(ShopTest, CoinWindowFromTheShopHandsOverOneBackdropAndBackRestoresTheStac
     EXPECT_EQ(stack->Entries(), std::vector<UserInterface*>{menu});
     EXPECT_EQ(Backdrops(), 0);
     EXPECT_FALSE(camera->ActiveSelf());
+}
+
+TEST_F(ShopTest, TheCoinWindowPaysTheDaysGiftOnceAndShowsTheNextOneOnTheNextDay) {
+    auto text = [this] { return static_cast<UiLabel&>(Element("DailyGiftText")).Text(); };
+    auto label = [this] { return static_cast<UiLabel&>(Element("DailyGiftButtonLabel")).Text(); };
+    auto open = [this] {
+        stack->HideTopUserInterface();
+        donate->Show();
+        Seconds(Delay());
+    };
+    auto back = [this] {
+        TapIn("Donate", "BackButtonFace");
+        Seconds(Delay());
+    };
+    open();
+    EXPECT_EQ(text(), "Daily gift: day 1 of 7");
+    EXPECT_EQ(label(), "Collect +20 coins");
+    for (int tap = 0; tap < 3; ++tap)
+        TapIn("Donate", "DailyGiftButtonFace");
+    EXPECT_EQ(coins->Coins(), 20) << "one gift a day, however often the button is tapped";
+    EXPECT_EQ(label(), "Next gift tomorrow");
+    EXPECT_TRUE(Element("DailyGiftButtonFace").ClassListContains("collected"));
+    back();
+
+    // The next day the window offers the streak's next step.
+    windows.today = CalendarDay(windows.today.Days() + 1);
+    open();
+    EXPECT_EQ(text(), "Daily gift: day 2 of 7");
+    EXPECT_EQ(label(), "Collect +30 coins");
+    EXPECT_FALSE(Element("DailyGiftButtonFace").ClassListContains("collected"));
+    TapIn("Donate", "DailyGiftButtonFace");
+    EXPECT_EQ(coins->Coins(), 50);
 }
 
 TEST_F(ShopTest, EscapeGoesBackFromTheCoinWindowOpenedOverTheMenu) {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/framework/UserInterface.h"
+
+#include <string>
+
+namespace reelbay {
+
+class MainMenuButtonUIComponent;
+class MotionSetting;
+class SoundState;
+class UiLabel;
+class UserInterfacesCallStack;
+
+// The settings card over a dimmed screen: the music, the sounds and reduced motion, each
+// switched on or off by its own button. Done, or Escape, goes back to the window it was opened from. Further
+// settings (the language) join the card as buttons of their own.
+class SettingsUI : public UserInterface {
+public:
+    // Designer-set.
+    MainMenuButtonUIComponent* musicButton = nullptr;
+    MainMenuButtonUIComponent* soundsButton = nullptr;
+    MainMenuButtonUIComponent* motionButton = nullptr;
+    MainMenuButtonUIComponent* doneButton = nullptr;
+    SoundState* musicState = nullptr;
+    SoundState* soundState = nullptr;
+    MotionSetting* motionSetting = nullptr;
+    UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
+    std::string backgroundName; // the dim; it keeps taps off what lies under the card
+    std::string frameName;      // the card
+    std::string musicLabelName;
+    std::string soundsLabelName;
+    std::string motionLabelName;
+    std::string musicOnText, musicOffText, soundsOnText, soundsOffText;
+    // Reduced motion's switch reads "on" while the motion is reduced.
+    std::string motionReducedText, motionFullText;
+    // On a switch's face while its setting is off.
+    std::string offStyleClass;
+    std::string showAnimationStyleClass;
+
+    // Run-time.
+    UiElement* background = nullptr;
+    UiElement* frame = nullptr;
+    UiLabel* musicLabel = nullptr;
+    UiLabel* soundsLabel = nullptr;
+    UiLabel* motionLabel = nullptr;
+
+    // From the first show stage until a hide begins.
+    bool IsOpen() const { return isOpen; }
+
+    // Opens the card in place of the window in front; Done goes back to it.
+    void OpenOverTop();
+    void OnMusicButtonClick();
+    void OnSoundsButtonClick();
+    void OnMotionButtonClick();
+    void OnDoneButtonClick();
+
+protected:
+    void Update() override;
+    void OnSetVisualElements(UiElement* parent) override;
+    void OnShowBeforeDelay(UserInterface* userInterface) override;
+    void OnShowAfterDelay(UserInterface* userInterface) override;
+    void OnHideBeforeDelay(UserInterface* userInterface) override;
+    void OnHideAfterDelay(UserInterface* userInterface) override;
+
+private:
+    // Each switch's text and look from its setting.
+    void UpdateSwitches();
+    bool IsInFront() const;
+
+    bool isOpen = false;
+};
+
+} // namespace reelbay
