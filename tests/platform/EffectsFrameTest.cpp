@@ -135,8 +135,11 @@ TEST_F(EffectsFrameTest, AButtonIsDrawnSquashedWhilePressedAndSpringsBack) {
     Build();
     UiElement& face = In("MainMenu", "ShopButtonFace");
     const UiRect rest = face.VisualRect();
+    // The middle third of the face: the squash makes it shorter there, whatever the rounded
+    // ends do as it widens past its rest box.
+    const UiRect middle{rest.x + rest.width / 3, rest.y, rest.width / 3, rest.height};
     Render();
-    const int restInk = CountInk(*frame, rest, Orange);
+    const int restInk = CountInk(*frame, middle, Orange);
     ASSERT_GT(restInk, 1000);
     const Vec2 centre = rest.Center();
     engine->GetInput().QueuePointerDown({centre.x, UiLayout::kDesignSize.y - centre.y});
@@ -150,7 +153,7 @@ TEST_F(EffectsFrameTest, AButtonIsDrawnSquashedWhilePressedAndSpringsBack) {
     const UiRect pressed = face.VisualRect();
     EXPECT_LT(pressed.height, rest.height * 0.9f);
     EXPECT_GT(pressed.width, rest.width);
-    EXPECT_LT(CountInk(*frame, rest, Orange), restInk * 93 / 100) << "the face is drawn smaller";
+    EXPECT_LT(CountInk(*frame, middle, Orange), restInk * 93 / 100) << "the face is drawn shorter";
     // The spring goes past the rest size and settles back on it.
     float tallest = 0.0f;
     for (int i = 0; i < 30; ++i) {
