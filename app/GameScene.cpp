@@ -19,12 +19,15 @@
 #include "game/sealife/CameraWorldspaceCoordinatesInitializer.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/session/LevelIntro.h"
 #include "game/session/SetupFrameRate.h"
+#include "game/session/StarRules.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/Skin.h"
 #include "game/shop/SkinsShopItems.h"
+#include "game/state/LevelStars.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "game/state/SoundState.h"
@@ -53,6 +56,7 @@ public:
     ShopCatalogue shop;
     BackgroundCatalogue backgrounds;
     LevelCatalogue levels;
+    StarRules starRules;
     SoundBank sounds;
 };
 
@@ -64,9 +68,11 @@ GameScene::GameScene(Engine& target, std::filesystem::path root) : context{targe
     target.Context().Emplace<ServicesState>();
     auto& data = target.Assets().Create<DesignerData>("DesignerData");
     levels = &data.levels;
+    starRules = &data.starRules;
     context.shop = &data.shop;
     context.backgrounds = &data.backgrounds;
     context.levels = &data.levels;
+    context.starRules = &data.starRules;
     context.sounds = &data.sounds;
 }
 
@@ -89,6 +95,8 @@ bool GameScene::LoadData(std::string& error) {
     if (!context.backgrounds->LoadFromFile(data / "levels" / "backgrounds.json", &error))
         return false;
     if (!levels->LoadFromFile(data / "levels" / "levels.json", &error))
+        return false;
+    if (!starRules->LoadFromFile(data / "levels" / "levels.json", levels->HighestLevel(), &error))
         return false;
 
     // The catalogue names its skeletons and sounds; bind the ones that exist.
@@ -140,6 +148,11 @@ void GameScene::CreateAssets() {
     c.sound->saveWhenStateChanged = true;
     c.sound->soundStateUpdateEvent = c.soundChanged;
     c.sound->store = &c.engine.Store();
+
+    c.levelStars = &assets.Create<LevelStars>("LevelStars");
+    c.levelStars->store = &c.engine.Store();
+    c.levelStars->rules = c.starRules;
+    c.levelStars->levelCount = c.levels->HighestLevel();
 }
 
 bool GameScene::Build(std::string& error) {
@@ -171,6 +184,7 @@ void GameScene::BuildSession(SceneObject& root) {
         engine.CreateObject("PlayerStateRestore", &root).AddComponent<GameObjectLifecycleEventsCallbacks>();
     connections.emplace_back(restore.onAwake.Add([&c] { c.coins->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.sound->RestoreFromStore(); }));
+    connections.emplace_back(restore.onAwake.Add([&c] { c.levelStars->RestoreFromStore(); }));
 
     SceneObject& shopObject = engine.CreateObject("ShopItems", &root);
     c.characters = &shopObject.AddComponent<CharactersShopItems>();
@@ -192,6 +206,9 @@ void GameScene::BuildSession(SceneObject& root) {
     session.playerCoins = c.coins;
     session.analytics = c.analytics;
     session.levels = c.levels;
+    session.levelStars = c.levelStars;
+    c.levelIntro = &controller.AddComponent<LevelIntro>();
+    session.levelIntro = c.levelIntro;
     session.playMusic1GameEvent = c.playMusic1;
     session.playMusic2GameEvent = c.playMusic2;
     session.audioSetMusic1VolumeGameEvent = c.music1Volume;

@@ -19,6 +19,8 @@ class Fader;
 class GameEvent;
 class GameState;
 class LevelCatalogue;
+class LevelIntro;
+class LevelStars;
 class PlayerCoins;
 class SessionAnalytics;
 class SceneObject;
@@ -26,6 +28,7 @@ class ShopCatalogue;
 class SkeletonData;
 class SoundBank;
 class SoundState;
+class StarRules;
 class SpriteRenderer;
 class UiLayout;
 class UserInterfacesCallStack;
@@ -44,11 +47,13 @@ struct SceneContext {
     ShopCatalogue* shop = nullptr;
     BackgroundCatalogue* backgrounds = nullptr;
     const LevelCatalogue* levels = nullptr;
+    const StarRules* starRules = nullptr;
     SoundBank* sounds = nullptr;
 
     // Shared assets.
     PlayerCoins* coins = nullptr;
     SoundState* sound = nullptr;
+    LevelStars* levelStars = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;
 
@@ -70,6 +75,7 @@ struct SceneContext {
 
     // Components built so far.
     GameState* session = nullptr;
+    LevelIntro* levelIntro = nullptr;
     CharactersShopItems* characters = nullptr;
     Fader* fader = nullptr;
     // The angler's rod and the hook's sprite.

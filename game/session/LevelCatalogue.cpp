@@ -20,7 +20,8 @@ bool LevelCatalogue::LoadFromJson(std::string_view text, std::string_view source
     try {
         const nlohmann::json document = JsonField::Parse(text, source);
         const JsonField root(document, std::string(source));
-        root.OnlyMembers({"highestLevel", "bands"});
+        // "stars" is the star rules' own (StarRules).
+        root.OnlyMembers({"highestLevel", "bands", "stars"});
         const int highest =
             root.Member("highestLevel")
                 .Whole(1, kMaxLevels, "a whole number from 1 to " + std::to_string(kMaxLevels));

@@ -50,6 +50,7 @@ TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
         EXPECT_EQ(state["currentLevel"], 12);
         EXPECT_EQ(state["maxLevel"], 17);
         EXPECT_EQ(state["coins"], 345);
+        EXPECT_EQ(state["stars"], 0) << "a save from before stars has none";
         EXPECT_FALSE(scene.Sound().IsSoundActive());
 
         std::map<std::string, ShopItemState> states;

@@ -13,6 +13,7 @@
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/session/LevelIntro.h"
 #include "game/session/MapState.h"
 #include "game/session/SessionState.h"
 #include "platform/sdl/FrameRenderer.h"
@@ -57,6 +58,8 @@ protected:
         engine = std::make_unique<Engine>(seed);
         engine->Store().SetInt("GameDataMaxLevel", maxLevel);
         engine->Store().SetInt("GameDataCurrentLevel", maxLevel);
+        // A player past the first play, whose clock waits for the first throw.
+        engine->Store().SetInt(LevelIntro::kFirstCatchKey, 1);
         scene = std::make_unique<GameScene>(*engine, GameScene::DefaultDataRoot());
         std::string error;
         ASSERT_TRUE(scene->Build(error)) << error;
