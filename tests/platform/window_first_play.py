@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""A new player's first level in a real window.
+
+On a fresh save the game opens level 1 (--level 1) under Xvfb and writes one frame of its window
+(--screenshot). Passes when the clock waits while nobody throws, the frame shows the goal card
+and the hand over the water, and a click on the water starts the clock.
+
+    window_first_play.py GAME
+"""
+
+import os
+import shutil
+import struct
+import sys
+import tempfile
+import time
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_taps  # noqa: E402  (the window, the clicks and the state lines)
+
+SHOT_FRAME = 120
+# Design pixels of the 720 x 1280 screen (windows.style.json): the goal card's middle, the hand.
+CARD = (150, 430, 570, 590)
+HAND = (318, 770, 414, 890)
+WATER = (150, 950)
+
+
+def read_png(path):
+    """Width, height and rows of (r, g, b) of an 8-bit RGB or RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, width, height, channels = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour not in (2, 6):
+                raise window_taps.Failure("%s: not an 8-bit RGB(A) PNG" % path)
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up, corner = previous[x], previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
+        previous = line
+    return width, height, rows
+
+
+def share(rows, box, ink):
+    x0, y0, x1, y1 = box
+    pixels = [rows[y][x] for y in range(y0, y1) for x in range(x0, x1)]
+    return sum(1 for p in pixels if ink(p)) / len(pixels)
+
+
+def cream(p):
+    return p[0] > 240 and p[1] > 228 and p[2] > 200
+
+
+def dark_brown(p):
+    return sum(p) < 306 and p[0] > p[2]
+
+
+def first_play(game, shot):
+    game.wait_for("level 1 to start", window_taps.playing(1))
+    game.wait_for("frame %d" % (SHOT_FRAME + 30), lambda s: s["frame"] > SHOT_FRAME + 30)
+    waited = game.state
+    if waited["gameTime"] != 0:
+        raise window_taps.Failure("the clock ran before any throw: gameTime %s" % waited["gameTime"])
+    deadline = time.monotonic() + window_taps.WAIT_SECONDS
+    while not os.path.exists(shot) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    width, height, rows = read_png(shot)
+    if (width, height) != (window_taps.DESIGN_W, window_taps.DESIGN_H):
+        raise window_taps.Failure("the frame is %d x %d" % (width, height))
+    if share(rows, CARD, cream) < 0.5:
+        raise window_taps.Failure("no goal card in the frame (%.2f cream)" % share(rows, CARD, cream))
+    if share(rows, HAND, dark_brown) < 0.03:
+        raise window_taps.Failure("no hand over the water (%.3f outline)" % share(rows, HAND, dark_brown))
+    x, y = game.screen_point(WATER)
+    game.xdotool("mousemove", str(x), str(y), "click", "1")
+    game.wait_for("the clock to run after the throw", lambda s: s["gameTime"] > 0.5)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: window_first_play.py GAME", file=sys.stderr)
+        return 2
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            print("window_first_play: %s is missing (tools/setup.sh installs it)" % tool, file=sys.stderr)
+            return 1
+    data_dir = tempfile.mkdtemp(prefix="reelbay-window-")  # no store.json: a fresh save
+    shot = os.path.join(data_dir, "start.png")
+    xvfb = game = None
+    try:
+        xvfb, display = window_taps.start_xvfb()
+        game = window_taps.Game(sys.argv[1], display, data_dir,
+                                ["--level", "1", "--screenshot", "%d:%s" % (SHOT_FRAME, shot)])
+        first_play(game, shot)
+        print("window_first_play: passed")
+        return 0
+    except window_taps.Failure as failure:
+        print("window_first_play: %s" % failure, file=sys.stderr)
+        if game:
+            for state in game.recent:
+                print("  frame %s: uiState %s, level %s, gameTime %s" %
+                      (state["frame"], state["uiState"], state["currentLevel"], state["gameTime"]),
+                      file=sys.stderr)
+        return 1
+    finally:
+        if game:
+            game.close()
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
+        shutil.rmtree(data_dir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
