@@ -20,8 +20,8 @@ bool LevelCatalogue::LoadFromJson(std::string_view text, std::string_view source
     try {
         const nlohmann::json document = JsonField::Parse(text, source);
         const JsonField root(document, std::string(source));
-        // "stars" is the star rules' own (StarRules).
-        root.OnlyMembers({"highestLevel", "bands", "stars"});
+        // "levels" gives levels their own star shares, which StarRules reads.
+        root.OnlyMembers({"highestLevel", "bands", "levels"});
         const int highest =
             root.Member("highestLevel")
                 .Whole(1, kMaxLevels, "a whole number from 1 to " + std::to_string(kMaxLevels));

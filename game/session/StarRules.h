@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,19 +9,16 @@
 namespace reelbay {
 
 // How many stars a won level earns: one for the win, two and three for the share of its time
-// limit still left at the win. Designer data, the optional "stars" member of
-// data/levels/levels.json:
+// limit still left at the win. Designer data in data/levels/levels.json: a level of the
+// "levels" list may give its own two shares (the list's other members are the level rules'):
 //
-//   "stars": {
-//     "twoStars": 0.3,                    // share of the time limit left for two stars, 0..1
-//     "threeStars": 0.5,                  // and for three, at least twoStars
-//     "levels": [                         // levels with their own values; a later entry wins
-//       { "levels": [10, 20, 30, 40, 50], "twoStars": 0.2, "threeStars": 0.35 },
-//       { "firstLevel": 41, "lastLevel": 49, "twoStars": 0.25, "threeStars": 0.45 } ] }
+//   "levels": [
+//     { "level": 10, "stars": [0.2, 0.35] },  // two stars from 20 % left, three from 35 %
+//     ... ]
 //
-// Without the member, or a value left out, the values are those of a new game: 30 % and 50 %;
-// without "levels", the bosses (every tenth level) are looser, 20 % and 35 %. Loading fails with one line
-// naming the file, the field and the value, and leaves the rules as they were.
+// A level without its own shares asks for 30 % and 50 %, a boss (every tenth level) for 20 %
+// and 35 %. Loading fails with one line naming the file, the field and the value, and leaves
+// the rules as they were.
 class StarRules {
 public:
     static constexpr int kMostStars = 3;
@@ -29,8 +27,6 @@ public:
         float twoStars = 0.3f;
         float threeStars = 0.5f;
     };
-
-    StarRules();
 
     bool LoadFromFile(const std::filesystem::path& path, int highestLevel, std::string* error = nullptr);
     // `source` names the file in messages; levels named must lie in 1..highestLevel.
@@ -42,20 +38,9 @@ public:
     int StarsFor(int level, float timeLeftShare) const;
 
 private:
-    struct Entry {
-        std::vector<int> levels; // empty: every level from first to last
-        int firstLevel = 0;
-        int lastLevel = 0;
-        Thresholds thresholds;
-        bool Covers(int level) const;
-    };
+    static constexpr int kBossEvery = 10;
 
-    // Every tenth level, up to the most levels a catalogue may have.
-    static std::vector<Entry> BossEntries();
-    static constexpr int kMostLevels = 1000;
-
-    Thresholds defaults;
-    std::vector<Entry> entries;
+    std::vector<std::optional<Thresholds>> own; // index = level
 };
 
 } // namespace reelbay

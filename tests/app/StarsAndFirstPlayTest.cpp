@@ -10,6 +10,7 @@
 #include "game/session/LevelIntro.h"
 #include "game/session/SessionState.h"
 #include "game/state/LevelStars.h"
+#include "tests/app/LevelStart.h"
 #include "tests/app/StoredGame.h"
 
 #include <filesystem>
@@ -44,13 +45,7 @@ struct StarsAndFirstPlay : ::testing::Test {
             engine->Step();
     }
     // Starts `level` as the map does and waits for the fade to clear.
-    void Play(int level) {
-        scene->StartLevel(level);
-        for (int i = 0;
-             i < 300 && (engine->Find("Fader")->ActiveSelf() || Session().uiState != UIStates::Game); ++i)
-            engine->Step();
-        ASSERT_EQ(Session().uiState, UIStates::Game);
-    }
+    void Play(int level) { PlayLevel(*engine, *scene, level); }
     // Lands the goal with `left` of the time limit to spare.
     void WinWith(float left) {
         Session().gameTime = Session().maxGameTime * (1.0f - left);
@@ -59,13 +54,7 @@ struct StarsAndFirstPlay : ::testing::Test {
         ASSERT_EQ(Session().uiState, UIStates::Win);
     }
     // A tap on open water, as a finger gives it.
-    void TapWater() {
-        const Vec3 water = engine->GetCamera().WorldToScreen({0.0f, -1.5f, 0.0f});
-        engine->GetInput().QueuePointerDown({water.x, water.y});
-        engine->Step();
-        engine->GetInput().QueuePointerUp({water.x, water.y});
-        engine->Step();
-    }
+    void TapWater() { TapWorld(*engine, {0.0f, -1.5f, 0.0f}); }
 };
 
 TEST_F(StarsAndFirstPlay, AWinEarnsStarsByTheTimeLeftAndTheLevelKeepsItsBest) {

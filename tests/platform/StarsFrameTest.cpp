@@ -13,6 +13,7 @@
 #include "game/session/LevelIntro.h"
 #include "game/session/SessionState.h"
 #include "game/state/LevelStars.h"
+#include "tests/app/LevelStart.h"
 #include "tests/platform/FrameProbe.h"
 #include "ui/game/GameUI.h"
 #include "ui/game/ResultPartUIComponent.h"
@@ -66,13 +67,7 @@ protected:
         for (int i = 0; i < n; ++i)
             engine->Step();
     }
-    void Play(int level) {
-        scene->StartLevel(level);
-        for (int i = 0;
-             i < 300 && (engine->Find("Fader")->ActiveSelf() || Session().uiState != UIStates::Game); ++i)
-            engine->Step();
-        ASSERT_EQ(Session().uiState, UIStates::Game);
-    }
+    void Play(int level) { PlayLevel(*engine, *scene, level); }
     ResultPartUIComponent& Result() { return *engine->Find("GameUI")->GetComponent<ResultPartUIComponent>(); }
     WinStarsUIComponent& WinStars() { return *engine->Find("GameUI")->GetComponent<WinStarsUIComponent>(); }
     // Lands the goal with `left` of the limit to spare and waits for the panel to stand.
@@ -99,7 +94,6 @@ protected:
             gold += Share(*frame, Element(name).VisualRect(), StarGold) > 0.12f ? 1 : 0;
         return gold;
     }
-    // A tap on the water at the left, where the line and hook stay clear of the hints.
     // The pixels of `name`'s box that change when it is taken off the frame: how much of it is drawn.
     int Drawn(const char* name) {
         UiElement& element = Element(name);
@@ -121,13 +115,8 @@ protected:
             }
         return changed;
     }
-    void TapWater() {
-        const Vec3 water = engine->GetCamera().WorldToScreen({-2.2f, -2.5f, 0.0f});
-        engine->GetInput().QueuePointerDown({water.x, water.y});
-        engine->Step();
-        engine->GetInput().QueuePointerUp({water.x, water.y});
-        engine->Step();
-    }
+    // A tap on the water at the left, where the line and hook stay clear of the hints.
+    void TapWater() { TapWorld(*engine, {-2.2f, -2.5f, 0.0f}); }
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<GameScene> scene;

@@ -9,10 +9,8 @@ and the hand over the water, and a click on the water starts the clock.
 """
 
 import os
-import shutil
 import struct
 import sys
-import tempfile
 import time
 import zlib
 
@@ -79,7 +77,8 @@ def dark_brown(p):
     return sum(p) < 306 and p[0] > p[2]
 
 
-def first_play(game, shot):
+def first_play(game, data_dir):
+    shot = os.path.join(data_dir, "start.png")
     game.wait_for("level 1 to start", window_taps.playing(1))
     game.wait_for("frame %d" % (SHOT_FRAME + 30), lambda s: s["frame"] > SHOT_FRAME + 30)
     waited = game.state
@@ -104,35 +103,9 @@ def main():
     if len(sys.argv) != 2:
         print("usage: window_first_play.py GAME", file=sys.stderr)
         return 2
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print("window_first_play: %s is missing (tools/setup.sh installs it)" % tool, file=sys.stderr)
-            return 1
-    data_dir = tempfile.mkdtemp(prefix="reelbay-window-")  # no store.json: a fresh save
-    shot = os.path.join(data_dir, "start.png")
-    xvfb = game = None
-    try:
-        xvfb, display = window_taps.start_xvfb()
-        game = window_taps.Game(sys.argv[1], display, data_dir,
-                                ["--level", "1", "--screenshot", "%d:%s" % (SHOT_FRAME, shot)])
-        first_play(game, shot)
-        print("window_first_play: passed")
-        return 0
-    except window_taps.Failure as failure:
-        print("window_first_play: %s" % failure, file=sys.stderr)
-        if game:
-            for state in game.recent:
-                print("  frame %s: uiState %s, level %s, gameTime %s" %
-                      (state["frame"], state["uiState"], state["currentLevel"], state["gameTime"]),
-                      file=sys.stderr)
-        return 1
-    finally:
-        if game:
-            game.close()
-        if xvfb:
-            xvfb.terminate()
-            xvfb.wait()
-        shutil.rmtree(data_dir, ignore_errors=True)
+    # No store: a fresh save.
+    return window_taps.play_case(sys.argv[1], "window_first_play", first_play,
+                                 ["--level", "1", "--screenshot", "%d:{data}/start.png" % SHOT_FRAME])
 
 
 if __name__ == "__main__":

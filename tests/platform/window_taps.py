@@ -203,33 +203,30 @@ def start_xvfb():
     return xvfb, ":" + number
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print("usage: window_taps.py GAME CASE   (CASE: %s)" % " | ".join(CASES), file=sys.stderr)
-        return 2
-    binary, case = sys.argv[1], sys.argv[2]
+def play_case(binary, name, run, args, store=None):
+    """Plays `run(game, data_dir)` in a window on a new data folder holding `store` (none: a
+    fresh save), then cleans up. Returns the exit code."""
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
-            print("window_taps: %s is missing (tools/setup.sh installs it)" % tool, file=sys.stderr)
+            print("%s: %s is missing (tools/setup.sh installs it)" % (name, tool), file=sys.stderr)
             return 1
-    run, args = CASES[case]
     data_dir = tempfile.mkdtemp(prefix="reelbay-window-")
-    # Levels 1 and 2 won: their stars take taps and the map bear stands at level 3.
-    with open(os.path.join(data_dir, "store.json"), "w") as store:
-        json.dump({"GameDataMaxLevel": 3, "GameDataCurrentLevel": 3}, store)
+    if store is not None:
+        with open(os.path.join(data_dir, "store.json"), "w") as out:
+            json.dump(store, out)
     xvfb = game = None
     try:
         xvfb, display = start_xvfb()
-        game = Game(binary, display, data_dir, args)
-        run(game)
-        print("window_taps %s: passed" % case)
+        game = Game(binary, display, data_dir, [arg.replace("{data}", data_dir) for arg in args])
+        run(game, data_dir)
+        print("%s: passed" % name)
         return 0
     except Failure as failure:
-        print("window_taps %s: %s" % (case, failure), file=sys.stderr)
+        print("%s: %s" % (name, failure), file=sys.stderr)
         if game:
             for state in game.recent:
-                print("  frame %s: uiState %s, level %s, taps %s" %
-                      (state["frame"], state["uiState"], state["currentLevel"],
+                print("  frame %s: uiState %s, level %s, gameTime %s, taps %s" %
+                      (state["frame"], state["uiState"], state["currentLevel"], state["gameTime"],
                        " ".join("%s@%d,%d" % (name, *at) for name, at in state.get("taps", {}).items())),
                       file=sys.stderr)
         return 1
@@ -240,6 +237,17 @@ def main():
             xvfb.terminate()
             xvfb.wait()
         shutil.rmtree(data_dir, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+        print("usage: window_taps.py GAME CASE   (CASE: %s)" % " | ".join(CASES), file=sys.stderr)
+        return 2
+    binary, case = sys.argv[1], sys.argv[2]
+    run, args = CASES[case]
+    # Levels 1 and 2 won: their stars take taps and the map bear stands at level 3.
+    return play_case(binary, "window_taps " + case, lambda game, data_dir: run(game), args,
+                     {"GameDataMaxLevel": 3, "GameDataCurrentLevel": 3})
 
 
 if __name__ == "__main__":
