@@ -19,7 +19,9 @@
 #include "game/sealife/CameraWorldspaceCoordinatesInitializer.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/session/LevelIntro.h"
 #include "game/session/SetupFrameRate.h"
+#include "game/session/StarRules.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/ShopCatalogue.h"
@@ -27,6 +29,7 @@
 #include "game/shop/SkinsShopItems.h"
 #include "game/state/DailyGift.h"
 #include "game/state/MotionSetting.h"
+#include "game/state/LevelStars.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 #include "game/state/SoundState.h"
@@ -55,6 +58,7 @@ public:
     ShopCatalogue shop;
     BackgroundCatalogue backgrounds;
     LevelCatalogue levels;
+    StarRules starRules;
     SoundBank sounds;
 };
 
@@ -66,9 +70,11 @@ GameScene::GameScene(Engine& target, std::filesystem::path root) : context{targe
     target.Context().Emplace<ServicesState>();
     auto& data = target.Assets().Create<DesignerData>("DesignerData");
     levels = &data.levels;
+    starRules = &data.starRules;
     context.shop = &data.shop;
     context.backgrounds = &data.backgrounds;
     context.levels = &data.levels;
+    context.starRules = &data.starRules;
     context.sounds = &data.sounds;
 }
 
@@ -91,6 +97,8 @@ bool GameScene::LoadData(std::string& error) {
     if (!context.backgrounds->LoadFromFile(data / "levels" / "backgrounds.json", &error))
         return false;
     if (!levels->LoadFromFile(data / "levels" / "levels.json", &error))
+        return false;
+    if (!starRules->LoadFromFile(data / "levels" / "levels.json", levels->HighestLevel(), &error))
         return false;
 
     // The catalogue names its skeletons and sounds. A skeleton that is missing, or lacks an
@@ -174,6 +182,11 @@ void GameScene::CreateAssets() {
     c.dailyGift->playerCoins = c.coins;
     if (today)
         c.dailyGift->today = [day = *today] { return day; };
+
+    c.levelStars = &assets.Create<LevelStars>("LevelStars");
+    c.levelStars->store = &c.engine.Store();
+    c.levelStars->rules = c.starRules;
+    c.levelStars->levelCount = c.levels->HighestLevel();
 }
 
 bool GameScene::Build(std::string& error) {
@@ -208,6 +221,7 @@ void GameScene::BuildSession(SceneObject& root) {
     connections.emplace_back(restore.onAwake.Add([&c] { c.sound->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.music->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.motion->RestoreFromStore(); }));
+    connections.emplace_back(restore.onAwake.Add([&c] { c.levelStars->RestoreFromStore(); }));
 
     SceneObject& shopObject = engine.CreateObject("ShopItems", &root);
     c.characters = &shopObject.AddComponent<CharactersShopItems>();
@@ -229,6 +243,9 @@ void GameScene::BuildSession(SceneObject& root) {
     session.playerCoins = c.coins;
     session.analytics = c.analytics;
     session.levels = c.levels;
+    session.levelStars = c.levelStars;
+    c.levelIntro = &controller.AddComponent<LevelIntro>();
+    session.levelIntro = c.levelIntro;
     session.playMusic1GameEvent = c.playMusic1;
     session.playMusic2GameEvent = c.playMusic2;
     session.audioSetMusic1VolumeGameEvent = c.music1Volume;

@@ -65,6 +65,7 @@ private:
     std::optional<CalendarDay> today;
     SceneContext context;
     LevelCatalogue* levels = nullptr; // the scene loads it; the components read it
+    StarRules* starRules = nullptr;   // likewise
     // Shared with the fade's callback, which holds no pointer to the scene.
     std::shared_ptr<bool> levelStarting = std::make_shared<bool>(false);
     // Callbacks of the engine's lists that reach into this object: they leave with it.

@@ -13,6 +13,7 @@
 #include "ui/levelmap/BearTip.h"
 #include "ui/levelmap/InteractableObjects.h"
 #include "ui/levelmap/LevelMap.h"
+#include "ui/levelmap/LevelStarBadges.h"
 #include "ui/levelmap/MainMenuFish.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
@@ -126,6 +127,9 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     starList.lockedStarImage = "map_star_locked";
     starList.currentStarSize = 0.8f;
     starList.currentStarOffset = 0.7f; // over the boat's bow, short of the next star
+    // Each level's best stars under its node, below the faces and the map bear's boat.
+    auto& badges = starsObject.AddComponent<LevelStarBadges>();
+    badges.levelStars = context.levelStars;
     for (int level = 1; level <= data.maxLevelMap; ++level) {
         const Vec2 at = data.stars[static_cast<size_t>(level - 1)];
         SceneObject& star =
@@ -164,6 +168,7 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
         select.controller = &session.Object();
         select.collider = &collider;
         starList.stars.push_back(&star);
+        badges.badges.push_back(LevelStarBadges::AddTo(engine, star, 4));
     }
 
     SceneObject& mapBear = engine.CreateObject("SelectLevelBear", &picture);

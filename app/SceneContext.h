@@ -23,6 +23,8 @@ class GameEvent;
 class GameState;
 class LevelCatalogue;
 class MotionSetting;
+class LevelIntro;
+class LevelStars;
 class PlayerCoins;
 class SessionAnalytics;
 class SceneObject;
@@ -30,6 +32,7 @@ class ShopCatalogue;
 class SkeletonData;
 class SoundBank;
 class SoundState;
+class StarRules;
 class SpriteRenderer;
 class UiLayout;
 class UserInterfacesCallStack;
@@ -50,6 +53,7 @@ struct SceneContext {
     ShopCatalogue* shop = nullptr;
     BackgroundCatalogue* backgrounds = nullptr;
     const LevelCatalogue* levels = nullptr;
+    const StarRules* starRules = nullptr;
     SoundBank* sounds = nullptr;
     const AlbumCatalogue* albumCatalogue = nullptr;
 
@@ -59,6 +63,7 @@ struct SceneContext {
     SoundState* music = nullptr;
     DailyGift* dailyGift = nullptr;
     MotionSetting* motion = nullptr;
+    LevelStars* levelStars = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;
     FishAlbum* album = nullptr;
@@ -81,6 +86,7 @@ struct SceneContext {
 
     // Components built so far.
     GameState* session = nullptr;
+    LevelIntro* levelIntro = nullptr;
     CharactersShopItems* characters = nullptr;
     Fader* fader = nullptr;
     // The angler's rod and the hook's sprite.

@@ -27,14 +27,17 @@
 #include "ui/game/GameResultBearUIAnimation.h"
 #include "ui/game/GameResultButtonUIComponent.h"
 #include "ui/game/GameUI.h"
+#include "ui/game/LevelIntroUIComponent.h"
 #include "ui/game/PausePartUIComponent.h"
 #include "ui/game/ResultPartUIComponent.h"
+#include "ui/game/WinStarsUIComponent.h"
 #include "ui/levelmap/ResetStarsSkeletonAnimation.h"
 #include "ui/menu/LeaveGameUI.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/MoneyBarUIComponent.h"
 #include "ui/menu/SettingsUI.h"
+#include "ui/menu/StarTotalUIComponent.h"
 #include "ui/menu/UiElements.h"
 #include "ui/shop/DonateButtonUIComponent.h"
 #include "ui/shop/DonateItemUIComponent.h"
@@ -227,6 +230,12 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     settings.motionButton->onClick.Add([&settings] { settings.OnMotionButtonClick(); });
     settings.doneButton->onClick.Add([&settings] { settings.OnDoneButtonClick(); });
     mainMenu.moneyBar->donateButton->onClick.Add([&mainMenu] { mainMenu.OnMoneyBarDonateButtonClick(); });
+    auto& starTotal = mainMenuObject.AddComponent<StarTotalUIComponent>();
+    starTotal.uiDocument = &document;
+    starTotal.levelStars = context.levelStars;
+    starTotal.totalLabelName = "StarsBarLabel";
+    starTotal.inviteName = "StarsInvite";
+    starTotal.inviteLabelName = "StarsInviteLabel";
 
     // The fish album, from the map's book button (a scene without the album's data has none).
     if (context.album) {
@@ -330,6 +339,30 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     resultPart.audioSetMusic2VolumeGameEvent = context.music2Volume;
     resultPart.charactersShopItems = context.characters;
     resultPart.adReadiness = context.ads;
+    auto& winStars = gameObject.AddComponent<WinStarsUIComponent>();
+    winStars.starNames = {"WinStar1", "WinStar2", "WinStar3"};
+    winStars.earnedStyleClass = "earned";
+    winStars.levelStars = context.levelStars;
+    winStars.audioPlaySoundGameEvent = context.playSound;
+    winStars.starSounds = {context.sounds->Get("ui_star_1"), context.sounds->Get("ui_star_2"),
+                           context.sounds->Get("ui_star_3")};
+    winStars.titleLabelName = "WinTitle";
+    winStars.finaleStyleClass = "finale";
+    winStars.finaleTotalName = "FinaleTotal";
+    winStars.finaleTotalLabelName = "FinaleTotalLabel";
+    resultPart.winStars = &winStars;
+
+    // The level's goal as it starts, and the first play's hints.
+    auto& intro = gameObject.AddComponent<LevelIntroUIComponent>();
+    intro.uiDocument = &document;
+    intro.levelIntro = context.levelIntro;
+    intro.goalCardName = "GoalCard";
+    intro.goalLevelLabelName = "GoalCardLevel";
+    intro.goalFishLabelName = "GoalCardFishLabel";
+    intro.goalTimeLabelName = "GoalCardTimeLabel";
+    intro.handName = "TapHand";
+    intro.tapLineName = "TapLine";
+    intro.hiddenStyleClass = kHidden;
 
     // The character on the result panel stands whole above the card.
     SceneObject& resultBear = engine.CreateObject("ResultBear", &ui);

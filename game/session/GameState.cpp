@@ -10,12 +10,14 @@
 #include "game/events/AudioSetVolumeGameEvent.h"
 #include "game/events/GameEvent.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/session/LevelIntro.h"
 #include "game/session/SessionAnalytics.h"
 #include "game/session/SessionMap.h"
 #include "game/session/SessionScreens.h"
 #include "game/session/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
+#include "game/state/LevelStars.h"
 #include "game/state/PlayerCoins.h"
 #include "game/state/Save.h"
 
@@ -193,6 +195,8 @@ void GameState::LoadLevel() {
     setUI();
     SetLevelParameters();
     session.gameTime = 0.0f;
+    if (levelIntro)
+        levelIntro->LevelStarted();
     playMusic2GameEvent->Raise();
     session.isAnyButtonPressed = false;
 }
@@ -390,6 +394,8 @@ void GameState::Update() {
         session.fishesCurrent = 0;
         session.uiState = UIStates::Win;
         angler.bearState = bearStates::Happy;
+        if (levelStars)
+            levelStars->RecordWin(session.currentLevel, 1.0f - session.gameTime / session.maxGameTime);
         isLastLevelWon = session.currentLevel >= levels->HighestLevel();
         if (!isLastLevelWon)
             ++session.currentLevel;
@@ -406,7 +412,8 @@ void GameState::Update() {
         // or a quit during the bear's celebration loses none of them.
         store.Flush();
     }
-    if (session.uiState == UIStates::Game && session.isRunningTime) {
+    const bool clockHeld = levelIntro && levelIntro->HoldsClock();
+    if (session.uiState == UIStates::Game && session.isRunningTime && !clockHeld) {
         session.gameTime += GetTime().DeltaTime();
         if (session.gameTime >= session.maxGameTime) {
             session.uiState = UIStates::Lose;

@@ -13,6 +13,8 @@ class Bear;
 class CharactersShopItems;
 class GameEvent;
 class LevelCatalogue;
+class LevelIntro;
+class LevelStars;
 class PlayerCoins;
 class SceneObject;
 class SessionAnalytics;
@@ -52,6 +54,11 @@ public:
     GameEvent* audioStopLoopGameEvent = nullptr;
     // The level rules: each level's fish goal, time limit and reward, and the highest level.
     const LevelCatalogue* levels = nullptr;
+    // Each win's stars, kept per level; none, and no stars are given.
+    LevelStars* levelStars = nullptr;
+    // How a level opens: the first play's clock waits for the first throw. None, and the
+    // clock runs from the start of every level.
+    LevelIntro* levelIntro = nullptr;
 
     // Instance values.
     int currentGoldForLevel = 0;

@@ -14,6 +14,7 @@
 #include "game/sealife/SceneSecondaryFishType.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/session/LevelIntro.h"
 #include "game/session/MapState.h"
 #include "game/session/SessionState.h"
 #include "game/shop/Character.h"
@@ -102,6 +103,9 @@ struct Session : ::testing::Test {
         object.SetActive(true);
         return extra;
     }
+    // A player past the first play, whose clock waits for the first throw: the clock runs
+    // from the start of every level.
+    void FirstPlayDone() { engine.Store().SetInt(LevelIntro::kFirstCatchKey, 1); }
     void Play(int level) {
         scene->StartLevel(level);
         // The level loads while the fade covers the screen; the fade then clears.
@@ -228,6 +232,7 @@ TEST_F(Session, LevelParametersFollowTheLevelData) {
 }
 
 TEST_F(Session, WithoutACatchTheTimerEndsLevelOneInALoss) {
+    FirstPlayDone();
     Play(1);
     EXPECT_EQ(SessionOf(engine).fishesMax, 7);
     EXPECT_EQ(SessionOf(engine).maxGameTime, 140.0f);
@@ -250,6 +255,7 @@ TEST_F(Session, WithoutACatchTheTimerEndsLevelOneInALoss) {
 }
 
 TEST_F(Session, TheLosePanelWaitsForBearAndRodToRest) {
+    FirstPlayDone();
     Play(1);
     AnglerOf(engine).bearState = bearStates::HookDown; // the bear is busy with a catch
     SessionOf(engine).gameTime = SessionOf(engine).maxGameTime;
@@ -443,6 +449,7 @@ TEST_F(Session, RetryStartsTheLostLevelAgainStraightFromTheFade) {
     struct Case {
         int storedLevel, storedMax, level;
     } cases[] = {{0, 1, 1}, {5, 5, 3}, {9, 9, 9}, {50, 50, 50}};
+    FirstPlayDone();
     for (const Case& c : cases) {
         if (c.storedLevel > 0)
             StoreProgress(c.storedLevel, c.storedMax);

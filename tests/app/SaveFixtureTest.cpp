@@ -51,6 +51,7 @@ TEST(SaveFixture, TodaysSaveLoadsWithItsProgressCoinsAndShopStates) {
         EXPECT_EQ(state["currentLevel"], 12);
         EXPECT_EQ(state["maxLevel"], 17);
         EXPECT_EQ(state["coins"], 345);
+        EXPECT_EQ(state["stars"], 0) << "a save from before stars has none";
         EXPECT_FALSE(scene.Sound().IsSoundActive());
         EXPECT_EQ(scene.Context().album->Found(), 0) << "a save from before the album: an empty one";
         EXPECT_FALSE(scene.Context().album->HasUnseen());

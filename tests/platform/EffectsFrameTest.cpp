@@ -7,6 +7,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiStyle.h"
+#include "game/session/LevelIntro.h"
 #include "game/session/SessionState.h"
 #include "game/state/PlayerCoins.h"
 #include "platform/sdl/FrameRenderer.h"
@@ -47,6 +48,8 @@ protected:
         engine = std::make_unique<Engine>(7);
         engine->Store().SetInt("GameDataMaxLevel", maxLevel);
         engine->Store().SetInt("GameDataCurrentLevel", maxLevel);
+        // A player past the first play, whose clock waits for the first throw.
+        engine->Store().SetInt(LevelIntro::kFirstCatchKey, 1);
         engine->Store().SetInt("PlayerCoins", coins);
         scene = std::make_unique<GameScene>(*engine, GameScene::DefaultDataRoot());
         std::string error;

@@ -15,6 +15,7 @@
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/session/LevelIntro.h"
 #include "game/session/MapState.h"
 #include "game/session/SessionState.h"
 #include "platform/sdl/FrameRenderer.h"
@@ -64,6 +65,8 @@ protected:
             engine->Store().SetString("ShopCharacterBrownBear", "NotSelected");
             engine->Store().SetString("ShopCharacter" + character, "Selected");
         }
+        // A player past the first play, whose clock waits for the first throw.
+        engine->Store().SetInt(LevelIntro::kFirstCatchKey, 1);
         scene = std::make_unique<GameScene>(*engine, GameScene::DefaultDataRoot());
         std::string error;
         ASSERT_TRUE(scene->Build(error)) << error;

@@ -64,6 +64,7 @@ class Game:
         env.pop("SDL_VIDEODRIVER", None)  # the real X11 driver, not the test suite's offscreen one
         env.pop("WAYLAND_DISPLAY", None)
         self.display = display
+        self.data_dir = data_dir
         self.env = env
         self.lines = queue.Queue()
         self.recent = []
@@ -215,7 +216,7 @@ def start_xvfb():
 
 def main(cases, store=None):
     """Runs the case named on the command line (`SCRIPT GAME CASE`) in a fresh data folder,
-    holding `store` as its store.json when given. Returns the exit code: 0 when the case
+    holding `store` as its store.json when given; "{data}" in a case's arguments names that folder. Returns the exit code: 0 when the case
     passes; otherwise it prints what it waited for and the last state lines, and returns 1."""
     script = os.path.basename(sys.argv[0])
     if len(sys.argv) != 3 or sys.argv[2] not in cases:
@@ -234,7 +235,7 @@ def main(cases, store=None):
     xvfb = game = None
     try:
         xvfb, display = start_xvfb()
-        game = Game(binary, display, data_dir, args)
+        game = Game(binary, display, data_dir, [arg.replace("{data}", data_dir) for arg in args])
         game.start()
         run(game)
         print("%s %s: passed at frame %d" % (script, case, game.frame()))

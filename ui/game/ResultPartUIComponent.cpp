@@ -13,6 +13,7 @@
 #include "game/state/PlayerCoins.h"
 #include "ui/game/GameResultBearUIAnimation.h"
 #include "ui/game/GameResultButtonUIComponent.h"
+#include "ui/game/WinStarsUIComponent.h"
 #include "ui/menu/LabelCountUp.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/UiElements.h"
@@ -39,6 +40,8 @@ void ResultPartUIComponent::SetVisualElements(UiElement* parent) {
     winMenuButton->SetVisualElements(container);
     winNextLevelButton->SetVisualElements(container);
     winWatchAdButton->SetVisualElements(container);
+    if (winStars)
+        winStars->SetVisualElements(winFrame);
 }
 
 void ResultPartUIComponent::UpdateState(bool playerWon, bool maxLevelReached, int32_t reward) {
@@ -98,6 +101,8 @@ void ResultPartUIComponent::StartShowAnimation() {
         UiElements::RemoveClass(winFrame, showAnimationStyleClass);
         UiElements::SetDisplayed(loseFrame, false);
         UpdateWinCoinsLabel(isRewardedAdWatched ? rewardAmount * 3 : rewardAmount);
+        if (winStars)
+            winStars->Show();
         if (isMaxLevelReached)
             winNextLevelButton->SetDisplayStyleNone();
         else
@@ -171,6 +176,8 @@ void ResultPartUIComponent::StopEffects() {
 
 void ResultPartUIComponent::ResetShowAnimation() {
     StopEffects();
+    if (winStars)
+        winStars->Hide();
     UiElements::AddClass(moneyBar, showAnimationStyleClass);
     gameResultBearUIAnimation->DisableAnimation();
     UiElements::AddClass(background, showAnimationStyleClass);

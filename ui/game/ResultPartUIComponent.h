@@ -20,6 +20,7 @@ class MainMenuButtonUIComponent;
 class PlayerCoins;
 class UiElement;
 class UiLabel;
+class WinStarsUIComponent;
 
 // The win and lose panel: the selected character's animation and sound, the reward counting
 // up, and the buttons that leave the level. A win throws confetti and flies the reward's
@@ -48,6 +49,8 @@ public:
     // The bonus button shows only while it has an ad loaded; without one it stays hidden.
     const AdReadiness* adReadiness = nullptr;
     GameResultBearUIAnimation* gameResultBearUIAnimation = nullptr;
+    // The win's stars filling on the win frame, and the finale; none, and the frame has no stars.
+    WinStarsUIComponent* winStars = nullptr;
     // The money bar of the result, the coin the reward flies from and the layer it flies in.
     const PlayerCoins* playerCoins = nullptr;
     std::string moneyBarName;
