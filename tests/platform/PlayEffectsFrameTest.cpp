@@ -4,11 +4,13 @@
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiDocument.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
 #include "game/effects/CatchPose.h"
 #include "game/effects/WaterEffects.h"
 #include "game/sealife/Fish.h"
+#include "game/session/LevelIntro.h"
 #include "game/session/SessionState.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "tests/platform/FrameProbe.h"
@@ -38,8 +40,12 @@ protected:
         GameFrameTest::SetUp();
         Start(1, 3);
     }
-    void Start(int level, uint64_t seed) {
+    // `pastFirstPlay`: the player has landed a fish before, so no first-play hints lie over the
+    // water.
+    void Start(int level, uint64_t seed, bool pastFirstPlay = false) {
         engine = std::make_unique<Engine>(seed);
+        if (pastFirstPlay)
+            engine->Store().SetInt(LevelIntro::kFirstCatchKey, 1);
         scene = std::make_unique<GameScene>(*engine, GameScene::DefaultDataRoot());
         std::string error;
         ASSERT_TRUE(scene->Build(error)) << error;
@@ -175,9 +181,11 @@ TEST_F(PlayEffectsFrameTest, TheLineRunsBehindTheBoatAsOneSmoothLine) {
     for (const Throw& t : throws) {
         SCOPED_TRACE("a throw " + std::to_string(t.away) + " px from the bear, down to " +
                      std::to_string(t.depth));
-        Start(1, 3);
+        Start(1, 3, true);
         for (int i = 0; i < 90; ++i)
             engine->Step(); // the level is up, the bear at rest
+        // The level's goal card shows a moment longer; it is not what this looks at.
+        engine->Find("UI")->GetComponent<UiDocument>()->Layout().Q("GoalCard")->SetDisplay(UiDisplay::None);
         const float bearX = DesignPixel(*engine, AnglerOf(*engine).bearPosition).x;
         const Vec2 tap{bearX > kDesignWidth / 2 ? bearX - t.away : bearX + t.away, t.depth};
         const Camera& camera = engine->GetCamera();

@@ -214,7 +214,8 @@ TEST_F(StarsFrameTest, ALaterLevelShowsItsGoalForAMomentWithoutHints) {
     Frames(30);
     Render();
     EXPECT_EQ(Text("GoalCardFishLabel"), "Catch 8 fish");
-    EXPECT_EQ(Text("GoalCardTimeLabel"), "in 160 seconds");
+    EXPECT_EQ(Text("GoalCardTimeLabel"),
+              "in " + std::to_string(static_cast<int>(Session().maxGameTime)) + " seconds");
     EXPECT_GT(Share(*frame, Element("GoalCard").VisualRect(), Cream), 0.5f);
     EXPECT_EQ(Drawn("TapHand"), 0) << "no hand";
     EXPECT_EQ(Drawn("TapLine"), 0) << "no line";
