@@ -2,6 +2,7 @@
 // screen for a few seconds, and failures in a row do not bring it back.
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiDocument.h"
+#include "platform/sdl/FrameRenderer.h"
 #include "tests/platform/FrameProbe.h"
 
 #include <cstdlib>
