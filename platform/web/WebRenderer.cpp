@@ -98,6 +98,12 @@ bool WebRenderer::Open(const char* selector, std::string& error) {
         error = "this browser cannot draw the game: no WebGL2 on the canvas " + std::string(selector);
         return false;
     }
+    return MakeObjects(error);
+}
+
+// The shader, the vertex buffer and the white texel: made once the context is there, and again
+// when the browser gives a lost context back empty.
+bool WebRenderer::MakeObjects(std::string& error) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
     if (!error.empty())
@@ -150,6 +156,23 @@ void WebRenderer::AttachText(Engine& engine) const {
                 reelbay_js_text_measure(label.Text().c_str(), std::round(style.fontSize), size);
             return Vec2{size[0], size[1]};
         });
+}
+
+void WebRenderer::ContextLost() {
+    lost = true;
+}
+
+bool WebRenderer::ContextRestored(std::string& error) {
+    // Every texture and buffer went with the old context: the pictures and lines are drawn
+    // again as they are asked for.
+    reelbay_js_textures_lost();
+    pictures.clear();
+    pictureScale = 0.0f;
+    batch.clear();
+    if (!MakeObjects(error))
+        return false;
+    lost = false;
+    return true;
 }
 
 Letterbox WebRenderer::FitCanvas() {
@@ -284,6 +307,8 @@ FrameCanvas::Picture WebRenderer::DrawPicture(std::string_view name, float pixel
 }
 
 void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
+    if (lost)
+        return; // nothing can be drawn until the browser restores the context
     // Pictures drawn for a very different scale are drawn again to fit.
     if (pictureScale <= 0 || box.scale > pictureScale * 1.5f || box.scale < pictureScale / 1.5f) {
         if (pictureScale > 0) {

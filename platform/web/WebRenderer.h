@@ -35,6 +35,11 @@ public:
     // a phone); returns the letterbox for this frame, whose points are CSS pixels.
     Letterbox FitCanvas();
     void Draw(const Engine& engine, const Letterbox& box);
+    // The browser took the WebGL context away (a GPU reset, memory pressure): nothing is drawn
+    // until ContextRestored, which makes every GL object again; false with one line in `error`.
+    void ContextLost();
+    bool ContextRestored(std::string& error);
+    bool Lost() const { return lost; }
 
 private:
     struct Vertex {
@@ -49,6 +54,7 @@ private:
     };
     // The texture of picture `name` for `pixels` on its longer side: > 0 drawn, 0 while the
     // browser draws it, -1 when there is no such picture.
+    bool MakeObjects(std::string& error);
     int PictureFor(std::string_view name, float pixels);
     Picture DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4], Rgba color, bool flipX,
                         bool flipY) override;
@@ -72,6 +78,7 @@ private:
     int sizeUniform = -1;
     int canvasWidth = 0, canvasHeight = 0;
     const char* canvas = "#screen";
+    bool lost = false;
 };
 
 } // namespace reelbay

@@ -215,7 +215,7 @@ describe("the page on a phone", () => {
         assert.deepEqual(reports.flatMap((report) => report.differences), [], "screens and fish counts second by second");
     });
 
-    test("a new build replaces the offline copy on the next visit, once all of it is there", async () => {
+    test("a new build replaces the offline copy once all of it is there and the player taps its update", async () => {
         // A copy of the build on a server of its own, so it can be rebuilt under the page.
         const folder = await mkdtemp(path.join(tmpdir(), "reelbay-build-"));
         const next = await mkdtemp(path.join(tmpdir(), "reelbay-next-build-"));
@@ -258,13 +258,20 @@ describe("the page on a phone", () => {
             assert.deepEqual(await cacheNames(page), [first], "a build not yet all there is not cached");
             assert.equal(await page.title(), "Reel Bay");
 
+            // Complete, the new build waits while this page runs the old one, and the map
+            // offers it; the tap reloads into it.
             await cp(path.join(next, index), path.join(folder, index));
             await visit(page);
+            await step(page, 60);
+            await page.waitForFunction(() => !document.getElementById("update").hidden, { timeout: 20_000 });
+            assert.equal(await page.$eval("#update", (e) => e.textContent), "Update ready - tap to reload");
+            assert.equal(await page.title(), "Reel Bay", "the old build plays on until the player says so");
+            await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.tap("#update")]);
             await page.waitForFunction(async (old) => {
                 const names = await caches.keys();
                 return names.length === 1 && names[0] !== old;
             }, { timeout: 20_000 }, first);
-            await visit(page);
+            await waitForGame(page);
             assert.equal(await page.title(), "Reel Bay, the next build", "the visit after the new build shows the new build");
         } finally {
             await context.close();

@@ -269,6 +269,18 @@ mergeInto(LibraryManager.library, {
     page.pictures.clear();
   },
 
+  // The WebGL context was lost and is back empty: the ids the tables hold name nothing any more,
+  // so they are dropped without a delete, and every picture and line is drawn again when asked.
+  reelbay_js_textures_lost__deps: ['$ReelBayPage'],
+  reelbay_js_textures_lost: function() {
+    var page = ReelBayPage;
+    var forget = function(id) { if (id > 0) GL.textures[id] = null; };
+    page.pictures.forEach(forget);
+    page.pictures.clear();
+    page.texts.forEach(function(line) { forget(line.id); });
+    page.texts.clear();
+  },
+
   // Width and height of a line of text at `px` pixels, into out[0], out[1] (floats).
   reelbay_js_text_measure__deps: ['$ReelBayPage'],
   reelbay_js_text_measure: function(textPtr, px, out) {

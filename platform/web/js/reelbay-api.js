@@ -6,6 +6,8 @@
 // shows what the game cannot draw itself (each optional):
 //   otherTab(takeOver): another tab has the save: takeOver() takes it (null: this tab has it);
 //   saveProblem(kind): saving fails, 'full' (the storage is full) or 'failed' (null: it works).
+// `downloads` (optional) holds the page's own fetches of the core's big files, promises of
+// ArrayBuffers by name ('reelbay.wasm', 'reelbay.data'), so they start with the page.
 (function () {
   'use strict';
 
@@ -109,7 +111,7 @@
     return n;
   }
 
-  window.startReelBay = async function (opts, notices) {
+  window.startReelBay = async function (opts, notices, downloads) {
     opts = opts || {};
     notices = Object.assign({otherTab: function () {}, saveProblem: function () {}}, notices);
     const canvas = document.getElementById('screen');
@@ -138,6 +140,12 @@
       reelbaySaveProblem: notices.saveProblem,
       reelbayOwnsSave: function () { return !owner.lost; },
     };
+    if (downloads) {
+      const [wasm, data] = await Promise.all([downloads['reelbay.wasm'], downloads['reelbay.data']]);
+      config.wasmBinary = wasm;
+      config.getPreloadedPackage = function () { return data; };
+      timings.downloaded = performance.now();
+    }
     const module = await createReelBay(config);
     timings.moduleReady = performance.now();
 
