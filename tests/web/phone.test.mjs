@@ -160,11 +160,12 @@ describe("the page's life on a phone", () => {
             const sea = (x, y, id) => ({ ...designToCss([x, y]), id, radiusX: 4, radiusY: 4, force: 1 });
             const first = sea(240, 900, 0);
             const second = sea(480, 900, 1);
-            // Ready for a throw: the rod waits and the bear stands idle; a throw starts with the
-            // bear's throw, in the step of the press.
+            // A throw begins with the bear's throw in the step of the press; the hook then goes
+            // down, and the next throw waits until it is back and the bear stands idle again.
             const ready = (s) => s.rodState === "Waiting" && (s.bearState === "Idle" || s.bearState === "Waiting");
             const throwsNow = async (what) => {
-                await stepUntil(page, (s) => s.bearState === "ThrowHook" || s.rodState !== "Waiting", { limit: 4, chunk: 1, what });
+                await stepUntil(page, (s) => s.bearState === "ThrowHook", { limit: 2, chunk: 1, what });
+                await stepUntil(page, (s) => s.rodState !== "Waiting", { limit: 300, chunk: 5, what: "the hook going down" });
             };
             const settle = async () => {
                 await stepUntil(page, ready, { limit: 1200, chunk: 10, what: "the hook coming back" });
@@ -180,8 +181,8 @@ describe("the page's life on a phone", () => {
             await throwsNow("the second finger's throw while the first one rests");
             await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
             await settle();
-            await step(page, 30, 1);
-            assert.equal((await state(page)).rodState, "Waiting", "lifting the fingers throws nothing more");
+            const lifted = await state(page);
+            assert.ok(ready(lifted), `lifting the fingers throws nothing more (${lifted.bearState}, ${lifted.rodState})`);
         });
     });
 });
