@@ -185,11 +185,24 @@
         module._reelbay_flush();
         return module.reelbaySync();
       },
+      // A player's frames: the level is played once as long as the timing lasts, drawn as it
+      // goes so the browser draws every picture it shows, then started again and timed with its
+      // art on screen.
       measureFrames: async function (n, levelToTime) {
-        const json = module.UTF8ToString(module._reelbay_measure(integer(n, 600), integer(levelToTime, 1)));
+        const level = integer(levelToTime, 1);
+        const measure = function (frames) {
+          const result = JSON.parse(module.UTF8ToString(module._reelbay_measure(frames, level)));
+          if (result.error) throw new Error('reelbay: measureFrames: ' + result.error);
+          return result;
+        };
+        const frames = integer(n, 600);
+        measure(0);
+        for (let done = 0; done < frames; done += 30) {
+          module._reelbay_step(30);
+          await drawn();
+        }
+        const result = measure(frames);
         await drawn();
-        const result = JSON.parse(json);
-        if (result.error) throw new Error('reelbay: measureFrames: ' + result.error);
         return result;
       },
       get lines() { return module.reelbayLines || (module.reelbayLines = []); },
