@@ -20,6 +20,10 @@ namespace {
 constexpr Rgba kBars{0.024f, 0.22f, 0.42f, 1.0f};
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 2048;
+constexpr double kMaxPixelRatio = 2.0;
+// A picture not drawn for five seconds gives its texture back; the check runs every two.
+constexpr unsigned kKeepFrames = 300;
+constexpr unsigned kSweepEvery = 120;
 
 // Rasters are made at the size first asked for (to 8 pixels); a picture is drawn again only
 // when it is wanted much larger than its raster.
@@ -178,7 +182,9 @@ bool WebRenderer::ContextRestored(std::string& error) {
 Letterbox WebRenderer::FitCanvas() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    // Two pixels per CSS pixel at most: a phone's third is too fine to see and costs more than
+    // twice the fill and the pictures' memory.
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != canvasWidth || height != canvasHeight) {
@@ -203,6 +209,7 @@ int WebRenderer::PictureFor(std::string_view name, float pixels) {
     Raster& picture = found->second;
     if (picture.broken)
         return -1;
+    picture.used = drawFrame;
     if (picture.wanted == 0 ||
         (pixels > static_cast<float>(picture.wanted) * 1.2f && picture.wanted < kMaxSide))
         picture.wanted = Bucket(pixels);
@@ -211,6 +218,9 @@ int WebRenderer::PictureFor(std::string_view name, float pixels) {
         const std::string key = file->first + "@" + std::to_string(picture.wanted);
         const int texture = reelbay_js_picture(key.c_str(), file->second.c_str(), picture.wanted);
         if (texture > 0) {
+            // The raster of the old size is no longer drawn.
+            if (picture.texture > 0)
+                reelbay_js_forget_picture((file->first + "@" + std::to_string(picture.side)).c_str());
             picture.texture = texture;
             picture.side = picture.wanted;
         } else if (texture < 0) {
@@ -338,6 +348,22 @@ void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
     FillRect(0, bottom, ow, oh - bottom, kBars);
     Flush();
     reelbay_js_text_end_frame();
+    if (++drawFrame % kSweepEvery == 0)
+        ReleaseUnused();
+}
+
+void WebRenderer::ReleaseUnused() {
+    for (auto it = pictures.begin(); it != pictures.end();) {
+        const Raster& picture = it->second;
+        if (drawFrame - picture.used <= kKeepFrames || picture.broken) {
+            ++it;
+            continue;
+        }
+        for (int side : {picture.side, picture.wanted})
+            if (side > 0)
+                reelbay_js_forget_picture((it->first + "@" + std::to_string(side)).c_str());
+        it = pictures.erase(it);
+    }
 }
 
 } // namespace reelbay

@@ -32,7 +32,7 @@ function assertNoProblems(problems) {
 }
 
 describe("the page on a phone", () => {
-    test("starts with no console error and draws its first frame at the device's pixels", async () => {
+    test("starts with no console error and draws its first frame at two pixels per CSS pixel", async () => {
         const context = await browser.createBrowserContext();
         try {
             const { page, problems } = await openGame(context);
@@ -44,15 +44,16 @@ describe("the page on a phone", () => {
                 return { width: screen.width, height: screen.height, css: [screen.clientWidth, screen.clientHeight] };
             });
             assert.deepEqual(canvas.css, [phone.width, phone.height], "the canvas fills the window");
-            assert.deepEqual([canvas.width, canvas.height], [phone.width * 3, phone.height * 3],
-                "the canvas's backing store has one pixel per device pixel");
+            // At most two pixels per CSS pixel, whatever the device's ratio (three here).
+            assert.deepEqual([canvas.width, canvas.height], [phone.width * 2, phone.height * 2],
+                "the canvas's backing store has two pixels per CSS pixel");
 
             // Without manual mode the page runs itself on animation frames.
             const first = (await state(page)).frame;
             await page.waitForFunction((frame) => window.reelbay.state().frame > frame + 10, { timeout: 20_000 }, first);
 
             const shot = await screenPixels(page, path.join(shotDir, "map.png"));
-            assert.deepEqual([shot.width, shot.height], [canvas.width, canvas.height]);
+            assert.deepEqual([shot.width, shot.height], [phone.width * 3, phone.height * 3]);
             // The portrait screen is letterboxed into the taller phone: bars above and below,
             // the map between them.
             const top = designToCss([360, 0]).y * 3;
@@ -68,9 +69,9 @@ describe("the page on a phone", () => {
             assert.ok(colours.size > 20, `the map is drawn (${colours.size} colours across its middle)`);
             // Sharp: somewhere across the map a single device pixel steps by a large part of
             // the contrast; a screen drawn at CSS pixels and scaled up by three spreads every
-            // edge over three pixels.
+            // edge over three pixels (two pixels per CSS pixel spread it over one and a half).
             const steepest = sharpestStep(shot, top, shot.height - top);
-            assert.ok(steepest >= 120, `edges step within one device pixel (steepest step ${steepest})`);
+            assert.ok(steepest >= 100, `edges step within two device pixels (steepest step ${steepest})`);
             assertNoProblems(problems);
         } finally {
             await context.close();

@@ -1,7 +1,8 @@
 // The page as a phone's browser lives it: the loading screen before the first frame with the
 // big files fetched from the start, compressed serving, the tab coming back (or a page restored
 // from the back-forward cache) to a paused level, a lost WebGL context restored, a second
-// finger's tap, and what an install shows (the manifest and its icons).
+// finger's tap, the textures of a level left behind, and what an install shows (the manifest and
+// its icons).
 // Run through tests/web/run.sh, which builds the page and serves it compressed.
 import assert from "node:assert/strict";
 import path from "node:path";
@@ -183,6 +184,26 @@ describe("the page's life on a phone", () => {
             await settle();
             const lifted = await state(page);
             assert.ok(ready(lifted), `lifting the fingers throws nothing more (${lifted.bearState}, ${lifted.rodState})`);
+        });
+    });
+});
+
+describe("frames on a phone", () => {
+    test("the pictures of a level left for the map are given back", async () => {
+        await inContext(async (context) => {
+            const input = "150 level 1\n700 call PauseGame\n720 call BackToSelectLevelFromGamePause\n";
+            const { page, problems } = await openGame(context, { seed: 7, manual: true, input });
+            const pictures = () => page.evaluate(() => window.reelbay.module.reelbayPictureCount());
+            await step(page, 120, 20);
+            const map = await pictures();
+            await step(page, 560, 20);
+            const level = await pictures();
+            await stepUntil(page, (s) => s.uiState === "SelectLevel", { limit: 600, what: "the map coming back" });
+            await step(page, 900, 2); // more draws than a picture is kept undrawn
+            const mapAgain = await pictures();
+            assert.ok(mapAgain <= map + 3,
+                `back on the map, the level's pictures are gone (${map} on the map, ${level} in the level, ${mapAgain} after)`);
+            assert.deepEqual(problems, []);
         });
     });
 });
