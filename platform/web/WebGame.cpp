@@ -393,6 +393,7 @@ std::string WebGame::MeasureFrames(int frames, int level) {
         StepOnce();
         box = renderer.FitCanvas();
         renderer.Draw(*engine, box);
+        renderer.Finish();
         times.push_back(emscripten_get_now() - begin);
     }
     if (times.empty())

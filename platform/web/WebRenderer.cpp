@@ -352,6 +352,10 @@ void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
         ReleaseUnused();
 }
 
+void WebRenderer::Finish() const {
+    glFinish();
+}
+
 void WebRenderer::ReleaseUnused() {
     for (auto it = pictures.begin(); it != pictures.end();) {
         const Raster& picture = it->second;

@@ -39,7 +39,8 @@ public:
     // until ContextRestored, which makes every GL object again; false with one line in `error`.
     void ContextLost();
     bool ContextRestored(std::string& error);
-    bool Lost() const { return lost; }
+    // Waits until the GPU has drawn what was sent (a benchmark's frame includes the raster).
+    void Finish() const;
 
 private:
     struct Vertex {
