@@ -41,7 +41,15 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 cmake --preset web >/dev/null
 cmake --build --preset web -j 4
 
+# A gzip copy beside each file that compresses, as a server publishes them (see README); only
+# what changed is packed again.
+for file in build/web/*.{html,js,wasm,data,webmanifest} build/web/fonts/*.ttf; do
+    if [ -f "$file" ] && { [ ! -f "$file.gz" ] || [ "$file" -nt "$file.gz" ]; }; then
+        gzip -9 -n -k -f "$file"
+    fi
+done
+
 if [ "$serve" -eq 1 ]; then
-    echo "web.sh: serving build/web on http://127.0.0.1:$port/ (Ctrl+C stops)"
-    exec python3 -m http.server --bind 127.0.0.1 --directory build/web "$port"
+    echo "web.sh: serving build/web on http://127.0.0.1:$port/, compressed (Ctrl+C stops)"
+    exec python3 tools/webserve.py build/web "$port"
 fi

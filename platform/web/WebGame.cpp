@@ -60,7 +60,11 @@ struct WebInput {
                 continue;
             const Vec2 at =
                 game.box.WindowToScreen({static_cast<float>(t.targetX), static_cast<float>(t.targetY)});
-            if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !game.touching) {
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+                // The game has one pointer, and the newest finger is it: a tap while another
+                // finger rests ends that one's press here and presses anew, so it counts once.
+                if (game.touching)
+                    input.QueuePointerUp(at);
                 game.touching = true;
                 game.finger = t.identifier;
                 input.QueuePointerDown(at);
@@ -121,6 +125,17 @@ struct WebInput {
     static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
         Game(data).SetHidden(e->hidden != 0);
         return EM_FALSE;
+    }
+
+    // Returning true keeps the default away, which is what lets the browser restore it.
+    static EM_BOOL ContextLost(int, const void*, void* data) {
+        Game(data).OnContextLost();
+        return EM_TRUE;
+    }
+
+    static EM_BOOL ContextRestored(int, const void*, void* data) {
+        Game(data).OnContextRestored();
+        return EM_TRUE;
     }
 
     static EM_BOOL Blur(int, const EmscriptenFocusEvent*, void* data) {
@@ -229,6 +244,8 @@ void WebGame::ListenToInput() {
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebInput::KeyEvent);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebInput::Visibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebInput::Blur);
+    emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, &WebInput::ContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE, &WebInput::ContextRestored);
     reelbay_js_listen_page();
 }
 
@@ -265,6 +282,7 @@ void WebGame::DisplayFrame(double realSeconds) {
         if (!StepOnce())
             break;
     Draw();
+    mixer->Pump();
 }
 
 bool WebGame::Step(int frames) {
@@ -274,13 +292,13 @@ bool WebGame::Step(int frames) {
     for (int i = 0; i < frames && ok; ++i)
         ok = StepOnce();
     Draw();
+    mixer->Pump();
     return ok;
 }
 
 void WebGame::Draw() {
     box = renderer.FitCanvas();
     renderer.Draw(*engine, box);
-    mixer->Pump();
     SyncIfSaved();
 }
 
@@ -299,10 +317,35 @@ void WebGame::Flush() {
 }
 
 void WebGame::SetHidden(bool hide) {
-    if (hide == hidden || stopped)
+    HideFor(kPageHidden, hide);
+}
+
+void WebGame::OnContextLost() {
+    Log::Warn("reelbay: the browser lost the WebGL context; the game waits until it is back");
+    renderer.ContextLost();
+    HideFor(kContextLost, true);
+}
+
+void WebGame::OnContextRestored() {
+    std::string error;
+    if (!renderer.ContextRestored(error)) {
+        Log::Error("reelbay: the WebGL context came back but cannot be drawn on: {}", error);
         return;
-    hidden = hide;
-    if (hide) {
+    }
+    Log::Info("reelbay: the WebGL context is back; its textures are drawn again");
+    HideFor(kContextLost, false);
+    Draw();
+}
+
+void WebGame::HideFor(unsigned reason, bool hide) {
+    if (stopped)
+        return;
+    const unsigned before = hiddenReasons;
+    hiddenReasons = hide ? hiddenReasons | reason : hiddenReasons & ~reason;
+    if ((before != 0) == (hiddenReasons != 0))
+        return;
+    hidden = hiddenReasons != 0;
+    if (hidden) {
         engine->SetApplicationPaused(true);
         mixer->PauseAll();
         engine->GetInput().Reset();
@@ -313,11 +356,15 @@ void WebGame::SetHidden(bool hide) {
         clock.Reset();
         engine->SetApplicationPaused(false);
         mixer->ResumeAll();
+        // Whoever comes back to a level finds it paused, not running on under their eyes.
+        const SessionState& session = SessionOf(*engine);
+        if (session.uiState == UIStates::Game && session.isRunningTime)
+            Back();
     }
 }
 
 void WebGame::Stop() {
-    SetHidden(true);
+    HideFor(kPageHidden, true);
     stopped = true;
 }
 
@@ -353,6 +400,7 @@ std::string WebGame::MeasureFrames(int frames, int level) {
         StepOnce();
         box = renderer.FitCanvas();
         renderer.Draw(*engine, box);
+        renderer.Finish();
         times.push_back(emscripten_get_now() - begin);
     }
     if (times.empty())

@@ -59,6 +59,10 @@ public:
     // The page was hidden (or shown again): the game pauses and saves as on the desktop when
     // it goes to the background.
     void SetHidden(bool hidden);
+    // The browser lost the WebGL context / gave it back: the game stands still in between, and
+    // a level it comes back to is paused.
+    void OnContextLost();
+    void OnContextRestored();
     // Another tab took the save over: the game pauses for good, its sound with it, and steps
     // and draws no more (the page shows why over it).
     void Stop();
@@ -68,6 +72,9 @@ public:
     std::string MeasureFrames(int frames, int level);
 
 private:
+    // Why the game stands still: the page is hidden, the context is lost, or both.
+    static constexpr unsigned kPageHidden = 1, kContextLost = 2;
+    void HideFor(unsigned reason, bool hide);
     void ListenToInput();
     bool StepOnce();
     // Copies the player's folder to the browser's storage when the store file changed.
@@ -87,11 +94,12 @@ private:
     FixedStepClock clock;
     int highestLevel = 0;
     bool hidden = false;
+    unsigned hiddenReasons = 0;
     bool releaseEscape = false;
     bool stepFailed = false;
     bool stopped = false;
     bool askedToKeepStorage = false;
-    // Pointer state: the first finger down is the pointer until it lifts.
+    // Pointer state: the newest finger down is the pointer until it lifts.
     bool touching = false;
     int finger = 0;
     bool mouseDown = false;

@@ -7,6 +7,8 @@ extern "C" {
 // Pictures and text are drawn by the browser into WebGL textures (emscripten's GL ids).
 int reelbay_js_picture(const char* key, const char* path, int longSide); // id, 0 loading, -1 failed
 void reelbay_js_forget_pictures();
+void reelbay_js_forget_picture(const char* key); // gives that raster's texture back
+void reelbay_js_textures_lost();                 // the context was lost: every texture id is void
 void reelbay_js_text_measure(const char* text, float pixels, float* sizeOut);
 int reelbay_js_text_texture(const char* text, float pixels, int* sizeOut);
 void reelbay_js_text_end_frame();

@@ -20,6 +20,10 @@ namespace {
 constexpr Rgba kBars{0.024f, 0.22f, 0.42f, 1.0f};
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 2048;
+constexpr double kMaxPixelRatio = 2.0;
+// A picture not drawn for five seconds gives its texture back; the check runs every two.
+constexpr unsigned kKeepFrames = 300;
+constexpr unsigned kSweepEvery = 120;
 
 // Rasters are made at the size first asked for (to 8 pixels); a picture is drawn again only
 // when it is wanted much larger than its raster.
@@ -98,6 +102,12 @@ bool WebRenderer::Open(const char* selector, std::string& error) {
         error = "this browser cannot draw the game: no WebGL2 on the canvas " + std::string(selector);
         return false;
     }
+    return MakeObjects(error);
+}
+
+// The shader, the vertex buffer and the white texel: made once the context is there, and again
+// when the browser gives a lost context back empty.
+bool WebRenderer::MakeObjects(std::string& error) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
     if (!error.empty())
@@ -152,10 +162,29 @@ void WebRenderer::AttachText(Engine& engine) const {
         });
 }
 
+void WebRenderer::ContextLost() {
+    lost = true;
+}
+
+bool WebRenderer::ContextRestored(std::string& error) {
+    // Every texture and buffer went with the old context: the pictures and lines are drawn
+    // again as they are asked for.
+    reelbay_js_textures_lost();
+    pictures.clear();
+    pictureScale = 0.0f;
+    batch.clear();
+    if (!MakeObjects(error))
+        return false;
+    lost = false;
+    return true;
+}
+
 Letterbox WebRenderer::FitCanvas() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    // Two pixels per CSS pixel at most: a phone's third is too fine to see and costs more than
+    // twice the fill and the pictures' memory.
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != canvasWidth || height != canvasHeight) {
@@ -180,6 +209,7 @@ int WebRenderer::PictureFor(std::string_view name, float pixels) {
     Raster& picture = found->second;
     if (picture.broken)
         return -1;
+    picture.used = drawFrame;
     if (picture.wanted == 0 ||
         (pixels > static_cast<float>(picture.wanted) * 1.2f && picture.wanted < kMaxSide))
         picture.wanted = Bucket(pixels);
@@ -188,6 +218,9 @@ int WebRenderer::PictureFor(std::string_view name, float pixels) {
         const std::string key = file->first + "@" + std::to_string(picture.wanted);
         const int texture = reelbay_js_picture(key.c_str(), file->second.c_str(), picture.wanted);
         if (texture > 0) {
+            // The raster of the old size is no longer drawn.
+            if (picture.texture > 0)
+                reelbay_js_forget_picture((file->first + "@" + std::to_string(picture.side)).c_str());
             picture.texture = texture;
             picture.side = picture.wanted;
         } else if (texture < 0) {
@@ -284,6 +317,8 @@ FrameCanvas::Picture WebRenderer::DrawPicture(std::string_view name, float pixel
 }
 
 void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
+    if (lost)
+        return; // nothing can be drawn until the browser restores the context
     // Pictures drawn for a very different scale are drawn again to fit.
     if (pictureScale <= 0 || box.scale > pictureScale * 1.5f || box.scale < pictureScale / 1.5f) {
         if (pictureScale > 0) {
@@ -313,6 +348,26 @@ void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
     FillRect(0, bottom, ow, oh - bottom, kBars);
     Flush();
     reelbay_js_text_end_frame();
+    if (++drawFrame % kSweepEvery == 0)
+        ReleaseUnused();
+}
+
+void WebRenderer::Finish() const {
+    glFinish();
+}
+
+void WebRenderer::ReleaseUnused() {
+    for (auto it = pictures.begin(); it != pictures.end();) {
+        const Raster& picture = it->second;
+        if (drawFrame - picture.used <= kKeepFrames || picture.broken) {
+            ++it;
+            continue;
+        }
+        for (int side : {picture.side, picture.wanted})
+            if (side > 0)
+                reelbay_js_forget_picture((it->first + "@" + std::to_string(side)).c_str());
+        it = pictures.erase(it);
+    }
 }
 
 } // namespace reelbay

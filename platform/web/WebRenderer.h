@@ -31,10 +31,16 @@ public:
     bool Open(const char* selector, std::string& error);
     // Gives every UI layout of the scene the browser's text measure.
     void AttachText(Engine& engine) const;
-    // The canvas's backing store follows its CSS size times the device pixel ratio (sharp on
-    // a phone); returns the letterbox for this frame, whose points are CSS pixels.
+    // The canvas's backing store follows its CSS size times the device pixel ratio, at most 2
+    // (sharp on a phone); returns the letterbox for this frame, whose points are CSS pixels.
     Letterbox FitCanvas();
     void Draw(const Engine& engine, const Letterbox& box);
+    // The browser took the WebGL context away (a GPU reset, memory pressure): nothing is drawn
+    // until ContextRestored, which makes every GL object again; false with one line in `error`.
+    void ContextLost();
+    bool ContextRestored(std::string& error);
+    // Waits until the GPU has drawn what was sent (a benchmark's frame includes the raster).
+    void Finish() const;
 
 private:
     struct Vertex {
@@ -46,9 +52,14 @@ private:
         int side = 0;    // the side of `texture`
         int wanted = 0;  // the side asked of the browser
         bool broken = false;
+        unsigned used = 0; // the last frame that drew it
     };
     // The texture of picture `name` for `pixels` on its longer side: > 0 drawn, 0 while the
     // browser draws it, -1 when there is no such picture.
+    bool MakeObjects(std::string& error);
+    // Gives the browser back the textures of pictures no frame has drawn for a while (a level
+    // left for the map): they are drawn again when they come back on screen.
+    void ReleaseUnused();
     int PictureFor(std::string_view name, float pixels);
     Picture DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4], Rgba color, bool flipX,
                         bool flipY) override;
@@ -65,6 +76,7 @@ private:
     std::map<std::string, Raster, std::less<>> pictures;
     std::set<std::string, std::less<>> reportedMissing;
     float pictureScale = 0.0f;
+    unsigned drawFrame = 0;
     DrawList frame;
     std::vector<Vertex> batch;
     int batchTexture = 0;
@@ -72,6 +84,7 @@ private:
     int sizeUniform = -1;
     int canvasWidth = 0, canvasHeight = 0;
     const char* canvas = "#screen";
+    bool lost = false;
 };
 
 } // namespace reelbay

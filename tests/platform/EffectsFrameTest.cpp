@@ -38,8 +38,9 @@ bool Confetti(Rgba c) {
     const bool mint = c.g > 0.75f && c.r > 0.4f && c.r < 0.6f && c.b > 0.45f && c.b < 0.65f;
     return pink || mint;
 }
+// The buttons' orange face (#D17900; #B86A00 pressed).
 bool Orange(Rgba c) {
-    return c.r > 0.9f && c.g > 0.5f && c.g < 0.72f && c.b < 0.25f;
+    return c.r > 0.65f && c.g > 0.35f && c.g < 0.55f && c.b < 0.15f;
 }
 
 class EffectsFrameTest : public probe::GameFrameTest {

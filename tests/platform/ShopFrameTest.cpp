@@ -142,7 +142,7 @@ TEST_F(ShopFrameTest, TheShopNamesItsItemsAndShowsAPriceItCannotPayInGreyAndRed)
     Tap("CharactersTab", "NextButtonFace");
     Render();
     const Rgba rich = BuyFaceFill();
-    EXPECT_GT(rich.r, 0.9f);
+    EXPECT_GT(rich.r, 0.75f); // the buttons' orange, #D17900
     EXPECT_LT(rich.b, 0.3f);
     EXPECT_GT(Distance(poor, rich), 0.35f);
     EXPECT_LT(RedInk(price), 5);

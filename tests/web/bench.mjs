@@ -1,9 +1,10 @@
 // Figures of the browser build, by hand after tools/web.sh --build-only:
 //   node tests/web/bench.mjs
-// It serves build/web on a free port of 127.0.0.1 itself and prints: what a first visit
-// downloads (raw, gzip and brotli, as a compressing server would send it), the time to the first
-// frame on a first and on a second (offline-copy) visit, and the frame time of level 50 over 600
-// frames (logic and WebGL submission, measured in the page).
+// It serves build/web compressed on a free port of 127.0.0.1 itself and prints: what a first
+// visit downloads (raw, gzip and brotli), the time to the first frame on a first and on a second
+// (offline-copy) visit, at full speed and with the CPU slowed 4x, on DevTools' slow 4G line, and
+// the frame time of level 50 over 600 frames with its art drawn (logic and WebGL submission,
+// measured in the page; SwiftShader's figures, no GPU here) at 1x, 4x and 6x CPU slowdown.
 import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
@@ -21,11 +22,13 @@ const kB = (bytes) => `${(bytes / 1024).toFixed(0)} kB`;
 
 // One visit in a fresh profile context: the files the page asked for, and when the first frame
 // was drawn (ms since the navigation started). `again` visits a second time in the same context.
-async function visit(browser, url, { again = false, options = "" } = {}) {
+// `slow` sets { cpu: the slowdown, network: DevTools' conditions } for the first page.
+async function visit(browser, url, { again = false, options = "", slow = {} } = {}) {
     const context = await browser.createBrowserContext();
     try {
         let page = await context.newPage();
         await page.setViewport(phone);
+        await slowDown(page, slow);
         const files = new Set();
         page.on("response", (response) => {
             // blob: URLs (the pictures the page draws itself) share the origin but are no download.
@@ -54,6 +57,28 @@ async function visit(browser, url, { again = false, options = "" } = {}) {
     }
 }
 
+// Lighthouse's slow 4G as DevTools applies it: 562.5 ms round trips, 1.47 Mbit/s down.
+const slow4G = { offline: false, latency: 562.5, downloadThroughput: (1474.56 * 1024) / 8, uploadThroughput: (675 * 1024) / 8 };
+
+async function slowDown(page, { cpu, network }) {
+    const client = await page.createCDPSession();
+    if (cpu) {
+        await client.send("Emulation.setCPUThrottlingRate", { rate: cpu });
+    }
+    if (network) {
+        await client.send("Network.enable");
+        await client.send("Network.emulateNetworkConditions", network);
+    }
+}
+
+async function firstVisitMs(browser, url, slow) {
+    const times = [];
+    for (let i = 0; i < visits; ++i) {
+        times.push((await visit(browser, url, { slow })).ms);
+    }
+    return `${median(times).toFixed(0)} ms (median of ${visits}: ${times.map((ms) => ms.toFixed(0)).join(", ")})`;
+}
+
 async function downloadSize(files) {
     let raw = 0;
     let gzip = 0;
@@ -71,7 +96,7 @@ async function downloadSize(files) {
     return { raw, gzip, brotli, rows };
 }
 
-const server = await serveFolder(served);
+const server = await serveFolder(served, { compressed: true });
 const browser = await launchBrowser();
 try {
     const firstVisits = [];
@@ -93,13 +118,23 @@ try {
     }
     const size = await downloadSize(files);
 
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport(phone);
-    await page.goto(`${server.url}?manual=1`, { waitUntil: "load" });
-    await waitForGame(page);
-    const frames = await page.evaluate(() => window.reelbay.measureFrames(600, 50));
-    await context.close();
+    const slowFirst = {
+        "4x CPU": await firstVisitMs(browser, server.url, { cpu: 4 }),
+        "slow 4G": await firstVisitMs(browser, server.url, { network: slow4G }),
+        "slow 4G and 4x CPU": await firstVisitMs(browser, server.url, { cpu: 4, network: slow4G }),
+    };
+
+    const frames = {};
+    for (const cpu of [1, 4, 6]) {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setViewport(phone);
+        await page.goto(`${server.url}?manual=1`, { waitUntil: "load" });
+        await waitForGame(page);
+        await slowDown(page, { cpu });
+        frames[cpu] = await page.evaluate(() => window.reelbay.measureFrames(600, 50));
+        await context.close();
+    }
 
     console.log("first visit downloads (file, raw, gzip -9, brotli 11):");
     console.log(size.rows.join("\n"));
@@ -108,8 +143,13 @@ try {
         + `(median of ${visits}: ${firstVisits.map((ms) => ms.toFixed(0)).join(", ")})`);
     console.log(`time to the first frame, second visit (offline copy): ${median(secondVisits).toFixed(0)} ms `
         + `(median of ${visits}: ${secondVisits.map((ms) => ms.toFixed(0)).join(", ")})`);
-    console.log(`level 50, 600 frames: mean ${frames.meanMs.toFixed(2)} ms, p95 ${frames.p95Ms.toFixed(2)} ms, `
-        + `max ${frames.maxMs.toFixed(2)} ms (headless Chromium, SwiftShader WebGL)`);
+    for (const [how, figure] of Object.entries(slowFirst)) {
+        console.log(`time to the first frame, first visit, ${how}: ${figure}`);
+    }
+    for (const [cpu, f] of Object.entries(frames)) {
+        console.log(`level 50 with its art, 600 frames, ${cpu}x CPU: mean ${f.meanMs.toFixed(2)} ms, `
+            + `p95 ${f.p95Ms.toFixed(2)} ms, max ${f.maxMs.toFixed(2)} ms (headless Chromium, SwiftShader WebGL)`);
+    }
 } finally {
     await browser.close();
     server.stop();

@@ -264,11 +264,13 @@ function freePort() {
 }
 
 // A static server of our own for `folder` on a free port of 127.0.0.1: { url, stop() }.
-export async function serveFolder(folder) {
+// `compressed` serves the build's gzip copies as a publishing server does (tools/webserve.py).
+export async function serveFolder(folder, { compressed = false } = {}) {
     const port = await freePort();
-    const server = spawn("python3", ["-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, String(port)], {
-        stdio: "ignore",
-    });
+    const args = compressed
+        ? [path.join(repoRoot, "tools/webserve.py"), folder, String(port)]
+        : ["-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, String(port)];
+    const server = spawn("python3", args, { stdio: "ignore" });
     const url = `http://127.0.0.1:${port}/`;
     try {
         await pollUntil(`the static server on ${url} to answer`, () => fetch(url).then(() => true, () => false));

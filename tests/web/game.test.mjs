@@ -32,7 +32,7 @@ function assertNoProblems(problems) {
 }
 
 describe("the page on a phone", () => {
-    test("starts with no console error and draws its first frame at the device's pixels", async () => {
+    test("starts with no console error and draws its first frame at two pixels per CSS pixel", async () => {
         const context = await browser.createBrowserContext();
         try {
             const { page, problems } = await openGame(context);
@@ -44,14 +44,15 @@ describe("the page on a phone", () => {
                 return { width: screen.width, height: screen.height, css: [screen.clientWidth, screen.clientHeight] };
             });
             assert.deepEqual(canvas.css, [phone.width, phone.height], "the canvas fills the window");
-            assert.deepEqual([canvas.width, canvas.height], [phone.width * 3, phone.height * 3],
-                "the canvas's backing store has one pixel per device pixel");
+            // At most two pixels per CSS pixel, whatever the device's ratio (three here).
+            assert.deepEqual([canvas.width, canvas.height], [phone.width * 2, phone.height * 2],
+                "the canvas's backing store has two pixels per CSS pixel");
 
             // Without manual mode the page runs itself on animation frames.
             await waitForFrames(page, 10);
 
             const shot = await screenPixels(page, path.join(shotDir, "map.png"));
-            assert.deepEqual([shot.width, shot.height], [canvas.width, canvas.height]);
+            assert.deepEqual([shot.width, shot.height], [phone.width * 3, phone.height * 3]);
             // The portrait screen is letterboxed into the taller phone: bars above and below,
             // the map between them.
             const top = designToCss([360, 0]).y * 3;
@@ -67,9 +68,9 @@ describe("the page on a phone", () => {
             assert.ok(colours.size > 20, `the map is drawn (${colours.size} colours across its middle)`);
             // Sharp: somewhere across the map a single device pixel steps by a large part of
             // the contrast; a screen drawn at CSS pixels and scaled up by three spreads every
-            // edge over three pixels.
+            // edge over three pixels (two pixels per CSS pixel spread it over one and a half).
             const steepest = sharpestStep(shot, top, shot.height - top);
-            assert.ok(steepest >= 120, `edges step within one device pixel (steepest step ${steepest})`);
+            assert.ok(steepest >= 100, `edges step within two device pixels (steepest step ${steepest})`);
             assertNoProblems(problems);
         } finally {
             await context.close();
@@ -307,7 +308,7 @@ describe("the page on a phone", () => {
         assert.deepEqual(reports.flatMap((report) => report.differences), [], "screens and fish counts second by second");
     });
 
-    test("a new build replaces the offline copy on the next visit, once all of it is there", async () => {
+    test("a new build replaces the offline copy once all of it is there and the player taps its update", async () => {
         // A copy of the build on a server of its own, so it can be rebuilt under the page.
         const folder = await mkdtemp(path.join(tmpdir(), "reelbay-build-"));
         const next = await mkdtemp(path.join(tmpdir(), "reelbay-next-build-"));
@@ -348,13 +349,20 @@ describe("the page on a phone", () => {
             assert.deepEqual(await cacheNames(page), [first], "a build not yet all there is not cached");
             assert.equal(await page.title(), "Reel Bay");
 
+            // Complete, the new build waits while this page runs the old one, and the map
+            // offers it; the tap reloads into it.
             await cp(path.join(next, index), path.join(folder, index));
             await visit(page);
+            await step(page, 60);
+            await waitOnPage(page, "the update prompt", () => !document.getElementById("update").hidden);
+            assert.equal(await page.$eval("#update", (e) => e.textContent), "Update ready - tap to reload");
+            assert.equal(await page.title(), "Reel Bay", "the old build plays on until the player says so");
+            await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.tap("#update")]);
             await waitOnPage(page, "the new build to replace the offline copy", async (old) => {
                 const names = await caches.keys();
                 return names.length === 1 && names[0] !== old;
             }, first);
-            await visit(page);
+            await waitForGame(page);
             assert.equal(await page.title(), "Reel Bay, the next build", "the visit after the new build shows the new build");
         } finally {
             await context.close();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser tests: builds the web version (tools/web.sh --build-only) and the headless game
-# they compare it with, serves build/web on a free port of 127.0.0.1, runs the tests in headless
+# they compare it with, serves build/web compressed (tools/webserve.py) on a free port of
+# 127.0.0.1, runs the tests in headless
 # Chromium with node's test runner, and stops the server. Fails on any failure.
 # Screenshots and the drift report land in build/web-test/.
 set -euo pipefail
@@ -11,7 +12,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target reelbay_bin -j 4 >/dev/null
 
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-python3 -m http.server --bind 127.0.0.1 --directory build/web "$port" >build/web-server.log 2>&1 &
+python3 tools/webserve.py build/web "$port" >build/web-server.log 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 # A busy machine starts the server slowly; the limit only stops a server that never answers.
@@ -36,5 +37,6 @@ export REELBAY_HEADLESS="$PWD/build/release/app/reelbay"
 # One file after the other: the game's tests stop the server to see the page start offline.
 status=0
 node --test tests/web/save.test.mjs || status=1
+node --test tests/web/phone.test.mjs || status=1
 node --test tests/web/game.test.mjs || status=1
 exit "$status"

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import { describe, test } from "node:test";
-import { baseUrl, openGame, pageUrl, phone, shotDir, state, stepUntil, useBrowser, waitForGame } from "./browser.mjs";
+import { baseUrl, hangMs, openGame, pageUrl, phone, shotDir, state, stepUntil, useBrowser, waitForGame } from "./browser.mjs";
 
 const seed = 1; // the bot wins level 1 within half a minute
 const chromium = useBrowser();
@@ -29,7 +29,7 @@ async function openTab(context, options) {
 
 // The "another tab" cover, once it shows: its text, or null when it is hidden.
 const coverText = (page) => page.$eval("#otherTab", (cover) => (cover.hidden ? null : cover.innerText.split("\n")[0]));
-const waitForCover = (page) => page.waitForSelector("#otherTab:not([hidden])", { timeout: 30_000 });
+const waitForCover = (page) => page.waitForSelector("#otherTab:not([hidden])", { timeout: hangMs });
 const saveNotice = (page) => page.$eval("#saveNotice", (notice) => (notice.hidden ? null : notice.textContent));
 
 // The store as the browser's storage holds it (IDBFS's database of the player's folder), read
@@ -52,10 +52,10 @@ function storedStore(page) {
 
 // A flush that has not finished in this long never will: it fails the test instead of hanging it.
 function flush(page) {
-    return page.evaluate(() => Promise.race([
+    return page.evaluate((limit) => Promise.race([
         window.reelbay.flush(),
-        new Promise((resolve) => setTimeout(() => resolve("still busy"), 15_000)),
-    ]));
+        new Promise((resolve) => setTimeout(() => resolve("still busy"), limit)),
+    ]), hangMs);
 }
 
 describe("one tab of a profile owns the save", () => {

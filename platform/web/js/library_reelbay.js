@@ -8,12 +8,15 @@ mergeInto(LibraryManager.library, {
   // and the audio context's state, for the page's tests.
   $ReelBayPage__postset:
       "ReelBayPage.pictures = new Map(); ReelBayPage.pending = new Set(); ReelBayPage.texts = new Map();" +
+      "ReelBayPage.dropWhenLoaded = new Set();" +
+      "Module['reelbayPictureCount'] = function() { return ReelBayPage.pictures.size; };" +
       "Module['reelbayPicturesLoaded'] = function() { return Promise.all(Array.from(ReelBayPage.pending)); };" +
       "Module['reelbaySync'] = function() { return new Promise(function(done) { ReelBayPage.sync(done); }); };" +
       "Module['reelbayAudioState'] = function() { return ReelBayPage.audio ? ReelBayPage.audio.ctx.state : 'none'; };",
   $ReelBayPage: {
     pictures: null,       // Map "name@side" -> texture id (0 while loading, -1 when it failed)
     pending: null,        // Set of the promises of pictures still loading
+    dropWhenLoaded: null, // Set of keys let go while still loading
     texts: null,          // Map "size|text" -> {id, w, h, used}
     textFrame: 0,
     measureCanvas: null,
@@ -244,7 +247,11 @@ mergeInto(LibraryManager.library, {
         canvas.width = Math.max(1, Math.round(w * scale));
         canvas.height = Math.max(1, Math.round(h * scale));
         canvas.getContext('2d').drawImage(image, 0, 0, canvas.width, canvas.height);
-        page.pictures.set(key, page.upload(canvas));
+        if (page.dropWhenLoaded.delete(key)) {
+          page.pictures.delete(key);
+        } else {
+          page.pictures.set(key, page.upload(canvas));
+        }
         URL.revokeObjectURL(url);
         resolve();
       };
@@ -267,6 +274,31 @@ mergeInto(LibraryManager.library, {
     var page = ReelBayPage;
     page.pictures.forEach(function(id) { page.release(id); });
     page.pictures.clear();
+  },
+
+  // Gives back the texture of one raster ("name@side"); a raster still loading is dropped
+  // when it arrives.
+  reelbay_js_forget_picture__deps: ['$ReelBayPage'],
+  reelbay_js_forget_picture: function(keyPtr) {
+    var page = ReelBayPage;
+    var key = UTF8ToString(keyPtr);
+    var id = page.pictures.get(key);
+    if (id === undefined) return;
+    if (id === 0) page.dropWhenLoaded.add(key);
+    page.release(id);
+    page.pictures.delete(key);
+  },
+
+  // The WebGL context was lost and is back empty: the ids the tables hold name nothing any more,
+  // so they are dropped without a delete, and every picture and line is drawn again when asked.
+  reelbay_js_textures_lost__deps: ['$ReelBayPage'],
+  reelbay_js_textures_lost: function() {
+    var page = ReelBayPage;
+    var forget = function(id) { if (id > 0) GL.textures[id] = null; };
+    page.pictures.forEach(forget);
+    page.pictures.clear();
+    page.texts.forEach(function(line) { forget(line.id); });
+    page.texts.clear();
   },
 
   // Width and height of a line of text at `px` pixels, into out[0], out[1] (floats).

@@ -6,6 +6,8 @@
 // shows what the game cannot draw itself (each optional):
 //   otherTab(takeOver): another tab has the save: takeOver() takes it (null: this tab has it);
 //   saveProblem(kind): saving fails, 'full' (the storage is full) or 'failed' (null: it works).
+// `downloads` (optional) holds the page's own fetches of the core's big files, promises of
+// ArrayBuffers by name ('reelbay.wasm', 'reelbay.data'), so they start with the page.
 (function () {
   'use strict';
 
@@ -109,7 +111,7 @@
     return n;
   }
 
-  window.startReelBay = async function (opts, notices) {
+  window.startReelBay = async function (opts, notices, downloads) {
     opts = opts || {};
     notices = Object.assign({otherTab: function () {}, saveProblem: function () {}}, notices);
     const canvas = document.getElementById('screen');
@@ -138,6 +140,12 @@
       reelbaySaveProblem: notices.saveProblem,
       reelbayOwnsSave: function () { return !owner.lost; },
     };
+    if (downloads) {
+      const [wasm, data] = await Promise.all([downloads['reelbay.wasm'], downloads['reelbay.data']]);
+      config.wasmBinary = wasm;
+      config.getPreloadedPackage = function () { return data; };
+      timings.downloaded = performance.now();
+    }
     const module = await createReelBay(config);
     timings.moduleReady = performance.now();
 
@@ -178,11 +186,24 @@
         module._reelbay_flush();
         return module.reelbaySync();
       },
+      // A player's frames: the level is played once as long as the timing lasts, drawn as it
+      // goes so the browser draws every picture it shows, then started again and timed with its
+      // art on screen.
       measureFrames: async function (n, levelToTime) {
-        const json = module.UTF8ToString(module._reelbay_measure(integer(n, 600), integer(levelToTime, 1)));
+        const level = integer(levelToTime, 1);
+        const measure = function (frames) {
+          const result = JSON.parse(module.UTF8ToString(module._reelbay_measure(frames, level)));
+          if (result.error) throw new Error('reelbay: measureFrames: ' + result.error);
+          return result;
+        };
+        const frames = integer(n, 600);
+        measure(0);
+        for (let done = 0; done < frames; done += 30) {
+          module._reelbay_step(30);
+          await drawn();
+        }
+        const result = measure(frames);
         await drawn();
-        const result = JSON.parse(json);
-        if (result.error) throw new Error('reelbay: measureFrames: ' + result.error);
         return result;
       },
       get lines() { return module.reelbayLines || (module.reelbayLines = []); },

@@ -1,10 +1,28 @@
-# Writes sw.js from its template: the build's files with the SHA-256 of each, and a version
-# that is a hash of them all. Usage: cmake -DOUT=<served folder> -DTEMPLATE=<sw.js template> -DFILES=<a;b;c> -P ...
+# Writes index.html from PAGE (when given) with the sizes of the SIZED files (what its loading
+# bar counts), then sw.js from its template: the build's files with the SHA-256 of each, and a version that
+# is a hash of them all.
+# Usage: cmake -DOUT=<served folder> -DPAGE=<index.html> -DSIZED=<a;b> -DTEMPLATE=<sw.js template> -DFILES=<a;b;c> -P ...
 foreach(var OUT TEMPLATE FILES)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "WriteServiceWorker.cmake: ${var} is not set")
     endif()
 endforeach()
+
+if(DEFINED PAGE)
+    set(sizes "")
+    foreach(file IN LISTS SIZED)
+        if(NOT EXISTS "${OUT}/${file}")
+            message(FATAL_ERROR "index.html: the build has no ${OUT}/${file} to count")
+        endif()
+        file(SIZE "${OUT}/${file}" size)
+        list(APPEND sizes "\"${file}\": ${size}")
+    endforeach()
+    list(JOIN sizes ", " sizes)
+    set(REELBAY_DOWNLOAD_SIZES "{${sizes}}")
+    configure_file("${PAGE}" "${OUT}/index.html.new" @ONLY)
+    file(COPY_FILE "${OUT}/index.html.new" "${OUT}/index.html" ONLY_IF_DIFFERENT)
+    file(REMOVE "${OUT}/index.html.new")
+endif()
 
 set(digests "")
 set(entries "")

@@ -1,7 +1,8 @@
 // Keeps every file of one build in the browser so the game starts with the network off.
 // The build writes in below its version (a hash of all its files) and each file's SHA-256; a
-// new build is a new sw.js, which the browser installs on the next visit, and that drops the
-// old cache.
+// new build is a new sw.js, which the browser installs on the next visit. It then waits while a
+// page of the old build is open (the page offers "Update ready - tap to reload") and, once it
+// takes over, drops the old cache.
 "use strict";
 
 const CACHE_PREFIX = "reelbay-";
@@ -46,7 +47,14 @@ async function install() {
 }
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(install().then(() => self.skipWaiting()));
+  event.waitUntil(install());
+});
+
+// The page's update button: the new build takes over now, and the page reloads into it.
+self.addEventListener("message", (event) => {
+  if (event.data && event.data.type === "skipWaiting") {
+    self.skipWaiting();
+  }
 });
 
 self.addEventListener("activate", (event) => {
