@@ -174,8 +174,9 @@ TEST_F(HudFrameTest, TheTimeBarEmptiesAsTheLevelRunsOut) {
 }
 
 // The orange of the buttons' faces and their darker rim.
+// The button's orange face and its darker rim (#D17900, #9E5600), not the bear's brown.
 bool FaceOrange(Rgba c) {
-    return c.r > 0.75f && c.g > 0.35f && c.g < 0.7f && c.b < 0.3f;
+    return c.r > 0.58f && c.g > 0.3f && c.g < 0.7f && c.b < 0.15f;
 }
 bool HudCream(Rgba c) {
     return c.r > 0.9f && c.g > 0.88f && c.b < 0.93f && c.r > c.b + 0.04f;
