@@ -48,26 +48,27 @@ float Progress(const TweenSpec& spec, float elapsed, bool& done) {
     return ApplyEase(spec.ease, local);
 }
 
-// The spec as reduced motion runs it.
-TweenSpec Gentler(TweenSpec spec) {
-    switch (spec.ease) {
+// A tween as reduced motion plays it: no overshoot, spring or bounce, and a blink goes there and
+// back once.
+TweenSpec Gentler(TweenSpec tween) {
+    switch (tween.ease) {
     case Ease::InBack:
-        spec.ease = Ease::InCubic;
+        tween.ease = Ease::InCubic;
         break;
     case Ease::OutBack:
     case Ease::OutElastic:
     case Ease::OutBounce:
-        spec.ease = Ease::OutCubic;
+        tween.ease = Ease::OutCubic;
         break;
     case Ease::InOutBack:
-        spec.ease = Ease::InOutCubic;
+        tween.ease = Ease::InOutCubic;
         break;
     default:
         break;
     }
-    if (spec.yoyo && spec.repeat != 0)
-        spec.repeat = 1;
-    return spec;
+    if (tween.yoyo && tween.repeat != 0)
+        tween.repeat = 1;
+    return tween;
 }
 
 } // namespace
