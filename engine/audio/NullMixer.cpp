@@ -147,6 +147,8 @@ void NullMixer::Record(EventKind kind, ChannelId channel, const SoundClipPtr& cl
 }
 
 void NullMixer::Keep(Event event) {
+    if (events.capacity() < kMaxEvents)
+        events.reserve(kMaxEvents);
     if (events.size() >= kMaxEvents)
         events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(kMaxEvents / 2));
     events.push_back(std::move(event));

@@ -44,8 +44,9 @@ public:
     void Advance(double realDeltaSeconds) override;
 
     // The newest events, oldest first. A game that runs for hours headless must not grow
-    // without bound, so past kMaxEvents the oldest half is dropped.
-    static constexpr size_t kMaxEvents = 8192;
+    // without bound, so past kMaxEvents the oldest half is dropped; the room for them is taken
+    // at the first event, so a long run's heap stays flat instead of creeping up as it fills.
+    static constexpr size_t kMaxEvents = 2048;
     const std::vector<Event>& Events() const { return events; }
     void ClearEvents() { events.clear(); }
     // Seconds of real time advanced so far.
