@@ -4,6 +4,7 @@
 #include "app/web/WebGame.h"
 #include "engine/base/Log.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebRenderer.h"
 
 #include <cstdlib>
 #include <emscripten/emscripten.h>
