@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace reelbay {
 namespace {
@@ -34,9 +35,7 @@ class WebGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         page::Reset();
-        saveDir =
-            std::filesystem::temp_directory_path() /
-            ("reelbay-web-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        saveDir = std::filesystem::temp_directory_path() / ("reelbay-web-" + std::to_string(::getpid()));
         std::filesystem::remove_all(saveDir);
         std::filesystem::create_directories(saveDir);
     }
