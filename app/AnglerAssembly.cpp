@@ -107,7 +107,7 @@ bool BuildAngler(SceneContext& context, SceneObject& play, std::string& /*error*
     bear.can = sounds.Get("angler_can");
     bear.skat = sounds.Get("angler_skat");
     bear.downLong = sounds.Get("angler_down_long");
-    bear.controller = &session.Object();
+    bear.controller = &session;
     bear.hook = &hookSprite;
 
     rod.cameraWorldspaceCoordinates = context.cameraBounds;

@@ -8,7 +8,7 @@
 #include "game/sealife/Fish.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <algorithm>
 #include <cmath>

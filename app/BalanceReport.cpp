@@ -4,7 +4,7 @@
 #include "engine/animation/SkeletonLibrary.h"
 #include "engine/core/Engine.h"
 #include "game/session/LevelCatalogue.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <algorithm>
 #include <atomic>

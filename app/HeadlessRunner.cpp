@@ -3,7 +3,7 @@
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <algorithm>
 #include <chrono>

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/audio/SoundSynth.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <algorithm>
 #include <fstream>

@@ -9,7 +9,6 @@
 #include "game/audio/SoundBank.h"
 #include "game/effects/CatchPose.h"
 #include "game/sealife/BackgroundCatalogue.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/Fish.h"
 #include "game/sealife/GameInteractableObject.h"
 #include "game/sealife/SandFishes.h"
@@ -17,6 +16,7 @@
 #include "game/sealife/SecondaryFishes.h"
 #include "game/sealife/SpawnFishes.h"
 #include "game/sealife/SpawnSecondary.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
 
 #include <functional>
 #include <map>

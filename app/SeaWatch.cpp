@@ -5,7 +5,7 @@
 #include "app/StateReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <algorithm>
 

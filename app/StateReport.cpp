@@ -10,7 +10,7 @@
 #include "game/angler/FRod.h"
 #include "game/sealife/Fish.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/state/LevelStars.h"
 #include "game/state/PlayerCoins.h"
 

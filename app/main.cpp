@@ -4,18 +4,15 @@
 #include "app/BalanceReport.h"
 #include "app/ExitSignals.h"
 #include "app/GameScene.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/StateReport.h"
 #include "app/Version.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlayerFolderLock.h"
-#include "engine/store/KeyValueStore.h"
 #include "game/audio/SoundBank.h"
-#include "game/audio/SoundSynth.h"
-#include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
-#include "game/session/SessionState.h"
 #include "platform/sdl/ArtLibrary.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
@@ -177,78 +174,55 @@ int main(int argc, char** argv) {
         }
     }
 
-    InputScript script;
+    // The offscreen frame measures the windows' labels, so it is made before the game and
+    // outlives it.
+    std::unique_ptr<OffscreenFrame> offscreen;
+    std::string error;
+    if (!window && !options.screenshots.empty()) {
+        offscreen = OffscreenFrame::Create(dataRoot, error);
+        if (!offscreen) {
+            std::cerr << "reelbay: " << error << '\n';
+            return 2;
+        }
+    }
+    GameSession session(dataRoot, dataDir);
+    GameSession::Options start;
+    start.seed = options.seed;
+    start.level = options.level;
+    start.today = options.today;
+    start.timeLeft = options.timeLeft;
+    if (options.autoplay)
+        start.autoplay = BalanceSkills(options).front();
     if (options.inputFile) {
-        std::string error;
         auto loaded = InputScript::Load(*options.inputFile, levels.HighestLevel(), error);
         if (!loaded) {
             std::cerr << "reelbay: " << error << '\n';
             return 2;
         }
-        script = std::move(*loaded);
+        start.script = std::move(*loaded);
+        start.scriptName = options.inputFile->string();
     }
-    for (const ScriptEvent& e : script.events) {
-        if (e.kind == ScriptEvent::Kind::Call && !GameState::HasOperation(e.name)) {
-            std::cerr << "reelbay: " << options.inputFile->string() << ": frame " << e.frame
-                      << ": GameState has no operation '" << e.name << "'\n";
-            return 2;
-        }
-    }
-
-    // Sound: the synthesiser's recipes, and the sound card when the game has a window.
-    SoundSynth synth;
-    {
-        std::string error;
-        if (!synth.LoadFolder(dataRoot / "sounds", &error)) {
-            std::cerr << "reelbay: " << error << '\n';
-            return 2;
-        }
-    }
-    std::unique_ptr<SdlMixer> mixer;
-    if (window) {
-        std::string error;
-        mixer = SdlMixer::Open([&synth](const SoundClip& clip) { return synth.Render(clip); }, error);
-        if (!mixer)
-            Log::Warn("reelbay: {}; playing without sound", error);
-    }
-
-    // What the engine's components use from outside it is made before the engine and so
-    // outlives it: the store, the mixer, and the offscreen frame whose text measures the
-    // windows' labels. The designer data they point into is the engine's own (see GameScene).
-    std::unique_ptr<OffscreenFrame> offscreen;
-    KeyValueStore store(dataDir / "store.json");
-    Engine engine(options.seed);
-    engine.UseStore(store);
-    if (mixer)
-        engine.UseMixer(*mixer);
-    // Progress reaches the disk when the game wins a level, when the app goes to the
-    // background and once at the shutdown, after the scene has written back what it keeps.
-    engine.applicationPaused.Add([&store](bool paused) {
-        if (paused)
-            store.Flush();
-    });
-    engine.applicationQuitting.Add([&store] { store.Flush(); });
-
-    GameScene scene(engine, dataRoot);
-    scene.SetPlayerDataDir(dataDir);
-    scene.SetToday(options.today);
-    std::string error;
-    if (!scene.Build(error)) {
+    if (!session.Load(error)) {
         std::cerr << "reelbay: " << error << '\n';
         return 2;
     }
-
-    if (options.level > 0)
-        script.StartLevelFirst(options.level);
+    // Sound: the sound card when the game has a window.
+    std::unique_ptr<SdlMixer> sdlMixer;
+    if (window) {
+        sdlMixer = SdlMixer::Open(session.ClipRenderer(), error);
+        if (!sdlMixer)
+            Log::Warn("reelbay: {}; playing without sound", error);
+    }
+    SdlMixer* mixer = sdlMixer.get();
+    if (!session.Start(std::move(start), std::move(sdlMixer), error)) {
+        std::cerr << "reelbay: " << error << '\n';
+        return 2;
+    }
+    Engine& engine = session.GetEngine();
+    const GameScene& scene = session.Scene();
     // One runner steps the game's frames in the window and headless alike: the script, the
     // bot, the state lines and the screenshots behave the same in both.
-    HeadlessRunner runner(engine, &scene);
-    runner.SetScript(std::move(script));
-    std::unique_ptr<AutoplayBot> bot;
-    if (options.autoplay)
-        bot = std::make_unique<AutoplayBot>(engine, *scene.Context().rod, BalanceSkills(options).front(),
-                                            options.seed);
-    runner.SetBeforeFrame(BotAndClock(engine, bot.get(), options.timeLeft));
+    HeadlessRunner& runner = session.Runner();
     if (options.stateEvery > 0)
         runner.SetStateReport(options.stateEvery, [&](uint64_t frame) {
             std::cout << StateReport(frame, engine, scene).dump() << std::endl;
@@ -256,14 +230,8 @@ int main(int argc, char** argv) {
     // Screenshots: through the window's renderer, or without a display SDL's software
     // renderer drawing into memory.
     if (!options.screenshots.empty()) {
-        if (!window) {
-            offscreen = OffscreenFrame::Create(dataRoot, error);
-            if (!offscreen) {
-                std::cerr << "reelbay: " << error << '\n';
-                return 2;
-            }
+        if (offscreen)
             offscreen->Renderer().AttachText(engine);
-        }
         runner.SetFrameHook([&](uint64_t frame, std::string& hookError) {
             for (const auto& [at, path] : options.screenshots) {
                 if (at != frame)
@@ -299,15 +267,17 @@ int main(int argc, char** argv) {
         SdlWindow::RunOptions run;
         run.frames = options.framesGiven ? options.frames : 0;
         run.overlay = [&] { return OverlayLines(engine.GetTime().FrameCount(), engine, scene); };
-        run.step = [&runner](std::string& stepError) { return runner.StepFrame(stepError); };
+        run.advance = [&session, &run](double realSeconds, std::string& stepError) {
+            return session.Advance(realSeconds, stepError, run.frames);
+        };
         run.stopWhen = signalled;
-        ok = window->Run(engine, mixer.get(), run, error);
+        ok = window->Run(engine, mixer, run, error);
         runner.Finish();
     } else {
         ok = runner.Run(options.frames, error);
     }
     // However the run ended: the scene writes back what it keeps, then the store flushes once.
-    engine.Shutdown();
+    session.Shutdown();
     if (!ok) {
         std::cerr << "reelbay: " << error << '\n';
         return 2;

@@ -2,9 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/angler/AnglerState.h"
-#include "game/sealife/SeaState.h"
 #include "game/session/MapState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SeaState.h"
+#include "game/shared/SessionState.h"
 
 namespace reelbay {
 

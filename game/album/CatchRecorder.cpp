@@ -4,7 +4,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/album/FishAlbum.h"
 #include "game/angler/AnglerState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 namespace reelbay {
 

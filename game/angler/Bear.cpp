@@ -10,10 +10,10 @@
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEvent.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
-#include "game/sealife/SeaState.h"
-#include "game/sealife/SecondaryFishes.h"
-#include "game/session/GameState.h"
+#include "game/shared/AnglerHost.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shared/SceneSecondaryFishType.h"
+#include "game/shared/SeaState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
@@ -183,7 +183,7 @@ void Bear::setHorizontalRandDir(Vec2& direction) {
 
 bool Bear::comparePositions(const Engine& engine) {
     const AnglerState& angler = AnglerOf(engine);
-    if (!SecondaryFishes::IsDragging(angler.fishType))
+    if (!IsDragging(angler.fishType))
         return true;
     const float rotationY = SeaOf(engine).fishRotation.y;
     const Vec3 fish = SeaOf(engine).fishPosition;
@@ -336,8 +336,7 @@ TimedSequence Bear::happyBear() {
                            ? angler.bearAnimation->AnimationState().AddAnimation(0, "idle", true, 0.0f)
                            : nullptr;
     if (controller)
-        if (auto* session = controller->GetComponent<GameState>())
-            session->setUI();
+        controller->setUI();
     idle();
 }
 

@@ -14,6 +14,7 @@
 
 namespace reelbay {
 
+class AnglerHost;
 class AudioPlaySoundGameEvent;
 class CameraWorldspaceCoordinates;
 class Character;
@@ -35,11 +36,11 @@ public:
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     AudioPlaySoundGameEvent* audioPlayLoopSoundGameEvent = nullptr;
     GameEvent* audioStopLoopGameEvent = nullptr;
-    SoundClipPtr can;                  // pulling out rubbish
-    SoundClipPtr skat;                 // the skate's shock
-    SoundClipPtr downLong;             // the line running
-    SceneObject* controller = nullptr; // carries the GameState
-    SpriteRenderer* hook = nullptr;    // drawn in front of or behind the bear during some pulls
+    SoundClipPtr can;      // pulling out rubbish
+    SoundClipPtr skat;     // the skate's shock
+    SoundClipPtr downLong; // the line running
+    AnglerHost* controller = nullptr;
+    SpriteRenderer* hook = nullptr; // drawn in front of or behind the bear during some pulls
 
     // Kept by the bear.
     Vec2 boatDirection{1, 0};

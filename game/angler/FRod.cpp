@@ -13,11 +13,11 @@
 #include "game/angler/Bear.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEvent.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
-#include "game/sealife/SeaState.h"
-#include "game/sealife/SecondaryFishes.h"
-#include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/AnglerHost.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shared/SceneSecondaryFishType.h"
+#include "game/shared/SeaState.h"
+#include "game/shared/SessionState.h"
 
 #include <cmath>
 
@@ -171,7 +171,7 @@ void FRod::followFish() {
     AnglerState& angler = AnglerOf(GetEngine());
     SeaState& sea = SeaOf(GetEngine());
     SetCollider(false);
-    const bool dragging = SecondaryFishes::IsDragging(angler.fishType);
+    const bool dragging = IsDragging(angler.fishType);
     RotateAboutZ(*hook, -angler.angle);
     RotateAboutZ(*rope, -angler.angle);
     if (dragging)

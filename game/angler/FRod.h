@@ -15,7 +15,7 @@ class AudioPlaySoundGameEvent;
 class CameraWorldspaceCoordinates;
 class Collider;
 class GameEvent;
-class GameState;
+class AnglerHost;
 class SceneObject;
 class SkeletonAnimator;
 class SpriteRenderer;
@@ -47,7 +47,7 @@ public:
     SpriteRenderer* spriteRenderer = nullptr; // the hook's sprite
     SceneObject* StarPosition = nullptr;      // the star counter of the game screen, in the world
     float fishingSpeed = 1.0f;                // rope units per second, before kSpeedFactor
-    GameState* controller = nullptr;
+    AnglerHost* controller = nullptr;
     std::vector<Vec2> hooksOffset; // rod tip offset per boat
 
     // The target rope length of the current throw, in rope units.

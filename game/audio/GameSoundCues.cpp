@@ -2,7 +2,7 @@
 
 #include "game/angler/AnglerState.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <cmath>
 

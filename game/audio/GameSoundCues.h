@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
-#include "game/session/UIStates.h"
+#include "game/shared/UIStates.h"
 
 #include <climits>
 

@@ -8,7 +8,7 @@
 #include "engine/effects/Effects.h"
 #include "engine/math/Quaternion.h"
 #include "game/angler/AnglerState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <cmath>
 

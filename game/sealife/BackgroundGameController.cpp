@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/sealife/BackFish.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 namespace reelbay {
 

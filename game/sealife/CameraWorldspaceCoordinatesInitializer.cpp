@@ -1,7 +1,7 @@
 #include "game/sealife/CameraWorldspaceCoordinatesInitializer.h"
 
 #include "engine/core/Camera.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
 
 namespace reelbay {
 

@@ -12,9 +12,9 @@
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shared/SessionState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sealife/SceneSecondaryFishType.h"
+#include "game/shared/SceneSecondaryFishType.h"
 
 #include <filesystem>
 #include <string>

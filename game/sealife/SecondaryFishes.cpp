@@ -12,10 +12,10 @@
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
-#include "game/sealife/SeaState.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shared/SeaState.h"
+#include "game/shared/SessionState.h"
 
 #include <string>
 
@@ -31,14 +31,6 @@ bool BearShowsJunk(const std::string& name) {
 }
 
 } // namespace
-
-bool SecondaryFishes::IsDragging(SceneSecondaryFishType kind) {
-    return kind == Kind::Shark || kind == Kind::Whale || kind == Kind::Turtle;
-}
-
-bool SecondaryFishes::IsDragging(int fishType) {
-    return IsDragging(static_cast<SceneSecondaryFishType>(fishType));
-}
 
 void SecondaryFishes::Start() {
     if (!cameraWorldspaceCoordinates)

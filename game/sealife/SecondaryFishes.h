@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "game/sealife/SceneSecondaryFishType.h"
 #include "game/sealife/Swimmer.h"
+#include "game/shared/SceneSecondaryFishType.h"
 
 #include <cstdint>
 
@@ -48,10 +48,6 @@ public:
     bool isPulled = false;
     float dX = 0.0f;
     float dY = 0.0f;
-
-    static bool IsDragging(SceneSecondaryFishType kind);
-    // Whether `fishType` (a kind on the hook, AnglerState::fishType) is a shark, a whale or a turtle.
-    static bool IsDragging(int fishType);
 
     void setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
                 float VerticalMaxRange) override;

@@ -4,12 +4,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/Fish.h"
-#include "game/sealife/SeaState.h"
 #include "game/sealife/SpawnSecondary.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shared/SeaState.h"
+#include "game/shared/SessionState.h"
 
 #include <string>
 

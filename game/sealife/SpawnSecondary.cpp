@@ -3,10 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
-#include "game/sealife/SeaState.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shared/SeaState.h"
+#include "game/shared/SessionState.h"
 
 namespace reelbay {
 

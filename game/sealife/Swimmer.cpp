@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
 
 namespace reelbay {
 

@@ -14,7 +14,7 @@
 #include "game/session/SessionAnalytics.h"
 #include "game/session/SessionMap.h"
 #include "game/session/SessionScreens.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/state/LevelStars.h"

@@ -2,7 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TimedSequence.h"
-#include "game/session/UIStates.h"
+#include "game/shared/AnglerHost.h"
+#include "game/shared/UIStates.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ class SessionScreens;
 // The one long-lived controller of the game: which screen is live, the level being played
 // with its fish goal, timer and reward, pause with its time-scale ramps, win and loss, the
 // player's progress. Its values (SessionState) are read and written by most of the play screen.
-class GameState : public Component {
+class GameState : public Component, public AnglerHost {
 public:
     static constexpr const char* kCurrentLevelKey = "GameDataCurrentLevel";
     static constexpr const char* kMaxLevelKey = "GameDataMaxLevel";
@@ -75,7 +76,7 @@ public:
     void LoadSelectLevel();
     void LoadShopMenu();
     void LoadLevel();
-    void setUI();
+    void setUI() override;
     void SetSelectLevelUIState();
     void SetSelectShopUIState();
     void SetSelectShopStarUIState();
@@ -103,7 +104,7 @@ public:
     // then lost as when time runs out).
     void TakeTime(float seconds);
     int CurrentGoldForLevel() const { return currentGoldForLevel; }
-    int SelectedBoatIndex() const { return selected; }
+    int SelectedBoatIndex() const override { return selected; }
 
     // Runs one public operation that takes no argument, by name (the runner's "call").
     // Returns false for an unknown name.

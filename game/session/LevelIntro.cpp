@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/angler/AnglerState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 namespace reelbay {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/session/StarRules.h"
+#include "game/state/StarRules.h"
 
 #include <algorithm>
 #include <numeric>

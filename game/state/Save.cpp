@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/store/JsonRecord.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 namespace reelbay {
 

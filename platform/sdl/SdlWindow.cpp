@@ -171,7 +171,6 @@ bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, 
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 deadline = last;
-    FixedStepClock clock;
     bool showOverlay = false;
     bool minimised = false;
     bool touching = false;
@@ -275,19 +274,16 @@ bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, 
         double real = static_cast<double>(now - last) / static_cast<double>(frequency);
         last = now;
         if (minimised) {
-            clock.Reset();
+            // The game forgets the time spent here when it comes back (applicationPaused).
             SDL_Delay(50);
             continue;
         }
         // The input polled above goes to the first of this display frame's steps; with no
         // step due it waits on the engine's Input for the next one.
-        bool done = false;
-        for (int steps = clock.Advance(real); steps > 0 && !done; --steps) {
-            if (!options.step(error))
-                return false;
-            done = engine.QuitRequested() ||
-                   (options.frames > 0 && engine.GetTime().FrameCount() >= options.frames);
-        }
+        if (!options.advance(real, error))
+            return false;
+        const bool done =
+            engine.QuitRequested() || (options.frames > 0 && engine.GetTime().FrameCount() >= options.frames);
         if (engine.QuitRequested())
             break;
         if (mixer)

@@ -23,9 +23,10 @@ class SdlMixer;
 class SdlWindow {
 public:
     struct RunOptions {
-        // Steps the game by one 1/60 s frame (the input polled since the last step is queued
-        // on the engine's Input); false stops the window with the reason in `error`.
-        std::function<bool(std::string& error)> step;
+        // Advances the game by a display frame of `realSeconds`: the 1/60 s steps that fell
+        // due (the input polled since the last step is queued on the engine's Input, and a
+        // step stops short at `frames`); false stops the window with the reason in `error`.
+        std::function<bool(double realSeconds, std::string& error)> advance;
         // Lines of the debug overlay (F1), asked for every display frame while it shows.
         std::function<std::vector<std::string>()> overlay;
         // Stop after this many stepped frames (0: until the window closes).

@@ -8,7 +8,7 @@
 #include "game/album/FishAlbum.h"
 #include "game/angler/AnglerState.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "tests/app/StoredGame.h"
 #include "ui/album/NewCatchBadge.h"
 

@@ -9,10 +9,10 @@
 #include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shared/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 
@@ -43,8 +43,7 @@ Draggers FindDraggers(const Engine& engine) {
     Draggers found;
     for (const auto& object : engine.Objects()) {
         const auto* creature = object->GetComponent<SecondaryFishes>();
-        if (!creature || !object->ActiveInHierarchy() ||
-            !SecondaryFishes::IsDragging(creature->secondaryFishType))
+        if (!creature || !object->ActiveInHierarchy() || !IsDragging(creature->secondaryFishType))
             continue;
         ++found.inSea;
         if (creature->isCatched) {

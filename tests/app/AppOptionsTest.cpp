@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <cstdlib>
 #include <filesystem>

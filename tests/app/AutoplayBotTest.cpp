@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/angler/AnglerState.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,15 +1,13 @@
-// The window steps the game with FixedStepClock: a display of any rate plays exactly the
-// frames the headless runner plays.
-#include "app/AutoplayBot.h"
+// The window and the browser advance their GameSession by display frames: a display of any
+// rate plays exactly the frames the headless runner plays.
 #include "app/GameScene.h"
-#include "app/HeadlessRunner.h"
-#include "app/StateReport.h"
+#include "app/GameSession.h"
 #include "engine/base/Log.h"
-#include "engine/core/FixedStepClock.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace reelbay;
@@ -23,45 +21,41 @@ constexpr double kSeconds = 12.0;
 // Level 3 played by the bot, stepped by `play`, reported after it.
 template <typename Play>
 std::string PlayedState(Play play) {
-    Engine engine(kSeed);
-    GameScene scene(engine, GameScene::DefaultDataRoot());
+    const auto playerDir =
+        std::filesystem::temp_directory_path() / ("reelbay-display-rate-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(playerDir);
+    std::filesystem::create_directories(playerDir);
+    GameSession session(GameScene::DefaultDataRoot(), playerDir);
     std::string error;
-    EXPECT_TRUE(scene.Build(error)) << error;
-    AutoplayBot bot(engine, *scene.Context().rod);
-    HeadlessRunner runner(engine, &scene);
-    InputScript script;
-    ScriptEvent start;
-    start.frame = 1;
-    start.kind = ScriptEvent::Kind::Level;
-    start.level = kLevel;
-    script.events.push_back(start);
-    runner.SetScript(script);
-    runner.SetBeforeFrame([&bot] { bot.BeforeFrame(); });
-    play(runner, error);
+    EXPECT_TRUE(session.Load(error)) << error;
+    GameSession::Options options;
+    options.seed = kSeed;
+    options.level = kLevel;
+    options.autoplay = BotSkill::Expert;
+    EXPECT_TRUE(session.Start(std::move(options), nullptr, error)) << error;
+    play(session, error);
     EXPECT_EQ(error, "");
-    std::string state = StateReport(engine.GetTime().FrameCount(), engine, scene).dump();
+    const std::string state = session.State().dump();
+    std::filesystem::remove_all(playerDir);
     return state;
 }
 
-// The window's loop without the window: display frames of the given lengths, over and over,
-// each stepping what the clock says is due.
+// Display frames of the given lengths, over and over, each advancing the session.
 std::string PlayedOnDisplay(const std::vector<double>& frameSeconds) {
-    return PlayedState([&](HeadlessRunner& runner, std::string& error) {
-        FixedStepClock clock;
+    return PlayedState([&](GameSession& session, std::string& error) {
         double elapsed = 0.0;
         for (size_t i = 0; elapsed < kSeconds - 1e-9; ++i) {
             const double dt = frameSeconds[i % frameSeconds.size()];
             elapsed += dt;
-            for (int steps = clock.Advance(dt); steps > 0; --steps)
-                ASSERT_TRUE(runner.StepFrame(error)) << error;
+            ASSERT_TRUE(session.Advance(dt, error)) << error;
         }
     });
 }
 
 TEST(DisplayRate, EveryDisplayPlaysTheGameTheHeadlessRunnerPlays) {
     Log::SetConsoleQuiet(true);
-    const std::string headless = PlayedState([](HeadlessRunner& runner, std::string& error) {
-        ASSERT_TRUE(runner.Run(static_cast<uint64_t>(kSeconds * 60), error)) << error;
+    const std::string headless = PlayedState([](GameSession& session, std::string& error) {
+        ASSERT_TRUE(session.Runner().Run(static_cast<uint64_t>(kSeconds * 60), error)) << error;
     });
     ASSERT_NE(headless.find("\"uiState\":\"Game\""), std::string::npos) << "the level is playing";
     struct Case {

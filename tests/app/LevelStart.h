@@ -3,7 +3,7 @@
 #include "app/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <gtest/gtest.h>
 

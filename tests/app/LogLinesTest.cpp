@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "tests/app/StoredGame.h"
 
 #include <filesystem>

@@ -18,9 +18,9 @@
 #include "game/effects/FollowUiElement.h"
 #include "game/effects/WaterEffects.h"
 #include "game/sealife/Fish.h"
-#include "game/sealife/SeaState.h"
 #include "game/sealife/SecondaryFishes.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SeaState.h"
+#include "game/shared/SessionState.h"
 
 #include <cmath>
 #include <functional>

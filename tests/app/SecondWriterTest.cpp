@@ -2,7 +2,7 @@
 // sat on the map must not put the other's progress back when it saves at its quit.
 #include "engine/base/Log.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"

@@ -8,7 +8,7 @@
 #include "game/angler/AnglerState.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelIntro.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/state/LevelStars.h"
 #include "tests/app/LevelStart.h"
 #include "tests/app/StoredGame.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiStyle.h"
 #include "game/session/LevelIntro.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/state/PlayerCoins.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"

@@ -17,7 +17,7 @@
 #include "game/session/LevelCatalogue.h"
 #include "game/session/LevelIntro.h"
 #include "game/session/MapState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "tests/platform/FrameProbe.h"

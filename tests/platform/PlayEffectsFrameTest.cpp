@@ -11,7 +11,7 @@
 #include "game/effects/WaterEffects.h"
 #include "game/sealife/Fish.h"
 #include "game/session/LevelIntro.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "tests/platform/FrameProbe.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelIntro.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/state/LevelStars.h"
 #include "tests/app/LevelStart.h"
 #include "tests/platform/FrameProbe.h"

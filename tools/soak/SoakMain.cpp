@@ -14,7 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/state/PlayerCoins.h"
 #include "tools/soak/HeapGrowth.h"
 #include "tools/soak/SoakInvariants.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/album/FishAlbum.h"
 #include "game/angler/AnglerState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "ui/menu/UiElements.h"
 
 namespace reelbay {

@@ -3,7 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/UiElement.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameResultButtonUIComponent.h"

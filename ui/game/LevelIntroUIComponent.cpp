@@ -5,7 +5,7 @@
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLabel.h"
 #include "game/session/LevelIntro.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "ui/menu/UiElements.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/effects/Effects.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/MapState.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
 #include "ui/levelmap/SelectLevelBear.h"
 
 namespace reelbay {

@@ -2,8 +2,8 @@
 
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/core/SceneObject.h"
-#include "game/sealife/SeaState.h"
 #include "game/session/GameState.h"
+#include "game/shared/SeaState.h"
 
 namespace reelbay {
 

@@ -10,7 +10,7 @@
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/session/GameState.h"
 #include "game/session/MapState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "ui/framework/Fader.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/session/GameState.h"
 #include "game/session/MapState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 namespace reelbay {
 

@@ -7,7 +7,7 @@
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/session/GameState.h"
 #include "game/session/MapState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "ui/framework/Fader.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 

@@ -13,10 +13,10 @@
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/events/GameEvent.h"
 #include "game/events/IEventListener.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/sealife/Fish.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shared/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"
@@ -156,7 +156,7 @@ protected:
         bear->can = Clip("can");
         bear->skat = Clip("skat");
         bear->downLong = Clip("downLong");
-        bear->controller = &controllerObject;
+        bear->controller = session;
         bear->hook = hookSprite;
 
         rod->cameraWorldspaceCoordinates = bounds;

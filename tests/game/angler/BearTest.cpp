@@ -1,8 +1,8 @@
 #include "AnglerWorld.h"
 #include "game/angler/AnglerState.h"
-#include "game/sealife/SeaState.h"
 #include "game/sealife/SecondaryFishes.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SeaState.h"
+#include "game/shared/SessionState.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "AnglerWorld.h"
 #include "game/angler/AnglerState.h"
-#include "game/sealife/SceneSecondaryFishType.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SceneSecondaryFishType.h"
+#include "game/shared/SessionState.h"
 
 #include <functional>
 #include <gmock/gmock.h>

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

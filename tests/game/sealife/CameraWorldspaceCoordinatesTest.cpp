@@ -1,4 +1,4 @@
-#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
 
 #include "engine/core/Engine.h"
 #include "game/sealife/CameraWorldspaceCoordinatesInitializer.h"

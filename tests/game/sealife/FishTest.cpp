@@ -4,7 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 
 #include <algorithm>
 #include <cmath>

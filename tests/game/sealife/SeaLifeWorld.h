@@ -9,9 +9,9 @@
 #include "game/angler/AnglerState.h"
 #include "game/angler/Bear.h"
 #include "game/angler/FRod.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shared/SessionState.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "SeaLifeWorld.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
-#include "game/sealife/SeaState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SeaState.h"
+#include "game/shared/SessionState.h"
 
 using namespace reelbay;
 using Kind = SecondaryFishes::SceneSecondaryFishType;

@@ -1,11 +1,11 @@
 #include "SeaLifeWorld.h"
 #include "engine/core/Template.h"
 #include "game/sealife/Fish.h"
-#include "game/sealife/SeaState.h"
 #include "game/sealife/SecondaryFishes.h"
 #include "game/sealife/SpawnFishes.h"
 #include "game/sealife/SpawnSecondary.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SeaState.h"
+#include "game/shared/SessionState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "engine/ui/UiDocument.h"
 #include "game/events/AudioSetVolumeGameEvent.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameProgressBarUIComponent.h"

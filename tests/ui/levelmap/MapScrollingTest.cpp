@@ -1,6 +1,6 @@
 #include "engine/core/Engine.h"
 #include "game/GameStates.h"
-#include "game/sealife/CameraWorldspaceCoordinates.h"
+#include "game/shared/CameraWorldspaceCoordinates.h"
 #include "ui/levelmap/SelectLevelHorizontalScrolling.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "engine/ui/UiDocument.h"
 #include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/Skin.h"

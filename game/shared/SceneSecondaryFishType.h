@@ -30,4 +30,15 @@ constexpr bool IsOnHook(int fishType, SceneSecondaryFishType kind) {
     return fishType == static_cast<int>(kind);
 }
 
+// Whether `kind` drags the boat once it bites: a shark, a whale or a turtle.
+constexpr bool IsDragging(SceneSecondaryFishType kind) {
+    return kind == SceneSecondaryFishType::Shark || kind == SceneSecondaryFishType::Whale ||
+           kind == SceneSecondaryFishType::Turtle;
+}
+
+// Whether `fishType` (a kind on the hook, AnglerState::fishType) is a shark, a whale or a turtle.
+constexpr bool IsDragging(int fishType) {
+    return IsDragging(static_cast<SceneSecondaryFishType>(fishType));
+}
+
 } // namespace reelbay

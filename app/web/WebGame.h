@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/HeadlessRunner.h"
-#include "engine/core/FixedStepClock.h"
-#include "engine/store/KeyValueStore.h"
-#include "game/audio/SoundSynth.h"
-#include "platform/web/WebMixer.h"
-#include "platform/web/WebRenderer.h"
+#include "app/GameSession.h"
+#include "app/web/WebScreen.h"
+#include "platform/common/Letterbox.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,14 +11,12 @@
 
 namespace reelbay {
 
-class AutoplayBot;
-class Engine;
-class GameScene;
+class WebMixer;
 
-// The game in the page: the same engine, scene and HeadlessRunner as the desktop build, so a
-// seed and an input script play the same session as `--headless`. Display frames come from
-// requestAnimationFrame and turn into fixed 1/60 s steps through FixedStepClock, as in the
-// window; in manual mode only Step advances the game (the page's tests step by hand).
+// The game in the page: the same GameSession as the desktop build, so a seed and an input
+// script play the same session as `--headless`. Display frames come from
+// requestAnimationFrame and turn into fixed 1/60 s steps, as in the window; in manual mode
+// only Step advances the game (the page's tests step by hand).
 class WebGame {
 public:
     struct Options {
@@ -36,7 +31,7 @@ public:
 
     // `dataRoot` holds the designer data, `saveDir` the player's folder (the store, the log,
     // the services' files). Its store must already be loaded from the browser's storage.
-    WebGame(std::filesystem::path dataRoot, std::filesystem::path saveDir);
+    WebGame(std::filesystem::path dataRoot, std::filesystem::path saveDir, std::unique_ptr<WebScreen> screen);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
@@ -44,6 +39,9 @@ public:
     // Builds the game and draws the first frame; false with one line in `error`.
     bool Start(const Options& options, std::string& error);
 
+    // The animation frame at `nowMs` (the page's clock): the steps due since the last one,
+    // then the draw. False once the game has stopped, which ends the page's loop.
+    bool AnimationFrame(double nowMs);
     // One display frame of `realSeconds`: the steps due, then the draw.
     void DisplayFrame(double realSeconds);
     // `frames` steps of 1/60 s, then one draw. False (logged) when a step fails.
@@ -67,6 +65,8 @@ public:
     // and draws no more (the page shows why over it).
     void Stop();
     bool Stopped() const { return stopped; }
+    // The game's engine (its input, its frame), once started.
+    Engine& GetEngine() const { return session.GetEngine(); }
     // Starts `level`, waits until it plays, then times `frames` steps with their draws; JSON
     // {"meanMs", "p95Ms", "maxMs"}, or {"error"} for a level there is not.
     std::string MeasureFrames(int frames, int level);
@@ -77,22 +77,17 @@ private:
     void HideFor(unsigned reason, bool hide);
     void ListenToInput();
     bool StepOnce();
+    // After every step: Back's Escape is let go, and the first win asks to keep the storage.
+    void AfterStep();
     // Copies the player's folder to the browser's storage when the store file changed.
     void SyncIfSaved();
 
-    std::filesystem::path dataRoot;
     std::filesystem::path saveDir;
-    SoundSynth synth;
-    std::unique_ptr<WebMixer> mixer;
-    std::unique_ptr<KeyValueStore> store;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<GameScene> scene;
-    std::unique_ptr<HeadlessRunner> runner;
-    std::unique_ptr<AutoplayBot> bot;
-    WebRenderer renderer;
+    std::unique_ptr<WebScreen> screen;
+    GameSession session;
+    WebMixer* mixer = nullptr; // the session's
     Letterbox box;
-    FixedStepClock clock;
-    int highestLevel = 0;
+    double lastFrameMs = 0;
     bool hidden = false;
     unsigned hiddenReasons = 0;
     bool releaseEscape = false;

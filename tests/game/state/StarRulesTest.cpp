@@ -1,5 +1,5 @@
 // The star rules as designer data: the shares of time left that two and three stars ask for.
-#include "game/session/StarRules.h"
+#include "game/state/StarRules.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,13 +1,10 @@
-#include "platform/web/WebGame.h"
+#include "app/web/WebGame.h"
 
-#include "app/AutoplayBot.h"
 #include "app/GameScene.h"
-#include "app/StateReport.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/session/GameState.h"
-#include "game/session/LevelCatalogue.h"
-#include "game/session/SessionState.h"
+#include "game/shared/SessionState.h"
+#include "platform/web/WebMixer.h"
 #include "platform/web/WebPage.h"
 
 #include <algorithm>
@@ -53,7 +50,7 @@ struct WebInput {
 
     static EM_BOOL Touch(int type, const EmscriptenTouchEvent* e, void* data) {
         WebGame& game = Game(data);
-        Input& input = game.engine->GetInput();
+        Input& input = game.GetEngine().GetInput();
         for (int i = 0; i < e->numTouches; ++i) {
             const EmscriptenTouchPoint& t = e->touches[i];
             if (!t.isChanged)
@@ -84,7 +81,7 @@ struct WebInput {
         WebGame& game = Game(data);
         if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
             return EM_FALSE;
-        Input& input = game.engine->GetInput();
+        Input& input = game.GetEngine().GetInput();
         const Vec2 at =
             game.box.WindowToScreen({static_cast<float>(e->targetX), static_cast<float>(e->targetY)});
         switch (type) {
@@ -114,7 +111,7 @@ struct WebInput {
         auto key = KeyFromBrowser(e->key);
         if (!key)
             return EM_FALSE;
-        Input& input = Game(data).engine->GetInput();
+        Input& input = Game(data).GetEngine().GetInput();
         if (type == EMSCRIPTEN_EVENT_KEYDOWN)
             input.QueueKeyDown(*key);
         else
@@ -140,92 +137,54 @@ struct WebInput {
 
     static EM_BOOL Blur(int, const EmscriptenFocusEvent*, void* data) {
         WebGame& game = Game(data);
-        game.engine->GetInput().Reset();
+        game.GetEngine().GetInput().Reset();
         game.touching = false;
         game.mouseDown = false;
         return EM_FALSE;
     }
 };
 
-WebGame::WebGame(std::filesystem::path data, std::filesystem::path save)
-    : dataRoot(std::move(data)), saveDir(std::move(save)), renderer(dataRoot) {}
+WebGame::WebGame(std::filesystem::path data, std::filesystem::path save, std::unique_ptr<WebScreen> canvas)
+    : saveDir(save), screen(std::move(canvas)), session(std::move(data), std::move(save)) {}
 
 WebGame::~WebGame() = default;
 
 bool WebGame::Start(const Options& options, std::string& error) {
-    LevelCatalogue levels;
-    if (!levels.LoadFromFile(dataRoot / "levels" / "levels.json", &error))
+    if (!session.Load(error))
         return false;
-    highestLevel = levels.HighestLevel();
-    if (options.level < 0 || options.level > levels.HighestLevel()) {
-        error = "level " + std::to_string(options.level) + ": the levels are 1 to " +
-                std::to_string(levels.HighestLevel());
-        return false;
-    }
-    InputScript script;
+    GameSession::Options start;
+    start.seed = options.seed;
+    start.level = options.level;
+    start.canQuit = false; // a page cannot close itself
+    if (options.autoplay)
+        start.autoplay = BotSkill::Expert;
     if (!options.input.empty()) {
-        auto parsed = InputScript::Parse(options.input, "the input script", levels.HighestLevel(), error);
+        auto parsed = InputScript::Parse(options.input, start.scriptName, session.HighestLevel(), error);
         if (!parsed)
             return false;
-        script = std::move(*parsed);
+        start.script = std::move(*parsed);
     }
-    for (const ScriptEvent& e : script.events) {
-        if (e.kind == ScriptEvent::Kind::Call && !GameState::HasOperation(e.name)) {
-            error = "the input script: frame " + std::to_string(e.frame) + ": GameState has no operation '" +
-                    e.name + "'";
-            return false;
-        }
-    }
-    std::optional<CalendarDay> today;
-    if (!options.today.empty() && !(today = CalendarDay::Parse(options.today))) {
+    if (!options.today.empty() && !(start.today = CalendarDay::Parse(options.today))) {
         error = "today " + Log::Quote(options.today, 24) + ": expected a date as YYYY-MM-DD";
         return false;
     }
-    if (!synth.LoadFolder(dataRoot / "sounds", &error))
+    if (!screen->Open(error))
         return false;
-    if (!renderer.Open("#screen", error))
+    auto webMixer = std::make_unique<WebMixer>(session.ClipRenderer());
+    mixer = webMixer.get();
+    if (!session.Start(std::move(start), std::move(webMixer), error))
         return false;
-
-    // As on the desktop, what the engine's components use from outside it is made before
-    // the engine and so outlives it.
-    mixer = std::make_unique<WebMixer>([this](const SoundClip& clip) { return synth.Render(clip); });
-    store = std::make_unique<KeyValueStore>(saveDir / "store.json");
-    engine = std::make_unique<Engine>(options.seed);
-    engine->UseStore(*store);
-    engine->UseMixer(*mixer);
-    // Progress reaches the storage when the game wins a level and whenever the page is hidden.
-    engine->applicationPaused.Add([this](bool paused) {
-        if (paused)
-            store->Flush();
-    });
-    engine->applicationQuitting.Add([this] { store->Flush(); });
-
-    scene = std::make_unique<GameScene>(*engine, dataRoot);
-    scene->SetPlayerDataDir(saveDir);
-    scene->SetCanQuit(false); // a page cannot close itself
-    scene->SetToday(today);
-    if (!scene->Build(error))
-        return false;
-    renderer.AttachText(*engine);
-
-    if (options.level > 0)
-        script.StartLevelFirst(options.level);
-    runner = std::make_unique<HeadlessRunner>(*engine, scene.get());
-    runner->SetScript(std::move(script));
-    if (options.autoplay)
-        bot = std::make_unique<AutoplayBot>(*engine, *scene->Context().rod);
-    runner->SetBeforeFrame([this] {
-        if (bot)
-            bot->BeforeFrame();
+    screen->AttachText(GetEngine());
+    session.Runner().SetFrameHook([this](uint64_t, std::string&) {
+        AfterStep();
+        return true;
     });
     if (options.stateEvery > 0)
-        runner->SetStateReport(options.stateEvery, [this](uint64_t frame) {
-            reelbay_js_state_line(StateReport(frame, *engine, *scene).dump().c_str());
-        });
+        session.Runner().SetStateReport(options.stateEvery,
+                                        [this](uint64_t) { reelbay_js_state_line(State().c_str()); });
 
     ListenToInput();
     SyncIfSaved();
-    box = renderer.FitCanvas();
     Draw();
     return true;
 }
@@ -253,34 +212,45 @@ bool WebGame::StepOnce() {
     if (stepFailed)
         return false;
     std::string error;
-    if (!runner->StepFrame(error)) {
+    if (!session.Step(error)) {
         Log::Error("reelbay: {}", error);
         stepFailed = true;
         return false;
     }
+    return true;
+}
+
+void WebGame::AfterStep() {
     if (releaseEscape) {
-        engine->GetInput().QueueKeyUp(Key::Escape);
+        GetEngine().GetInput().QueueKeyUp(Key::Escape);
         releaseEscape = false;
     }
     // From the first win on the player has progress worth keeping.
-    if (!askedToKeepStorage && SessionOf(*engine).uiState == UIStates::Win) {
+    if (!askedToKeepStorage && SessionOf(GetEngine()).uiState == UIStates::Win) {
         askedToKeepStorage = true;
         reelbay_js_keep_storage();
     }
-    return true;
+}
+
+bool WebGame::AnimationFrame(double nowMs) {
+    const double real = lastFrameMs > 0 ? (nowMs - lastFrameMs) / 1000.0 : 0.0;
+    lastFrameMs = nowMs;
+    DisplayFrame(real);
+    return !stopped;
 }
 
 void WebGame::DisplayFrame(double realSeconds) {
     if (stopped)
         return;
     if (hidden) {
-        clock.Reset();
+        session.ResetClock();
         return;
     }
-    // The input queued since the last display frame goes to the first step due.
-    for (int steps = clock.Advance(realSeconds); steps > 0; --steps)
-        if (!StepOnce())
-            break;
+    std::string error;
+    if (!stepFailed && !session.Advance(realSeconds, error)) {
+        Log::Error("reelbay: {}", error);
+        stepFailed = true;
+    }
     Draw();
     mixer->Pump();
 }
@@ -297,22 +267,22 @@ bool WebGame::Step(int frames) {
 }
 
 void WebGame::Draw() {
-    box = renderer.FitCanvas();
-    renderer.Draw(*engine, box);
+    box = screen->Fit();
+    screen->Draw(GetEngine(), box);
     SyncIfSaved();
 }
 
 std::string WebGame::State() const {
-    return StateReport(engine->GetTime().FrameCount(), *engine, *scene).dump();
+    return session.State().dump();
 }
 
 void WebGame::Back() {
-    engine->GetInput().QueueKeyDown(Key::Escape);
+    GetEngine().GetInput().QueueKeyDown(Key::Escape);
     releaseEscape = true;
 }
 
 void WebGame::Flush() {
-    store->Flush();
+    session.Flush();
     SyncIfSaved();
 }
 
@@ -322,13 +292,13 @@ void WebGame::SetHidden(bool hide) {
 
 void WebGame::OnContextLost() {
     Log::Warn("reelbay: the browser lost the WebGL context; the game waits until it is back");
-    renderer.ContextLost();
+    screen->ContextLost();
     HideFor(kContextLost, true);
 }
 
 void WebGame::OnContextRestored() {
     std::string error;
-    if (!renderer.ContextRestored(error)) {
+    if (!screen->ContextRestored(error)) {
         Log::Error("reelbay: the WebGL context came back but cannot be drawn on: {}", error);
         return;
     }
@@ -346,19 +316,21 @@ void WebGame::HideFor(unsigned reason, bool hide) {
         return;
     hidden = hiddenReasons != 0;
     if (hidden) {
-        engine->SetApplicationPaused(true);
+        GetEngine().SetApplicationPaused(true);
         mixer->PauseAll();
-        engine->GetInput().Reset();
+        GetEngine().GetInput().Reset();
         touching = mouseDown = false;
         // Whatever reached the folder goes to the storage now: the page may be closing.
         reelbay_js_sync();
     } else {
-        clock.Reset();
-        engine->SetApplicationPaused(false);
+        // The time spent hidden is not played: the session's clock forgets what it had not
+        // stepped, and the next animation frame only starts the frame clock again.
+        lastFrameMs = 0;
+        GetEngine().SetApplicationPaused(false);
         mixer->ResumeAll();
         // Whoever comes back to a level finds it paused, not running on under their eyes.
-        const SessionState& session = SessionOf(*engine);
-        if (session.uiState == UIStates::Game && session.isRunningTime)
+        const SessionState& played = SessionOf(GetEngine());
+        if (played.uiState == UIStates::Game && played.isRunningTime)
             Back();
     }
 }
@@ -383,24 +355,25 @@ void WebGame::SyncIfSaved() {
 
 std::string WebGame::MeasureFrames(int frames, int level) {
     // A level starts as the script's do, at the end of a frame the scene has already run.
+    const int highestLevel = session.HighestLevel();
     if (level < 1 || level > highestLevel)
         return nlohmann::json{{"error", "level " + std::to_string(level) + ": the levels are 1 to " +
                                             std::to_string(highestLevel)}}
             .dump();
-    if (engine->GetTime().FrameCount() == 0)
+    if (GetEngine().GetTime().FrameCount() == 0)
         StepOnce();
-    scene->StartLevel(level);
-    SessionState& session = SessionOf(*engine);
-    for (int i = 0; i < 600 && !(session.uiState == UIStates::Game && session.currentLevel == level); ++i)
+    session.Scene().StartLevel(level);
+    const SessionState& played = SessionOf(GetEngine());
+    for (int i = 0; i < 600 && !(played.uiState == UIStates::Game && played.currentLevel == level); ++i)
         StepOnce();
     std::vector<double> times;
     times.reserve(static_cast<size_t>(std::max(frames, 0)));
     for (int i = 0; i < frames; ++i) {
         const double begin = emscripten_get_now();
         StepOnce();
-        box = renderer.FitCanvas();
-        renderer.Draw(*engine, box);
-        renderer.Finish();
+        box = screen->Fit();
+        screen->Draw(GetEngine(), box);
+        screen->Finish();
         times.push_back(emscripten_get_now() - begin);
     }
     if (times.empty())

@@ -1,4 +1,4 @@
-#include "game/session/StarRules.h"
+#include "game/state/StarRules.h"
 
 #include "engine/base/JsonField.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
-#include "game/session/UIStates.h"
+#include "game/shared/UIStates.h"
 
 namespace reelbay {
 

@@ -1,9 +1,10 @@
 // The browser build's entry points, called by reelbay-api.js once the player's folder has
 // been loaded from the browser's storage (IDBFS at /save) and the web font is there.
 
+#include "app/web/WebGame.h"
 #include "engine/base/Log.h"
-#include "platform/web/WebGame.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebRenderer.h"
 
 #include <cstdlib>
 #include <emscripten/emscripten.h>
@@ -31,15 +32,27 @@ protected:
     void flush_() override {}
 };
 
+// The page's canvas, drawn with WebGL2.
+class CanvasScreen final : public WebScreen {
+public:
+    explicit CanvasScreen(const std::filesystem::path& dataRoot) : renderer(dataRoot) {}
+    bool Open(std::string& error) override { return renderer.Open("#screen", error); }
+    void AttachText(Engine& engine) override { renderer.AttachText(engine); }
+    Letterbox Fit() override { return renderer.FitCanvas(); }
+    void Draw(const Engine& engine, const Letterbox& box) override { renderer.Draw(engine, box); }
+    void ContextLost() override { renderer.ContextLost(); }
+    bool ContextRestored(std::string& error) override { return renderer.ContextRestored(error); }
+    void Finish() override { renderer.Finish(); }
+
+private:
+    WebRenderer renderer;
+};
+
 std::unique_ptr<WebGame> game;
 std::string answer; // what the last call hands back to the page as text
-double lastFrameMs = 0;
 
 EM_BOOL AnimationFrame(double nowMs, void*) {
-    const double real = lastFrameMs > 0 ? (nowMs - lastFrameMs) / 1000.0 : 0.0;
-    lastFrameMs = nowMs;
-    game->DisplayFrame(real);
-    return game->Stopped() ? EM_FALSE : EM_TRUE; // a stopped game ends its loop
+    return game->AnimationFrame(nowMs) ? EM_TRUE : EM_FALSE; // a stopped game ends its loop
 }
 
 } // namespace
@@ -65,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE const char* reelbay_start(double seed, int level, int autop
     options.stateEvery = stateEvery > 0 ? static_cast<uint64_t>(stateEvery) : 0;
     options.input = input ? input : "";
     options.today = today ? today : "";
-    game = std::make_unique<WebGame>(kDataRoot, kSaveDir);
+    game = std::make_unique<WebGame>(kDataRoot, kSaveDir, std::make_unique<CanvasScreen>(kDataRoot));
     answer.clear();
     if (!game->Start(options, answer)) {
         Log::Error("reelbay: {}", answer);

@@ -1,4 +1,4 @@
-#include "game/sealife/SceneSecondaryFishType.h"
+#include "game/shared/SceneSecondaryFishType.h"
 
 #include <array>
 #include <utility>
