@@ -32,6 +32,7 @@ class ShopCatalogue;
 class SkeletonData;
 class SoundBank;
 class SoundState;
+class StarChests;
 class StarRules;
 class SpriteRenderer;
 class UiLayout;
@@ -64,6 +65,7 @@ struct SceneContext {
     DailyGift* dailyGift = nullptr;
     MotionSetting* motion = nullptr;
     LevelStars* levelStars = nullptr;
+    StarChests* starChests = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;
     FishAlbum* album = nullptr;
