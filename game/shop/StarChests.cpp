@@ -30,8 +30,9 @@ bool StarChests::LoadFromJson(std::string_view text, std::string_view source, in
         const nlohmann::json document = JsonField::Parse(text, source);
         const JsonField root(document, std::string(source));
         root.OnlyMembers({"starsPerChest", "chests"});
-        const int32_t every = root.Member("starsPerChest").Whole(1, std::max(1, mostStars),
-                                                                  "a whole number from 1 to the most stars");
+        const int32_t every =
+            root.Member("starsPerChest")
+                .Whole(1, std::max(1, mostStars), "a whole number from 1 to the most stars");
         const JsonField list = root.Member("chests");
         const std::vector<JsonField> entries = list.Elements();
         const size_t wanted = static_cast<size_t>(mostStars / every);

@@ -25,6 +25,10 @@ struct TappedGame : ::testing::Test {
         // Levels 1 and 2 are won: their stars take taps, the map bear stands at 3.
         engine.Store().SetInt(GameState::kMaxLevelKey, 3);
         engine.Store().SetInt(GameState::kCurrentLevelKey, 3);
+        Build();
+    }
+    // Builds the game on whatever the engine's store holds.
+    void Build() {
         scene = std::make_unique<GameScene>(engine, GameScene::DefaultDataRoot());
         scene->SetCanQuit(canQuit);
         std::string error;

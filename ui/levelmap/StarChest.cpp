@@ -28,8 +28,8 @@ constexpr float kDigitWidth = 0.12f, kDigitHeight = 0.2f, kDigitStep = 0.11f, kC
 constexpr float kCountStarSize = 0.2f;
 constexpr Rgba kOpenedTint{0.82f, 0.82f, 0.86f, 1.0f};
 
-SpriteRenderer& AddSprite(Engine& engine, SceneObject& parent, const std::string& name, const std::string& image,
-                          Vec2 size, int order) {
+SpriteRenderer& AddSprite(Engine& engine, SceneObject& parent, const std::string& name,
+                          const std::string& image, Vec2 size, int order) {
     auto& sprite = engine.CreateObject(name, &parent).AddComponent<SpriteRenderer>();
     sprite.image = image;
     sprite.size = size;
@@ -59,7 +59,8 @@ StarChest& StarChest::AddTo(Engine& engine, SceneObject& parent, Vec3 at, int ch
     for (size_t i = 0; i < kDigits; ++i)
         c.digits[i] = &AddSprite(engine, object, "ChestDigit" + std::to_string(i + 1), "map_digit_0",
                                  {kDigitWidth, kDigitHeight}, 4);
-    c.countStar = &AddSprite(engine, object, "ChestCountStar", "ui_star", {kCountStarSize, kCountStarSize}, 4);
+    c.countStar =
+        &AddSprite(engine, object, "ChestCountStar", "ui_star", {kCountStarSize, kCountStarSize}, 4);
     c.reward = &engine.CreateObject("ChestReward", &object);
     c.rewardSprite = &c.reward->AddComponent<SpriteRenderer>();
     c.rewardSprite->size = {0.5f, 0.5f};
@@ -122,9 +123,12 @@ void StarChest::Dress() {
     const bool ready = toGo == 0 && !opened;
     if (ready && !tweens.IsRunning(bob)) {
         // A reached chest breathes until it is opened.
-        bob = tweens.Scale(effects, *face, {1, 1, 1}, {1.08f, 1.08f, 1}, {.duration = 0.6f, .ease = Ease::InOutQuad,
-                                                                           .repeat = -1, .yoyo = true,
-                                                                           .clock = EffectClock::Real});
+        bob = tweens.Scale(effects, *face, {1, 1, 1}, {1.08f, 1.08f, 1},
+                           {.duration = 0.6f,
+                            .ease = Ease::InOutQuad,
+                            .repeat = -1,
+                            .yoyo = true,
+                            .clock = EffectClock::Real});
     } else if (!ready && tweens.IsRunning(bob)) {
         tweens.Cancel(bob);
         face->SetLocalScale({1, 1, 1});
@@ -185,11 +189,11 @@ void StarChest::Refuse() {
     if (tweens.IsRunning(wobble))
         return;
     // The lid stays shut: the chest rocks a little, side to side, and settles.
-    wobble = tweens.Start(effects, {.duration = 0.35f, .ease = Ease::Linear, .clock = EffectClock::Real},
-                          [this](float k) {
-                              const float swing = 8.0f * (1.0f - k) * std::sin(k * 4.0f * std::numbers::pi_v<float>);
-                              face->SetLocalEulerAngles({0.0f, 0.0f, swing});
-                          });
+    wobble = tweens.Start(
+        effects, {.duration = 0.35f, .ease = Ease::Linear, .clock = EffectClock::Real}, [this](float k) {
+            const float swing = 8.0f * (1.0f - k) * std::sin(k * 4.0f * std::numbers::pi_v<float>);
+            face->SetLocalEulerAngles({0.0f, 0.0f, swing});
+        });
 }
 
 } // namespace reelbay
