@@ -24,6 +24,7 @@
 #include "game/session/StarRules.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
+#include "game/shop/RewardedAdCoins.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/Skin.h"
 #include "game/shop/SkinsShopItems.h"
@@ -186,8 +187,13 @@ void GameScene::CreateAssets() {
     c.dailyGift = &assets.Create<DailyGift>("DailyGift");
     c.dailyGift->store = &c.engine.Store();
     c.dailyGift->playerCoins = c.coins;
-    if (today)
+    c.rewardedAdCoins = &assets.Create<RewardedAdCoins>("RewardedAdCoins");
+    c.rewardedAdCoins->store = &c.engine.Store();
+    c.rewardedAdCoins->playerCoins = c.coins;
+    if (today) {
         c.dailyGift->today = [day = *today] { return day; };
+        c.rewardedAdCoins->today = c.dailyGift->today;
+    }
 
     c.levelStars = &assets.Create<LevelStars>("LevelStars");
     c.levelStars->store = &c.engine.Store();

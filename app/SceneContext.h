@@ -26,6 +26,8 @@ class MotionSetting;
 class LevelIntro;
 class LevelStars;
 class PlayerCoins;
+class RewardedAdCoins;
+class RewardedAds;
 class SessionAnalytics;
 class SceneObject;
 class ShopCatalogue;
@@ -63,6 +65,7 @@ struct SceneContext {
     SoundState* sound = nullptr; // the sounds
     SoundState* music = nullptr;
     DailyGift* dailyGift = nullptr;
+    RewardedAdCoins* rewardedAdCoins = nullptr;
     MotionSetting* motion = nullptr;
     LevelStars* levelStars = nullptr;
     StarChests* starChests = nullptr;
@@ -85,6 +88,7 @@ struct SceneContext {
     // The services, as the game sees them.
     SessionAnalytics* analytics = nullptr;
     const AdReadiness* ads = nullptr;
+    RewardedAds* rewardedAds = nullptr;
 
     // Components built so far.
     GameState* session = nullptr;

@@ -515,6 +515,17 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     giftButton.pointerDownAnimationDuration = kPressDuration;
     withClickSound(giftButton.onClickSound, context.sounds->Get("ui_coins"));
     giftItem.donateButton = &giftButton;
+    auto& adButton = donateObject.AddComponent<DonateButtonUIComponent>();
+    adButton.containerName = "RewardedAdButton";
+    adButton.backgroundName = "RewardedAdButtonFace";
+    adButton.labelName = "RewardedAdButtonLabel";
+    adButton.pointerDownStyleClass = kPressed;
+    adButton.pointerDownAnimationDuration = kPressDuration;
+    withClickSound(adButton.onClickSound, click);
+    donate.rewardedAdButton = &adButton;
+    donate.rewardedAds = context.rewardedAds;
+    donate.rewardedAdCoins = context.rewardedAdCoins;
+    donate.rewardedAdLabelFormat = "+{coins} for an ad ({left} left)";
     donate.dailyGiftItem = &giftItem;
     donate.dailyGiftItemButton = &giftButton;
     donate.dailyGift = context.dailyGift;
@@ -558,6 +569,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     donate.resetStarsAnim4 = stars[3];
     donate.backButton->onClick.Add([&donate] { donate.OnBackButtonClick(); });
     giftButton.onClick.Add([&donate] { donate.OnDailyGiftButtonClick(); });
+    adButton.onClick.Add([&donate] { donate.OnRewardedAdButtonClick(); });
     // The coin window's counter follows the balance as the gift adds to it.
     auto& coinsListener = donateObject.AddComponent<GameEventListener>();
     coinsListener.gameEvent = context.coinsChanged;

@@ -48,8 +48,11 @@ void MediationSdk::Init(const std::string& appKey, const std::vector<MediationAd
         }
         return;
     }
-    interstitialUnit =
-        std::find(adUnits.begin(), adUnits.end(), MediationAdUnit::Interstitial) != adUnits.end();
+    auto has = [&adUnits](MediationAdUnit unit) {
+        return std::find(adUnits.begin(), adUnits.end(), unit) != adUnits.end();
+    };
+    interstitialUnit = has(MediationAdUnit::Interstitial);
+    rewardedUnit = has(MediationAdUnit::RewardedVideo);
     initDue = Now() + initializationDelay;
 }
 
@@ -59,6 +62,22 @@ void MediationSdk::LoadInterstitial() {
     ++loadRequests;
     loadFailsNotInitialised = !initialized || !interstitialUnit;
     loadDue = Now() + (loadFailsNotInitialised ? 0.0 : loadDelay);
+}
+
+void MediationSdk::LoadRewardedVideo() {
+    if (rewardedReady || rewardedLoadDue || rewardedCloseDue)
+        return;
+    ++rewardedLoadRequests;
+    rewardedLoadFailsNotInitialised = !initialized || !rewardedUnit;
+    rewardedLoadDue = Now() + (rewardedLoadFailsNotInitialised ? 0.0 : loadDelay);
+}
+
+void MediationSdk::ShowRewardedVideo() {
+    if (rewardedCloseDue)
+        return;
+    rewardedWatched = rewardedReady && !rewardedVideosClosedEarly;
+    rewardedCloseDue = Now() + (rewardedReady ? rewardedVideoLength : 0.0);
+    rewardedReady = false;
 }
 
 void MediationSdk::Update() {
@@ -78,6 +97,19 @@ void MediationSdk::Update() {
             onInterstitialLoadFailed.Invoke(kNoFill, "No ads to show");
         else
             interstitialReady = true;
+    }
+    if (rewardedLoadDue && now >= *rewardedLoadDue) {
+        rewardedLoadDue.reset();
+        if (rewardedLoadFailsNotInitialised)
+            onRewardedVideoLoadFailed.Invoke(kNotInitialised, "the SDK is not initialised for rewarded ads");
+        else if (loadsFail)
+            onRewardedVideoLoadFailed.Invoke(kNoFill, "No ads to show");
+        else
+            rewardedReady = true;
+    }
+    if (rewardedCloseDue && now >= *rewardedCloseDue) {
+        rewardedCloseDue.reset();
+        onRewardedVideoClosed.Invoke(rewardedWatched);
     }
 }
 

@@ -13,9 +13,11 @@ namespace reelbay {
 enum class MediationAdUnit { Interstitial, RewardedVideo, Banner, Offerwall };
 
 // Our local stand-in for the ad mediation SDK. It starts with an application key, loads a
-// full-screen ad that is ready a little later (or fails to load when told to, so the game's
-// retry can be exercised) and says whether one is ready. It never shows anything. Its
-// notifications arrive on the main thread, in its own per-frame update, by real time.
+// full-screen ad and a rewarded ad that are ready a little later (or fail to load when told
+// to, so the game's retry can be exercised) and says whether one is ready. The full-screen ad
+// is never shown; "showing" the rewarded one takes `rewardedVideoLength` seconds and closes it
+// as watched to the end, or as closed early when told to. It draws nothing. Its notifications
+// arrive on the main thread, in its own per-frame update, by real time.
 class MediationSdk : public Component {
 public:
     // Failure codes the SDK reports for a full-screen ad.
@@ -28,6 +30,10 @@ public:
     float loadDelay = 1.0f;
     // Every load fails with "no fill", as without a network.
     bool loadsFail = false;
+    // Seconds of real time a rewarded ad plays before it closes.
+    float rewardedVideoLength = 1.0f;
+    // The player closes every rewarded ad before its end.
+    bool rewardedVideosClosedEarly = false;
 
     // Also on teardown, when the scene goes without OnDestroy: providers ask for the SDK as they go.
     ~MediationSdk() override { Unregister(); }
@@ -49,8 +55,18 @@ public:
     bool IsInterstitialReady() const { return interstitialReady; }
     int LoadRequests() const { return loadRequests; }
 
+    // The same for a rewarded ad. Showing one that is not ready closes it at once, unwatched.
+    void LoadRewardedVideo();
+    bool IsRewardedVideoReady() const { return rewardedReady; }
+    void ShowRewardedVideo();
+    bool IsRewardedVideoPlaying() const { return rewardedCloseDue.has_value(); }
+    int RewardedLoadRequests() const { return rewardedLoadRequests; }
+
     SdkListeners<> onInitializationCompleted;
     SdkListeners<int, const std::string&> onInterstitialLoadFailed;
+    SdkListeners<int, const std::string&> onRewardedVideoLoadFailed;
+    // A rewarded ad closed: true when it was watched to the end (the reward is earned).
+    SdkListeners<bool> onRewardedVideoClosed;
 
     static bool IsValidAppKey(const std::string& appKey);
 
@@ -67,6 +83,13 @@ private:
     bool initialized = false;
     bool interstitialReady = false;
     bool interstitialUnit = false;
+    bool rewardedUnit = false;
+    bool rewardedReady = false;
+    bool rewardedWatched = false;
+    int rewardedLoadRequests = 0;
+    std::optional<double> rewardedLoadDue;
+    bool rewardedLoadFailsNotInitialised = false;
+    std::optional<double> rewardedCloseDue;
     int initCalls = 0;
     int loadRequests = 0;
     bool keyProblemLogged = false;
