@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace reelbay {
@@ -18,7 +19,8 @@ namespace reelbay {
 struct TappedGame : ::testing::Test {
     Engine engine;
     std::unique_ptr<GameScene> scene;
-    bool canQuit = true; // false: the game as the browser builds it
+    bool canQuit = true;              // false: the game as the browser builds it
+    std::optional<CalendarDay> today; // the date as --today gives it; none: the clock's
 
     void SetUp() override {
         Log::SetConsoleQuiet(true);
@@ -31,6 +33,7 @@ struct TappedGame : ::testing::Test {
     void Build() {
         scene = std::make_unique<GameScene>(engine, GameScene::DefaultDataRoot());
         scene->SetCanQuit(canQuit);
+        scene->SetToday(today);
         std::string error;
         ASSERT_TRUE(scene->Build(error)) << error;
     }
