@@ -507,21 +507,20 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& giftItem = donateObject.AddComponent<DonateItemUIComponent>();
     giftItem.containerName = "DailyGiftItem";
     giftItem.textName = "DailyGiftText";
-    auto& giftButton = donateObject.AddComponent<DonateButtonUIComponent>();
-    giftButton.containerName = "DailyGiftButton";
-    giftButton.backgroundName = "DailyGiftButtonFace";
-    giftButton.labelName = "DailyGiftButtonLabel";
-    giftButton.pointerDownStyleClass = kPressed;
-    giftButton.pointerDownAnimationDuration = kPressDuration;
-    withClickSound(giftButton.onClickSound, context.sounds->Get("ui_coins"));
+    // A button of the coin window, named "<name>" with "<name>Face" and "<name>Label" in it.
+    auto donateButton = [&](const std::string& name, const SoundClipPtr& sound) -> DonateButtonUIComponent& {
+        auto& button = donateObject.AddComponent<DonateButtonUIComponent>();
+        button.containerName = name;
+        button.backgroundName = name + "Face";
+        button.labelName = name + "Label";
+        button.pointerDownStyleClass = kPressed;
+        button.pointerDownAnimationDuration = kPressDuration;
+        withClickSound(button.onClickSound, sound);
+        return button;
+    };
+    auto& giftButton = donateButton("DailyGiftButton", context.sounds->Get("ui_coins"));
     giftItem.donateButton = &giftButton;
-    auto& adButton = donateObject.AddComponent<DonateButtonUIComponent>();
-    adButton.containerName = "RewardedAdButton";
-    adButton.backgroundName = "RewardedAdButtonFace";
-    adButton.labelName = "RewardedAdButtonLabel";
-    adButton.pointerDownStyleClass = kPressed;
-    adButton.pointerDownAnimationDuration = kPressDuration;
-    withClickSound(adButton.onClickSound, click);
+    auto& adButton = donateButton("RewardedAdButton", click);
     donate.rewardedAdButton = &adButton;
     donate.rewardedAds = context.rewardedAds;
     donate.rewardedAdCoins = context.rewardedAdCoins;

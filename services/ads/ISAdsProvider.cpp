@@ -91,21 +91,21 @@ TimedSequence ISAdsProvider::LoadWhenServicesReady(Engine& engine) {
 }
 
 void ISAdsProvider::LoadInterstitial(Engine& engine) {
-    MediationSdk* sdk = MediationSdk::Instance(engine);
-    if (!sdk || sdk->IsInterstitialReady())
-        return;
-    sdk->LoadInterstitial();
-    if (AnalyticsController* analytics = AnalyticsController::Instance(engine))
-        analytics->LogEvent("load_inter");
+    Load(engine, &MediationSdk::IsInterstitialReady, &MediationSdk::LoadInterstitial, "load_inter");
 }
 
 void ISAdsProvider::LoadRewarded(Engine& engine) {
+    Load(engine, &MediationSdk::IsRewardedVideoReady, &MediationSdk::LoadRewardedVideo, "load_rewarded");
+}
+
+void ISAdsProvider::Load(Engine& engine, bool (MediationSdk::*ready)() const, void (MediationSdk::*load)(),
+                         const char* event) {
     MediationSdk* sdk = MediationSdk::Instance(engine);
-    if (!sdk || sdk->IsRewardedVideoReady())
+    if (!sdk || (sdk->*ready)())
         return;
-    sdk->LoadRewardedVideo();
+    (sdk->*load)();
     if (AnalyticsController* analytics = AnalyticsController::Instance(engine))
-        analytics->LogEvent("load_rewarded");
+        analytics->LogEvent(event);
 }
 
 bool ISAdsProvider::IsRewardedAdReady() const {

@@ -10,6 +10,7 @@
 namespace reelbay {
 
 class Engine;
+class MediationSdk;
 
 // The provider over the ad mediation SDK, which also starts the ad network SDK. Once the
 // mediation SDK has started, it keeps one full-screen ad and one rewarded ad loaded and retries
@@ -44,6 +45,9 @@ private:
     static void OnLoadFailed(Engine& engine, const char* what, void (*load)(Engine&), const char* loadName,
                              int code, const std::string& description);
     void OnRewardedClosed(bool watched);
+    // Asks for an ad of one unit unless one is `ready`, and reports `event`.
+    static void Load(Engine& engine, bool (MediationSdk::*ready)() const, void (MediationSdk::*load)(),
+                     const char* event);
     // Runs on the analytics controller, which lives as long as the game: it outlives any provider.
     static TimedSequence LoadWhenServicesReady(Engine& engine);
 

@@ -52,15 +52,15 @@ public:
 
     // Asks for a full-screen ad; a request while one is loading or ready changes nothing.
     void LoadInterstitial();
-    bool IsInterstitialReady() const { return interstitialReady; }
-    int LoadRequests() const { return loadRequests; }
+    bool IsInterstitialReady() const { return interstitial.ready; }
+    int LoadRequests() const { return interstitial.requests; }
 
     // The same for a rewarded ad. Showing one that is not ready closes it at once, unwatched.
     void LoadRewardedVideo();
-    bool IsRewardedVideoReady() const { return rewardedReady; }
+    bool IsRewardedVideoReady() const { return rewarded.ready; }
     void ShowRewardedVideo();
     bool IsRewardedVideoPlaying() const { return rewardedCloseDue.has_value(); }
-    int RewardedLoadRequests() const { return rewardedLoadRequests; }
+    int RewardedLoadRequests() const { return rewarded.requests; }
 
     SdkListeners<> onInitializationCompleted;
     SdkListeners<int, const std::string&> onInterstitialLoadFailed;
@@ -76,26 +76,31 @@ protected:
     void Update() override;
 
 private:
+    // One ad unit's loading: asked for, then ready (or failed) `loadDelay` later.
+    struct AdLoad {
+        bool unit = false; // the unit was named at Init
+        bool ready = false;
+        int requests = 0;
+        std::optional<double> due;
+        bool failsNotInitialised = false;
+    };
+
     // Stops being the registered one, if it is.
     void Unregister();
     double Now() const;
+    void RequestLoad(AdLoad& load);
+    // Ends a load that is due: ready, or a failure to `failed`; `kind` names the ads in it.
+    void FinishLoad(AdLoad& load, double now, const SdkListeners<int, const std::string&>& failed,
+                    const char* kind);
 
     bool initialized = false;
-    bool interstitialReady = false;
-    bool interstitialUnit = false;
-    bool rewardedUnit = false;
-    bool rewardedReady = false;
+    AdLoad interstitial;
+    AdLoad rewarded;
     bool rewardedWatched = false;
-    int rewardedLoadRequests = 0;
-    std::optional<double> rewardedLoadDue;
-    bool rewardedLoadFailsNotInitialised = false;
     std::optional<double> rewardedCloseDue;
     int initCalls = 0;
-    int loadRequests = 0;
     bool keyProblemLogged = false;
     std::optional<double> initDue;
-    std::optional<double> loadDue;
-    bool loadFailsNotInitialised = false;
 };
 
 } // namespace reelbay
