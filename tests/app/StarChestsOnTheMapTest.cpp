@@ -1,6 +1,7 @@
 // The star chests on the map, tapped as a player taps them, on a save file with stars earned.
 #include "engine/audio/NullMixer.h"
 #include "engine/core/Renderer.h"
+#include "engine/effects/Effects.h"
 #include "game/shop/Skin.h"
 #include "game/shop/StarChests.h"
 #include "game/state/PlayerCoins.h"
@@ -48,6 +49,17 @@ struct ChestsOnTheMap : TappedGame {
         Tap(target);
         engine.Step();
     }
+    // Opens the first chest: the sparks it adds, while its reward flies out either way.
+    size_t SparksOfTheFirstChest() {
+        EXPECT_TRUE(Shows(UIStates::SelectLevel));
+        const size_t before = Effects::Of(engine).particles.Count();
+        TapAndRelease("chest1");
+        const StarChest& chest = *engine.Find("StarChest1")->GetComponent<StarChest>();
+        EXPECT_TRUE(chest.IsOpening());
+        EXPECT_TRUE(chest.rewardSprite->Enabled()) << "the reward flies out";
+        return Effects::Of(engine).particles.Count() -
+               std::min(before, Effects::Of(engine).particles.Count());
+    }
     // Opens the first chest: what it pays, once, and what a restart on the file finds.
     void OpensOnceAndSurvivesARestart(const std::string& moreInSave, int coinsAfter) {
         StartOn(std::string(kFifteenStars) + moreInSave);
@@ -94,6 +106,16 @@ TEST_F(ChestsOnTheMap, AChestShortOfItsStarsShowsWhatIsLeftAndATapGetsTheNo) {
     EXPECT_EQ(scene->Coins().Coins(), 20);
     EXPECT_FALSE(KeyValueStore(folder.path / "store.json").HasKey(StarChests::StoreKey(2)));
     EXPECT_TRUE(Taps().contains("chest2")) << "it still takes taps";
+}
+
+TEST_F(ChestsOnTheMap, ReducedMotionOpensTheChestWithoutItsBurstOfSparks) {
+    StartOn(std::string(kFifteenStars) + R"(, "ReducedMotion": 1)");
+    EXPECT_EQ(SparksOfTheFirstChest(), 0u);
+}
+
+TEST_F(ChestsOnTheMap, FullMotionOpensTheChestWithABurstOfSparks) {
+    StartOn(kFifteenStars);
+    EXPECT_GT(SparksOfTheFirstChest(), 0u);
 }
 
 } // namespace
