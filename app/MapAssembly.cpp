@@ -54,14 +54,15 @@ void AddStarNumber(Engine& engine, SceneObject& face, int level) {
 // Beside the star of `level`: of eight places around it, the one farthest from every star
 // (the path runs between them), inside the map's picture.
 Vec3 ChestBeside(const MapData& data, int level) {
-    constexpr float kAside = 0.8f, kMargin = 0.45f, kTop = 4.3f;
+    // Clear of the menu's bars at the top and the bottom of the screen.
+    constexpr float kAside = 0.8f, kMargin = 0.45f, kTop = 3.2f, kBottom = -3.4f;
     const Vec2 at = data.stars[static_cast<size_t>(level - 1)];
     Vec2 best = at;
     float bestRoom = -1.0f;
     for (int i = 0; i < 8; ++i) {
         const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4.0f;
         const Vec2 p{at.x + kAside * std::cos(angle), at.y + kAside * std::sin(angle)};
-        if (p.x < kMargin || p.x > data.mapWidth - kMargin || std::abs(p.y) > kTop)
+        if (p.x < kMargin || p.x > data.mapWidth - kMargin || p.y > kTop || p.y < kBottom)
             continue;
         float room = std::numeric_limits<float>::max();
         for (const Vec2& star : data.stars)
