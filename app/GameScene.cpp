@@ -23,9 +23,11 @@
 #include "game/shared/CameraWorldspaceCoordinates.h"
 #include "game/shop/Character.h"
 #include "game/shop/CharactersShopItems.h"
+#include "game/shop/RewardedAdCoins.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/Skin.h"
 #include "game/shop/SkinsShopItems.h"
+#include "game/shop/StarChests.h"
 #include "game/state/DailyGift.h"
 #include "game/state/LevelStars.h"
 #include "game/state/MotionSetting.h"
@@ -100,6 +102,11 @@ bool GameScene::LoadData(std::string& error) {
         return false;
     if (!starRules->LoadFromFile(data / "levels" / "levels.json", levels->HighestLevel(), &error))
         return false;
+    auto& chests = engine.Assets().Create<StarChests>("StarChests");
+    if (!chests.LoadFromFile(data / "shop" / "chests.json", StarRules::kMostStars * levels->HighestLevel(),
+                             context.shop->Characters(), &error))
+        return false;
+    context.starChests = &chests;
 
     // The catalogue names its skeletons and sounds. A skeleton that is missing, or lacks an
     // animation the game starts on it, would leave the bear invisible or frozen: refused.
@@ -180,13 +187,22 @@ void GameScene::CreateAssets() {
     c.dailyGift = &assets.Create<DailyGift>("DailyGift");
     c.dailyGift->store = &c.engine.Store();
     c.dailyGift->playerCoins = c.coins;
-    if (today)
+    c.rewardedAdCoins = &assets.Create<RewardedAdCoins>("RewardedAdCoins");
+    c.rewardedAdCoins->store = &c.engine.Store();
+    c.rewardedAdCoins->playerCoins = c.coins;
+    if (today) {
         c.dailyGift->today = [day = *today] { return day; };
+        c.rewardedAdCoins->today = c.dailyGift->today;
+    }
 
     c.levelStars = &assets.Create<LevelStars>("LevelStars");
     c.levelStars->store = &c.engine.Store();
     c.levelStars->rules = c.starRules;
     c.levelStars->levelCount = c.levels->HighestLevel();
+
+    c.starChests->store = &c.engine.Store();
+    c.starChests->levelStars = c.levelStars;
+    c.starChests->playerCoins = c.coins;
 }
 
 bool GameScene::Build(std::string& error) {
@@ -222,6 +238,7 @@ void GameScene::BuildSession(SceneObject& root) {
     connections.emplace_back(restore.onAwake.Add([&c] { c.music->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.motion->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.levelStars->RestoreFromStore(); }));
+    connections.emplace_back(restore.onAwake.Add([&c] { c.starChests->RestoreFromStore(); }));
 
     SceneObject& shopObject = engine.CreateObject("ShopItems", &root);
     c.characters = &shopObject.AddComponent<CharactersShopItems>();

@@ -10,6 +10,8 @@
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/shared/CameraWorldspaceCoordinates.h"
+#include "game/shop/StarChests.h"
+#include "game/state/StarRules.h"
 #include "ui/levelmap/BearTip.h"
 #include "ui/levelmap/InteractableObjects.h"
 #include "ui/levelmap/LevelMap.h"
@@ -20,6 +22,12 @@
 #include "ui/levelmap/SelectLevelStarIdleAnimation.h"
 #include "ui/levelmap/SelectLevelStars.h"
 #include "ui/levelmap/SelectStar.h"
+#include "ui/levelmap/StarChest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace reelbay {
 
@@ -41,6 +49,30 @@ void AddStarNumber(Engine& engine, SceneObject& face, int level) {
         sprite.size = {kDigitWidth, kDigitHeight};
         sprite.SetSortingOrder(3);
     }
+}
+
+// Beside the star of `level`: of eight places around it, the one farthest from every star
+// (the path runs between them), inside the map's picture.
+Vec3 ChestBeside(const MapData& data, int level) {
+    // Clear of the menu's bars at the top and the bottom of the screen.
+    constexpr float kAside = 0.8f, kMargin = 0.45f, kTop = 3.2f, kBottom = -3.4f;
+    const Vec2 at = data.stars[static_cast<size_t>(level - 1)];
+    Vec2 best = at;
+    float bestRoom = -1.0f;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4.0f;
+        const Vec2 p{at.x + kAside * std::cos(angle), at.y + kAside * std::sin(angle)};
+        if (p.x < kMargin || p.x > data.mapWidth - kMargin || p.y > kTop || p.y < kBottom)
+            continue;
+        float room = std::numeric_limits<float>::max();
+        for (const Vec2& star : data.stars)
+            room = std::min(room, std::hypot(star.x - p.x, star.y - p.y));
+        if (room > bestRoom) {
+            bestRoom = room;
+            best = p;
+        }
+    }
+    return {best.x, best.y, 0.0f};
 }
 
 } // namespace
@@ -169,6 +201,22 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
         select.collider = &collider;
         starList.stars.push_back(&star);
         badges.badges.push_back(LevelStarBadges::AddTo(engine, star, 4));
+    }
+
+    // Each chest beside the star of the first level whose stars could reach it, off the path on
+    // the side away from the levels around it.
+    SoundClipPtr chestSound = context.sounds->Get("ui_coins");
+    for (int chest = 1; chest <= context.starChests->Count(); ++chest) {
+        const int level = std::clamp((context.starChests->StarsFor(chest) + StarRules::kMostStars - 1) /
+                                         StarRules::kMostStars,
+                                     1, data.maxLevelMap);
+        auto& c = StarChest::AddTo(engine, starsObject, ChestBeside(data, level), chest);
+        c.starChests = context.starChests;
+        c.levelStars = context.levelStars;
+        c.audioPlaySoundGameEvent = context.playSound;
+        c.openSound = chestSound;
+        c.refuseSound = refuseSound;
+        c.selectLevelHorizontalScrolling = &scroller;
     }
 
     SceneObject& mapBear = engine.CreateObject("SelectLevelBear", &picture);

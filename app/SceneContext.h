@@ -26,12 +26,15 @@ class MotionSetting;
 class LevelIntro;
 class LevelStars;
 class PlayerCoins;
+class RewardedAdCoins;
+class RewardedAds;
 class SessionAnalytics;
 class SceneObject;
 class ShopCatalogue;
 class SkeletonData;
 class SoundBank;
 class SoundState;
+class StarChests;
 class StarRules;
 class SpriteRenderer;
 class UiLayout;
@@ -62,8 +65,10 @@ struct SceneContext {
     SoundState* sound = nullptr; // the sounds
     SoundState* music = nullptr;
     DailyGift* dailyGift = nullptr;
+    RewardedAdCoins* rewardedAdCoins = nullptr;
     MotionSetting* motion = nullptr;
     LevelStars* levelStars = nullptr;
+    StarChests* starChests = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;
     FishAlbum* album = nullptr;
@@ -83,6 +88,7 @@ struct SceneContext {
     // The services, as the game sees them.
     SessionAnalytics* analytics = nullptr;
     const AdReadiness* ads = nullptr;
+    RewardedAds* rewardedAds = nullptr;
 
     // Components built so far.
     GameState* session = nullptr;

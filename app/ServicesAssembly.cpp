@@ -65,6 +65,7 @@ bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string&
     SceneObject& sdks = engine.CreateObject("AdSdks", &root);
     auto& mediation = sdks.AddComponent<MediationSdk>();
     mediation.loadsFail = settings.adLoadsFail;
+    mediation.rewardedVideosClosedEarly = settings.rewardedAdsClosedEarly;
     auto& network = sdks.AddComponent<AdNetworkSdk>();
     network.configuredStatus = ToConsentStatus(settings.consentStatus);
 
@@ -81,7 +82,9 @@ bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string&
     });
 
     context.analytics = &analytics;
-    context.ads = &engine.CreateObject("AdsPlugin", &root).AddComponent<AdsPlugin>();
+    auto& ads = engine.CreateObject("AdsPlugin", &root).AddComponent<AdsPlugin>();
+    context.ads = &ads;
+    context.rewardedAds = &ads;
     engine.CreateObject("GDPR", &root).AddComponent<GDPR>();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "ui/framework/UserInterface.h"
 #include "ui/levelmap/SelectLevelBear.h"
 #include "ui/levelmap/SelectStar.h"
+#include "ui/levelmap/StarChest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +108,9 @@ nlohmann::ordered_json TapTargets(Engine& engine) {
             const int level = SelectStar::LevelFromObjectName(object->Name());
             if (collider && level > 0 && star->TakesTaps())
                 AddCollider(engine, layouts, *collider, taps, "star" + std::to_string(level));
+        } else if (const auto* chest = object->GetComponent<StarChest>()) {
+            if (chest->TakesTaps())
+                AddCollider(engine, layouts, *chest->collider, taps, "chest" + std::to_string(chest->chest));
         }
     }
     return taps;

@@ -507,14 +507,24 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& giftItem = donateObject.AddComponent<DonateItemUIComponent>();
     giftItem.containerName = "DailyGiftItem";
     giftItem.textName = "DailyGiftText";
-    auto& giftButton = donateObject.AddComponent<DonateButtonUIComponent>();
-    giftButton.containerName = "DailyGiftButton";
-    giftButton.backgroundName = "DailyGiftButtonFace";
-    giftButton.labelName = "DailyGiftButtonLabel";
-    giftButton.pointerDownStyleClass = kPressed;
-    giftButton.pointerDownAnimationDuration = kPressDuration;
-    withClickSound(giftButton.onClickSound, context.sounds->Get("ui_coins"));
+    // A button of the coin window, named "<name>" with "<name>Face" and "<name>Label" in it.
+    auto donateButton = [&](const std::string& name, const SoundClipPtr& sound) -> DonateButtonUIComponent& {
+        auto& button = donateObject.AddComponent<DonateButtonUIComponent>();
+        button.containerName = name;
+        button.backgroundName = name + "Face";
+        button.labelName = name + "Label";
+        button.pointerDownStyleClass = kPressed;
+        button.pointerDownAnimationDuration = kPressDuration;
+        withClickSound(button.onClickSound, sound);
+        return button;
+    };
+    auto& giftButton = donateButton("DailyGiftButton", context.sounds->Get("ui_coins"));
     giftItem.donateButton = &giftButton;
+    auto& adButton = donateButton("RewardedAdButton", click);
+    donate.rewardedAdButton = &adButton;
+    donate.rewardedAds = context.rewardedAds;
+    donate.rewardedAdCoins = context.rewardedAdCoins;
+    donate.rewardedAdLabelFormat = "+{coins} for an ad ({left} left)";
     donate.dailyGiftItem = &giftItem;
     donate.dailyGiftItemButton = &giftButton;
     donate.dailyGift = context.dailyGift;
@@ -558,6 +568,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     donate.resetStarsAnim4 = stars[3];
     donate.backButton->onClick.Add([&donate] { donate.OnBackButtonClick(); });
     giftButton.onClick.Add([&donate] { donate.OnDailyGiftButtonClick(); });
+    adButton.onClick.Add([&donate] { donate.OnRewardedAdButtonClick(); });
     // The coin window's counter follows the balance as the gift adds to it.
     auto& coinsListener = donateObject.AddComponent<GameEventListener>();
     coinsListener.gameEvent = context.coinsChanged;

@@ -49,6 +49,7 @@ seed store_file "$samples/store.json" "$samples/store-bad.json"
 seed save_record "$samples/save.json" "$samples/save-bad.json"
 PREFIX="00 01 02" seed sealife data/sealife/fishes.json data/sealife/creatures.json data/sealife/pools.json
 seed shop data/shop/characters.json
+seed chests data/shop/chests.json
 seed backgrounds data/levels/backgrounds.json
 seed album data/album/album.json
 PREFIX="00 01" seed levels data/levels/levels.json data/levels/map.json
@@ -59,7 +60,7 @@ seed input_script "$samples/script.txt"
 seed service_settings "$samples/services.json"
 
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(store_file save_record sealife shop backgrounds album levels skeleton effects ui input_script service_settings)
+[ ${#targets[@]} -gt 0 ] || targets=(store_file save_record sealife shop chests backgrounds album levels skeleton effects ui input_script service_settings)
 for t in "${targets[@]}"; do
     findings="build/fuzz/findings/$t"
     mkdir -p "$findings"

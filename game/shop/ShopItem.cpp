@@ -32,6 +32,13 @@ bool ShopItem::TryToPurchase(PlayerCoins& playerCoins) {
     return true;
 }
 
+bool ShopItem::Grant() {
+    if (state != ShopItemState::NotPurchased)
+        return false;
+    ChangeState(ShopItemState::NotSelected);
+    return true;
+}
+
 void ShopItem::ChangeState(ShopItemState newState) {
     state = newState;
     if (saveWhenStateChanged)

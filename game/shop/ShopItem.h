@@ -42,6 +42,9 @@ public:
     // Pays the price and makes the item owned (NotSelected) when the balance covers it;
     // otherwise returns false and changes nothing. It does not look at the current state.
     bool TryToPurchase(PlayerCoins& playerCoins);
+    // Makes a NotPurchased item owned (NotSelected) without paying, as a gift; false, and
+    // nothing changes, when it is owned already. Flushing is the giver's.
+    bool Grant();
 
     // Writes the state's name under the store key (memory only).
     void SaveToStore();

@@ -11,6 +11,8 @@ public:
     void Initialize() override {}
     bool Initialized() const override { return init; }
     bool IsInterstitialAdReady() const override { return false; }
+    bool IsRewardedAdReady() const override { return false; }
+    bool ShowRewardedAd(std::function<void(bool)>) override { return false; }
 
     bool init = false;
 };

@@ -5,6 +5,7 @@
 #include "services/ads/AdsProviderFactory.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace reelbay {
 
@@ -36,6 +37,14 @@ bool AdsPlugin::Initialized() const {
 bool AdsPlugin::IsInterstitialAdReady(const Engine& engine) {
     const AdsPlugin* instance = Instance(engine);
     return instance && instance->Initialized() && instance->adsProvider->IsInterstitialAdReady();
+}
+
+bool AdsPlugin::IsRewardedAdReady() const {
+    return Initialized() && adsProvider->IsRewardedAdReady();
+}
+
+bool AdsPlugin::WatchRewardedAd(std::function<void(bool watchedToTheEnd)> closed) {
+    return IsRewardedAdReady() && adsProvider->ShowRewardedAd(std::move(closed));
 }
 
 TimedSequence AdsPlugin::StartProvider() {

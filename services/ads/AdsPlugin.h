@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/session/AdReadiness.h"
+#include "game/session/RewardedAds.h"
 #include "services/ServicesState.h"
 #include "services/ads/IAdsProvider.h"
 
@@ -9,9 +10,10 @@
 
 namespace reelbay {
 
-// The ad service: starts the ad SDKs through its provider and keeps one full-screen ad loaded.
-// The game never shows that ad; the win panel only asks whether one is ready.
-class AdsPlugin : public Component, public AdReadiness {
+// The ad service: starts the ad SDKs through its provider and keeps one full-screen ad and one
+// rewarded ad loaded. The game never shows the full-screen ad (the win panel only asks whether
+// one is ready); the coin window offers the rewarded one.
+class AdsPlugin : public Component, public AdReadiness, public RewardedAds {
 public:
     // The provider; null when creating it failed.
     std::unique_ptr<IAdsProvider> adsProvider;
@@ -28,6 +30,8 @@ public:
     // false without a service.
     static bool IsInterstitialAdReady(const Engine& engine);
     bool IsAdReady() const override { return IsInterstitialAdReady(GetEngine()); }
+    bool IsRewardedAdReady() const override;
+    bool WatchRewardedAd(std::function<void(bool watchedToTheEnd)> closed) override;
 
 protected:
     void Awake() override;

@@ -48,17 +48,50 @@ void MediationSdk::Init(const std::string& appKey, const std::vector<MediationAd
         }
         return;
     }
-    interstitialUnit =
-        std::find(adUnits.begin(), adUnits.end(), MediationAdUnit::Interstitial) != adUnits.end();
+    auto has = [&adUnits](MediationAdUnit unit) {
+        return std::find(adUnits.begin(), adUnits.end(), unit) != adUnits.end();
+    };
+    interstitial.unit = has(MediationAdUnit::Interstitial);
+    rewarded.unit = has(MediationAdUnit::RewardedVideo);
     initDue = Now() + initializationDelay;
 }
 
-void MediationSdk::LoadInterstitial() {
-    if (interstitialReady || loadDue)
+void MediationSdk::RequestLoad(AdLoad& load) {
+    if (load.ready || load.due)
         return;
-    ++loadRequests;
-    loadFailsNotInitialised = !initialized || !interstitialUnit;
-    loadDue = Now() + (loadFailsNotInitialised ? 0.0 : loadDelay);
+    ++load.requests;
+    load.failsNotInitialised = !initialized || !load.unit;
+    load.due = Now() + (load.failsNotInitialised ? 0.0 : loadDelay);
+}
+
+void MediationSdk::FinishLoad(AdLoad& load, double now, const SdkListeners<int, const std::string&>& failed,
+                              const char* kind) {
+    if (!load.due || now < *load.due)
+        return;
+    load.due.reset();
+    if (load.failsNotInitialised)
+        failed.Invoke(kNotInitialised, std::string("the SDK is not initialised for ") + kind);
+    else if (loadsFail)
+        failed.Invoke(kNoFill, "No ads to show");
+    else
+        load.ready = true;
+}
+
+void MediationSdk::LoadInterstitial() {
+    RequestLoad(interstitial);
+}
+
+void MediationSdk::LoadRewardedVideo() {
+    if (!rewardedCloseDue) // the one playing is replaced once it closes
+        RequestLoad(rewarded);
+}
+
+void MediationSdk::ShowRewardedVideo() {
+    if (rewardedCloseDue)
+        return;
+    rewardedWatched = rewarded.ready && !rewardedVideosClosedEarly;
+    rewardedCloseDue = Now() + (rewarded.ready ? rewardedVideoLength : 0.0);
+    rewarded.ready = false;
 }
 
 void MediationSdk::Update() {
@@ -69,15 +102,11 @@ void MediationSdk::Update() {
         Log::Info("MediationSdk: initialisation completed");
         onInitializationCompleted.Invoke();
     }
-    if (loadDue && now >= *loadDue) {
-        loadDue.reset();
-        if (loadFailsNotInitialised)
-            onInterstitialLoadFailed.Invoke(kNotInitialised,
-                                            "the SDK is not initialised for full-screen ads");
-        else if (loadsFail)
-            onInterstitialLoadFailed.Invoke(kNoFill, "No ads to show");
-        else
-            interstitialReady = true;
+    FinishLoad(interstitial, now, onInterstitialLoadFailed, "full-screen ads");
+    FinishLoad(rewarded, now, onRewardedVideoLoadFailed, "rewarded ads");
+    if (rewardedCloseDue && now >= *rewardedCloseDue) {
+        rewardedCloseDue.reset();
+        onRewardedVideoClosed.Invoke(rewardedWatched);
     }
 }
 

@@ -13,9 +13,11 @@ namespace reelbay {
 enum class MediationAdUnit { Interstitial, RewardedVideo, Banner, Offerwall };
 
 // Our local stand-in for the ad mediation SDK. It starts with an application key, loads a
-// full-screen ad that is ready a little later (or fails to load when told to, so the game's
-// retry can be exercised) and says whether one is ready. It never shows anything. Its
-// notifications arrive on the main thread, in its own per-frame update, by real time.
+// full-screen ad and a rewarded ad that are ready a little later (or fail to load when told
+// to, so the game's retry can be exercised) and says whether one is ready. The full-screen ad
+// is never shown; "showing" the rewarded one takes `rewardedVideoLength` seconds and closes it
+// as watched to the end, or as closed early when told to. It draws nothing. Its notifications
+// arrive on the main thread, in its own per-frame update, by real time.
 class MediationSdk : public Component {
 public:
     // Failure codes the SDK reports for a full-screen ad.
@@ -28,6 +30,10 @@ public:
     float loadDelay = 1.0f;
     // Every load fails with "no fill", as without a network.
     bool loadsFail = false;
+    // Seconds of real time a rewarded ad plays before it closes.
+    float rewardedVideoLength = 1.0f;
+    // The player closes every rewarded ad before its end.
+    bool rewardedVideosClosedEarly = false;
 
     // Also on teardown, when the scene goes without OnDestroy: providers ask for the SDK as they go.
     ~MediationSdk() override { Unregister(); }
@@ -46,11 +52,21 @@ public:
 
     // Asks for a full-screen ad; a request while one is loading or ready changes nothing.
     void LoadInterstitial();
-    bool IsInterstitialReady() const { return interstitialReady; }
-    int LoadRequests() const { return loadRequests; }
+    bool IsInterstitialReady() const { return interstitial.ready; }
+    int LoadRequests() const { return interstitial.requests; }
+
+    // The same for a rewarded ad. Showing one that is not ready closes it at once, unwatched.
+    void LoadRewardedVideo();
+    bool IsRewardedVideoReady() const { return rewarded.ready; }
+    void ShowRewardedVideo();
+    bool IsRewardedVideoPlaying() const { return rewardedCloseDue.has_value(); }
+    int RewardedLoadRequests() const { return rewarded.requests; }
 
     SdkListeners<> onInitializationCompleted;
     SdkListeners<int, const std::string&> onInterstitialLoadFailed;
+    SdkListeners<int, const std::string&> onRewardedVideoLoadFailed;
+    // A rewarded ad closed: true when it was watched to the end (the reward is earned).
+    SdkListeners<bool> onRewardedVideoClosed;
 
     static bool IsValidAppKey(const std::string& appKey);
 
@@ -60,19 +76,31 @@ protected:
     void Update() override;
 
 private:
+    // One ad unit's loading: asked for, then ready (or failed) `loadDelay` later.
+    struct AdLoad {
+        bool unit = false; // the unit was named at Init
+        bool ready = false;
+        int requests = 0;
+        std::optional<double> due;
+        bool failsNotInitialised = false;
+    };
+
     // Stops being the registered one, if it is.
     void Unregister();
     double Now() const;
+    void RequestLoad(AdLoad& load);
+    // Ends a load that is due: ready, or a failure to `failed`; `kind` names the ads in it.
+    void FinishLoad(AdLoad& load, double now, const SdkListeners<int, const std::string&>& failed,
+                    const char* kind);
 
     bool initialized = false;
-    bool interstitialReady = false;
-    bool interstitialUnit = false;
+    AdLoad interstitial;
+    AdLoad rewarded;
+    bool rewardedWatched = false;
+    std::optional<double> rewardedCloseDue;
     int initCalls = 0;
-    int loadRequests = 0;
     bool keyProblemLogged = false;
     std::optional<double> initDue;
-    std::optional<double> loadDue;
-    bool loadFailsNotInitialised = false;
 };
 
 } // namespace reelbay

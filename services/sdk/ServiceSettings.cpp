@@ -21,6 +21,7 @@ constexpr Setting kSettings[] = {
     {"consentStatus", "REELBAY_CONSENT_STATUS"},
     {"analyticsDependencies", "REELBAY_ANALYTICS_DEPENDENCIES"},
     {"adLoads", "REELBAY_AD_LOADS"},
+    {"rewardedAds", "REELBAY_REWARDED_ADS"},
 };
 
 void Apply(ServiceSettings& s, const Setting& setting, const std::string& value, const std::string& source) {
@@ -52,6 +53,11 @@ void Apply(ServiceSettings& s, const Setting& setting, const std::string& value,
             s.adLoadsFail = value == "fail";
         else
             bad("fill, fail");
+    } else if (name == "rewardedAds") {
+        if (value == "watched" || value == "closed")
+            s.rewardedAdsClosedEarly = value == "closed";
+        else
+            bad("watched, closed");
     }
 }
 

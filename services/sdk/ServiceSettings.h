@@ -13,12 +13,13 @@ namespace reelbay {
 //   { "mediationAppKey": "...", "attributionApiKey": "...",
 //     "consentStatus": "required" | "not_required" | "unknown",
 //     "analyticsDependencies": "available" | "missing",
-//     "adLoads": "fill" | "fail" }
+//     "adLoads": "fill" | "fail",
+//     "rewardedAds": "watched" | "closed" }   // how the player ends a rewarded ad
 //
 // Environment: REELBAY_MEDIATION_APP_KEY, REELBAY_ATTRIBUTION_API_KEY, REELBAY_CONSENT_STATUS,
-// REELBAY_ANALYTICS_DEPENDENCIES, REELBAY_AD_LOADS. A bad value or a broken file is one log line
-// naming the source and the setting (never a key's value); the default stays and the file is
-// left as it is.
+// REELBAY_ANALYTICS_DEPENDENCIES, REELBAY_AD_LOADS, REELBAY_REWARDED_ADS. A bad value or a broken file is one
+// log line naming the source and the setting (never a key's value); the default stays and the file is left as
+// it is.
 struct ServiceSettings {
     enum class Consent { NotRequired, Required, Unknown };
 
@@ -29,6 +30,7 @@ struct ServiceSettings {
     Consent consentStatus = Consent::NotRequired;
     bool analyticsDependenciesAvailable = true;
     bool adLoadsFail = false;
+    bool rewardedAdsClosedEarly = false;
 
     using Environment = std::function<const char*(const char*)>;
     // `dataDir` empty: the environment only. `environment` defaults to the process's.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -28,9 +29,12 @@ struct StoredGame {
     Engine engine;
     GameScene scene{engine, GameScene::DefaultDataRoot()};
 
-    // Opens the store at `file`, builds the scene on it and steps the first frame.
-    explicit StoredGame(const std::filesystem::path& file) : store(file) {
+    // Opens the store at `file`, builds the scene on it (on the date `today`, as --today gives
+    // it; none: the clock's) and steps the first frame.
+    explicit StoredGame(const std::filesystem::path& file, std::optional<CalendarDay> today = {})
+        : store(file) {
         engine.UseStore(store); // before the build: the shop items bind to it there
+        scene.SetToday(today);
         std::string error;
         built = scene.Build(error);
         EXPECT_TRUE(built) << error;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace reelbay {
@@ -18,15 +19,21 @@ namespace reelbay {
 struct TappedGame : ::testing::Test {
     Engine engine;
     std::unique_ptr<GameScene> scene;
-    bool canQuit = true; // false: the game as the browser builds it
+    bool canQuit = true;              // false: the game as the browser builds it
+    std::optional<CalendarDay> today; // the date as --today gives it; none: the clock's
 
     void SetUp() override {
         Log::SetConsoleQuiet(true);
         // Levels 1 and 2 are won: their stars take taps, the map bear stands at 3.
         engine.Store().SetInt(GameState::kMaxLevelKey, 3);
         engine.Store().SetInt(GameState::kCurrentLevelKey, 3);
+        Build();
+    }
+    // Builds the game on whatever the engine's store holds.
+    void Build() {
         scene = std::make_unique<GameScene>(engine, GameScene::DefaultDataRoot());
         scene->SetCanQuit(canQuit);
+        scene->SetToday(today);
         std::string error;
         ASSERT_TRUE(scene->Build(error)) << error;
     }

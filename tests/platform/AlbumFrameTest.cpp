@@ -43,16 +43,7 @@ protected:
         return element ? *element : layout->Root();
     }
     void Tap(const std::string& name) { TapOn(Find(name)); }
-    // Renders and keeps the frame as a PNG when REELBAY_EFFECT_FRAMES names a folder.
-    void Render(const char* name) {
-        frame->Render(engine);
-        std::string error;
-        if (const char* folder = std::getenv("REELBAY_EFFECT_FRAMES")) {
-            EXPECT_TRUE(frame->SavePng(
-                std::filesystem::path(folder) / (std::string("album_") + name + ".png"), error))
-                << error;
-        }
-    }
+    void Render(const char* name) { SceneFrameTest::Render(std::string("album_") + name); }
     int Ink(const std::string& element, bool (*ink)(Rgba)) {
         return probe::CountInk(*frame, Find(element).VisualRect(), ink);
     }

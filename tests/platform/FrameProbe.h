@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -110,6 +112,15 @@ protected:
         engine.Step();
         engine.GetInput().QueuePointerUp(screen);
         Seconds(1.0f);
+    }
+
+    // Renders, and keeps the frame as `name`.png when REELBAY_EFFECT_FRAMES names a folder.
+    void Render(const std::string& name) {
+        frame->Render(engine);
+        std::string error;
+        if (const char* folder = std::getenv("REELBAY_EFFECT_FRAMES")) {
+            EXPECT_TRUE(frame->SavePng(std::filesystem::path(folder) / (name + ".png"), error)) << error;
+        }
     }
 
     Engine engine{5};

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -205,6 +206,41 @@ TEST(ScreenshotSmoothingTest, ARotatedSpriteHasSoftEdgesInAScreenshot) {
     EXPECT_GT(square, 128 * 128 * 8 / 10) << "the square is drawn, turned";
     EXPECT_GT(between, 200) << "in-between shades along its four edges (about 512 pixels long)";
     std::filesystem::remove_all(root);
+}
+
+// With the ad service on (its mediation key set), so a rewarded ad gets ready.
+class CoinWindowWithAdsFrameTest : public ShopFrameTest {
+protected:
+    void SetUp() override {
+        probe::GameFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        setenv("REELBAY_MEDIATION_APP_KEY", "0a1b2c3d4", 1);
+        BuildScene("Shop");
+        unsetenv("REELBAY_MEDIATION_APP_KEY");
+    }
+};
+
+TEST_F(CoinWindowWithAdsFrameTest, AReadyRewardedAdIsAnOrangeButtonUnderTheGift) {
+    Tap("MainMenu", "MoneyBarDonateFace");
+    UiElement& face = In("Donate", "RewardedAdButtonFace");
+    for (int i = 0; i < 10 && !face.IsDisplayed(); ++i)
+        Seconds(0.5f);
+    ASSERT_TRUE(face.IsDisplayed()) << "no rewarded ad got ready";
+    Seconds(0.5f);
+    SceneFrameTest::Render("coin_window_rewarded_ad");
+    auto& label = static_cast<UiLabel&>(In("Donate", "RewardedAdButtonLabel"));
+    EXPECT_EQ(label.Text(), "+50 for an ad (3 left)");
+    const PixelBox box = PixelBox::Of(face);
+    const int middle = (box.y0 + box.y1) / 2;
+    const Rgba fill = Average({box.x0 + 16, middle - 8, box.x0 + 28, middle + 8});
+    EXPECT_GT(fill.r, 0.75f) << "the buttons' orange";
+    EXPECT_LT(fill.b, 0.3f);
+    EXPECT_GT(Count(PixelBox::Of(label), [](Rgba c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; }),
+              200)
+        << "white letters";
+    EXPECT_GT(box.y0, PixelBox::Of(In("Donate", "DailyGiftButtonFace")).y1) << "under the gift's button";
+    EXPECT_LT(box.y1, PixelBox::Of(In("Donate", "DailyGiftItem")).y1) << "inside the card";
 }
 
 } // namespace

@@ -131,6 +131,37 @@ describe("the page on a phone", () => {
         }
     });
 
+    test("a star chest on the map is drawn with the stars it needs, and stays shut before them", async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            const { page, problems } = await openGame(context, { seed, manual: true });
+            await step(page, 60);
+            const before = await state(page);
+            const at = before.taps.chest1;
+            assert.ok(at, `the first chest takes taps (${Object.keys(before.taps)})`);
+            const shot = await screenPixels(page, path.join(shotDir, "map-chest.png"));
+            // Its wood and gold bands around the middle of the chest.
+            const from = designToCss([at[0] - 30, at[1] - 20]), to = designToCss([at[0] + 30, at[1] + 20]);
+            let wood = 0, all = 0;
+            for (let y = from.y * 3; y < to.y * 3; y += 2) {
+                for (let x = from.x * 3; x < to.x * 3; x += 2) {
+                    const [r, g, b] = shot.pixel(x, y);
+                    wood += r > 128 && r > g + 38 && g > b + 25 && b < 90 ? 1 : 0;
+                    all += 1;
+                }
+            }
+            assert.ok(wood > all * 0.4, `the chest is drawn where it takes taps (${wood} of ${all})`);
+            await tap(page, at);
+            await step(page, 60);
+            const after = await state(page);
+            assert.equal(after.coins, before.coins, "a chest short of its stars pays nothing");
+            assert.ok(after.taps.chest1, "and stays shut, still taking taps");
+            assertNoProblems(problems);
+        } finally {
+            await context.close();
+        }
+    });
+
     test("a tap on the map bear starts level 1, and the back button pauses it on the page", async () => {
         const context = await browser.createBrowserContext();
         try {

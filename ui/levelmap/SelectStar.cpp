@@ -35,16 +35,18 @@ void SelectStar::Start() {
                    Object().Name(), kNamePrefix.size());
 }
 
-bool SelectStar::TakesTaps() const {
-    const SessionState& session = SessionOf(GetEngine());
-    const SelectLevelHorizontalScrolling* scroller = selectLevelHorizontalScrolling;
-    if (isSelected || name < 1 || !IsActiveAndEnabled())
-        return false;
+bool SelectStar::MapTakesTaps(const Engine& engine, const SelectLevelHorizontalScrolling* scroller) {
+    const SessionState& session = SessionOf(engine);
     if (scroller && scroller->IsBlocked())
         return false;
     // A sail to a new star is about to start its level.
-    return !session.isAnyButtonPressed && session.uiState == UIStates::SelectLevel &&
-           !MapOf(GetEngine()).isMoving;
+    return !session.isAnyButtonPressed && session.uiState == UIStates::SelectLevel && !MapOf(engine).isMoving;
+}
+
+bool SelectStar::TakesTaps() const {
+    if (isSelected || name < 1 || !IsActiveAndEnabled())
+        return false;
+    return MapTakesTaps(GetEngine(), selectLevelHorizontalScrolling);
 }
 
 bool SelectStar::IsShaking() const {

@@ -11,6 +11,7 @@ namespace reelbay {
 
 class AudioPlaySoundGameEvent;
 class CircleCollider;
+class Engine;
 class Fader;
 class SceneObject;
 class SelectLevelHorizontalScrolling;
@@ -46,6 +47,9 @@ public:
     // other map action is under way. (A drag released over the star is still no tap.)
     bool TakesTaps() const;
     bool IsShaking() const;
+    // The map takes taps on what stands on it: it is the live screen, not held or gliding
+    // (`scroller` may be null), and the map bear is not sailing to a new star.
+    static bool MapTakesTaps(const Engine& engine, const SelectLevelHorizontalScrolling* scroller);
 
 protected:
     void Start() override;

@@ -7,6 +7,8 @@
 #include "engine/ui/UiElement.h"
 #include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
+#include "game/session/RewardedAds.h"
+#include "game/shop/RewardedAdCoins.h"
 #include "game/state/DailyGift.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/framework/UserInterfacesCallStack.h"
@@ -51,7 +53,35 @@ void DonateUI::OnSetVisualElements(UiElement* parent) {
     backButton->SetVisualElements(parent);
     moneyBar->SetVisualElements(parent);
     dailyGiftItem->SetVisualElements(parent);
+    if (rewardedAdButton)
+        rewardedAdButton->SetVisualElements(dailyGiftItem->Container());
     UpdateDailyGiftItem();
+    UpdateRewardedAdButton();
+}
+
+void DonateUI::UpdateRewardedAdButton() {
+    if (!rewardedAdButton)
+        return;
+    const int left = rewardedAdCoins ? rewardedAdCoins->AdsLeftToday() : 0;
+    const bool offered = rewardedAds && !watchingRewardedAd && left > 0 && rewardedAds->IsRewardedAdReady();
+    UiElements::SetDisplayed(rewardedAdButton->Container(), offered);
+    if (offered)
+        rewardedAdButton->UpdateLabel(
+            Fill(rewardedAdLabelFormat, {{"{coins}", std::to_string(rewardedAdCoins->coinsPerAd)},
+                                         {"{left}", std::to_string(left)}}));
+}
+
+void DonateUI::OnRewardedAdButtonClick() {
+    if (watchingRewardedAd || !rewardedAds || !rewardedAdCoins || rewardedAdCoins->AdsLeftToday() <= 0)
+        return;
+    watchingRewardedAd = rewardedAds->WatchRewardedAd([this](bool watchedToTheEnd) {
+        watchingRewardedAd = false;
+        // Closed early earns nothing; watched, the coins and the day's count are kept at once.
+        if (watchedToTheEnd && rewardedAdCoins->PayForAd() > 0)
+            GetEngine().Store().Flush();
+        UpdateRewardedAdButton();
+    });
+    UpdateRewardedAdButton();
 }
 
 void DonateUI::UpdateDailyGiftItem() {
@@ -80,6 +110,7 @@ void DonateUI::OnShowBeforeDelay(UserInterface* userInterface) {
     isOpen = true;
     moneyBar->UpdateLabel(*playerCoins);
     UpdateDailyGiftItem(); // the day may have turned since the window was last open
+    UpdateRewardedAdButton();
     SetActive(shopRenderTextureCamera, true);
     SetActive(previewBearAnim, false);
     SetStarCamerasActive(true);
@@ -119,6 +150,8 @@ void DonateUI::OnHideAfterDelay(UserInterface*) {
 }
 
 void DonateUI::Update() {
+    if (isOpen)
+        UpdateRewardedAdButton(); // the ad service's readiness comes and goes on its own
     if (!GetInput().KeyPressedThisFrame(Key::Escape) || !isOpen)
         return;
     if (activeUserInterfacesCallStack->Top() == this && backButton->Background() && container &&

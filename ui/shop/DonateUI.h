@@ -14,14 +14,18 @@ class GameState;
 class MainMenuButtonUIComponent;
 class MoneyBarUIComponent;
 class PlayerCoins;
+class RewardedAdCoins;
+class RewardedAds;
 class SceneObject;
 class ShopUI;
 class ResetStarsSkeletonAnimation;
 class SwitchBackground;
 class UserInterfacesCallStack;
 
-// The coin window: the daily gift's item, whose button collects today's gift once, in front
-// of the shop's backdrop with four animated stars. Back returns to the window it was opened
+// The coin window: the daily gift's item, whose button collects today's gift once, and under
+// it, while the ad service has a rewarded ad ready and today's ads are not used up, a second
+// button that pays coins for one watched to the end; in front of the shop's backdrop with four
+// animated stars. Back returns to the window it was opened
 // from; Escape goes back too. The money bar follows the balance through the coin-balance
 // event (wired by the scene), not by the button itself.
 class DonateUI : public UserInterface {
@@ -32,6 +36,9 @@ public:
     DonateItemUIComponent* dailyGiftItem = nullptr;
     DonateButtonUIComponent* dailyGiftItemButton = nullptr;
     DailyGift* dailyGift = nullptr;
+    DonateButtonUIComponent* rewardedAdButton = nullptr; // found in the gift's item
+    RewardedAds* rewardedAds = nullptr;                  // none: the button never shows
+    RewardedAdCoins* rewardedAdCoins = nullptr;
     PlayerCoins* playerCoins = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     SceneObject* shopRenderTextureCamera = nullptr;
@@ -54,6 +61,8 @@ public:
     std::string dailyGiftTextFormat;
     std::string dailyGiftReadyLabelFormat;
     std::string dailyGiftCollectedLabelText;
+    // The rewarded ad's button; "{coins}" and "{left}" stand for the pay and the ads left today.
+    std::string rewardedAdLabelFormat;
     // On the button's face while today's gift is already collected.
     std::string dailyGiftCollectedStyleClass;
     std::string donateWindowContainerName;
@@ -68,6 +77,11 @@ public:
     void OnDailyGiftButtonClick();
     // Brings the item's texts and the button's look to the gift's state.
     void UpdateDailyGiftItem();
+    void OnRewardedAdButtonClick();
+    // Shows the rewarded ad's button while an ad is ready, today's are not used up and none is
+    // playing; with what it pays and how many are left.
+    void UpdateRewardedAdButton();
+    bool IsWatchingRewardedAd() const { return watchingRewardedAd; }
     void OnBackButtonClick();
     void ShopWindowStartShowAnimation();
     void ShopWindowResetShowAnimation();
@@ -87,6 +101,7 @@ private:
     void SetStarCamerasActive(bool active);
 
     bool isOpen = false;
+    bool watchingRewardedAd = false;
 };
 
 } // namespace reelbay

@@ -14,6 +14,7 @@
 #include "tests/services/ServicesFixture.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace reelbay {
 namespace {
@@ -142,6 +143,52 @@ TEST_F(Ads, AFailedLoadIsRetriedOncePerTwentySecondsOfRealTimeEvenWhilePaused) {
     StepSeconds(0.1);
     EXPECT_EQ(engine->Find("RecreateTimerIS"), nullptr);
     EXPECT_FALSE(AdsPlugin::IsInterstitialAdReady(*engine));
+}
+
+TEST_F(Ads, ARewardedAdWatchedToTheEndOrClosedEarlySaysSoOnceAndTheNextOneLoads) {
+    Build();
+    auto rewardedLoads = [this] {
+        int count = 0;
+        for (const auto& line : ReadLines(folder / "events.jsonl"))
+            count += line["name"] == "load_rewarded";
+        return count;
+    };
+    EXPECT_FALSE(plugin->WatchRewardedAd([](bool) { FAIL() << "none was ready"; }));
+    StepSeconds(2);
+    ASSERT_TRUE(plugin->IsRewardedAdReady());
+    EXPECT_EQ(rewardedLoads(), 1);
+    for (bool closedEarly : {false, true}) {
+        SCOPED_TRACE(closedEarly ? "closed early" : "watched");
+        mediation->rewardedVideosClosedEarly = closedEarly;
+        std::vector<bool> closes;
+        ASSERT_TRUE(plugin->WatchRewardedAd([&closes](bool watched) { closes.push_back(watched); }));
+        EXPECT_FALSE(plugin->IsRewardedAdReady()) << "the one playing is used up";
+        EXPECT_FALSE(plugin->WatchRewardedAd([](bool) { FAIL() << "one plays already"; }));
+        StepSeconds(mediation->rewardedVideoLength - 0.1f);
+        EXPECT_TRUE(closes.empty()) << "still playing";
+        StepSeconds(0.2);
+        EXPECT_EQ(closes, std::vector<bool>{!closedEarly});
+        StepSeconds(mediation->loadDelay + 0.1f);
+        EXPECT_TRUE(plugin->IsRewardedAdReady()) << "the next one";
+        EXPECT_EQ(closes.size(), 1u);
+    }
+    EXPECT_EQ(rewardedLoads(), 3);
+    EXPECT_EQ(LoadInterEvents(), 1) << "the full-screen ad stays the one loaded";
+}
+
+TEST_F(Ads, AFailedRewardedLoadIsRetriedLikeTheFullScreenOne) {
+    Log::Capture log;
+    Build(true, true);
+    StepSeconds(1.7);
+    EXPECT_TRUE(log.Contains("ISAdsProvider: rewarded ad failed to load: code 509, No ads to show"));
+    EXPECT_EQ(mediation->RewardedLoadRequests(), 1);
+    mediation->loadsFail = false;
+    StepSeconds(20.0);
+    EXPECT_EQ(mediation->RewardedLoadRequests(), 2);
+    EXPECT_TRUE(log.Contains("Timer End ISAdsProvider::LoadRewarded"));
+    StepSeconds(1.1);
+    EXPECT_TRUE(plugin->IsRewardedAdReady());
+    EXPECT_FALSE(AdMobAdsProvider().ShowRewardedAd([](bool) {}));
 }
 
 TEST_F(Ads, WithoutAValidApplicationKeyAdsStayOffAndTheKeyIsNeverLogged) {

@@ -29,11 +29,12 @@ TEST_F(Settings, DefaultsWithNothingSet) {
     EXPECT_EQ(s.consentStatus, ServiceSettings::Consent::NotRequired);
     EXPECT_TRUE(s.analyticsDependenciesAvailable);
     EXPECT_FALSE(s.adLoadsFail);
+    EXPECT_FALSE(s.rewardedAdsClosedEarly);
 }
 
 TEST_F(Settings, TheFileIsReadAndTheEnvironmentWins) {
     WriteFile(R"({"mediationAppKey": "aaaaaaaaa", "attributionApiKey": "FILEKEY", "consentStatus": "required",
-                 "analyticsDependencies": "missing", "adLoads": "fail"})");
+                 "analyticsDependencies": "missing", "adLoads": "fail", "rewardedAds": "closed"})");
     environment["REELBAY_MEDIATION_APP_KEY"] = "bbbbbbbbb";
     environment["REELBAY_CONSENT_STATUS"] = "unknown";
     ServiceSettings s = Load();
@@ -42,6 +43,7 @@ TEST_F(Settings, TheFileIsReadAndTheEnvironmentWins) {
     EXPECT_EQ(s.consentStatus, ServiceSettings::Consent::Unknown);
     EXPECT_FALSE(s.analyticsDependenciesAvailable);
     EXPECT_TRUE(s.adLoadsFail);
+    EXPECT_TRUE(s.rewardedAdsClosedEarly);
 }
 
 TEST_F(Settings, BrokenInputIsOneLineNamingItAndTheFileIsKept) {
@@ -53,6 +55,8 @@ TEST_F(Settings, BrokenInputIsOneLineNamingItAndTheFileIsKept) {
         {R"({"consentStatus": "maybe"})",
          R"(services.json: consentStatus "maybe" is not one of required, not_required, unknown)"},
         {R"({"adLoads": 3})", "services.json: adLoads must be a string"},
+        {R"({"rewardedAds": "skipped"})",
+         R"(services.json: rewardedAds "skipped" is not one of watched, closed)"},
         {R"({"mediationKey": "x"})", R"(services.json: unknown setting "mediationKey")"},
         {R"({"consentStatus": )", "not JSON at byte"},
         {R"(["required"])", "expected a JSON object of strings"},
