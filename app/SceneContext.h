@@ -23,6 +23,7 @@ class GameEvent;
 class GameState;
 class LevelCatalogue;
 class MotionSetting;
+class LanguageSetting;
 class LevelIntro;
 class LevelStars;
 class PlayerCoins;
@@ -48,6 +49,8 @@ struct SceneContext {
     std::filesystem::path dataDir;
     // Whether the game can close itself; a page in a browser cannot, so it offers no exit.
     bool canQuit = true;
+    // The system's locale ("de_DE.UTF-8", a browser's "pt-BR"), which picks the first language.
+    std::string systemLocale = {};
 
     // Designer data.
     ShopCatalogue* shop = nullptr;
@@ -63,6 +66,7 @@ struct SceneContext {
     SoundState* music = nullptr;
     DailyGift* dailyGift = nullptr;
     MotionSetting* motion = nullptr;
+    LanguageSetting* language = nullptr;
     LevelStars* levelStars = nullptr;
     UserInterfacesCallStack* callStack = nullptr;
     CameraWorldspaceCoordinates* cameraBounds = nullptr;

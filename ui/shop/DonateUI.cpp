@@ -8,6 +8,7 @@
 #include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
 #include "game/state/DailyGift.h"
+#include "game/state/LanguageSetting.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/levelmap/ResetStarsSkeletonAnimation.h"
@@ -21,14 +22,6 @@
 namespace reelbay {
 
 namespace {
-
-// The format with each "{name}" replaced by its value.
-std::string Fill(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
-    for (const auto& [name, value] : values)
-        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
-            text.replace(at, name.size(), value);
-    return text;
-}
 
 void RestartStar(ResetStarsSkeletonAnimation* star) {
     if (star)
@@ -56,13 +49,13 @@ void DonateUI::OnSetVisualElements(UiElement* parent) {
 
 void DonateUI::UpdateDailyGiftItem() {
     const bool ready = dailyGift->IsReady();
-    const std::vector<std::pair<std::string, std::string>> values{
-        {"{day}", std::to_string(dailyGift->StreakDay())},
-        {"{days}", std::to_string(dailyGift->coinsByStreakDay.size())},
-        {"{coins}", std::to_string(dailyGift->Coins())}};
-    UiElements::SetText(dailyGiftItem->text, Fill(dailyGiftTextFormat, values));
-    dailyGiftItemButton->UpdateLabel(ready ? Fill(dailyGiftReadyLabelFormat, values)
-                                           : dailyGiftCollectedLabelText);
+    const StringTable& texts = language->Texts();
+    UiElements::SetText(
+        dailyGiftItem->text,
+        texts.Text(dailyGiftTextKey, {{"day", std::to_string(dailyGift->StreakDay())},
+                                      {"days", std::to_string(dailyGift->coinsByStreakDay.size())}}));
+    dailyGiftItemButton->UpdateLabel(ready ? texts.Count(dailyGiftReadyLabelKey, dailyGift->Coins())
+                                           : texts.Text(dailyGiftCollectedLabelKey));
     if (ready)
         UiElements::RemoveClass(dailyGiftItemButton->Background(), dailyGiftCollectedStyleClass);
     else
