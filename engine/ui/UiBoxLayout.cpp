@@ -88,12 +88,34 @@ void UiBoxLayout::ComputeChildren(UiElement& element, const UiTextMeasurer& meas
     UiBoxLayout(measurer).LayOutChildren(element);
 }
 
+void UiBoxLayout::FitLabel(UiElement& child, const UiRect& room) const {
+    auto* label = child.Type() == UiElementType::Label ? dynamic_cast<UiLabel*>(&child) : nullptr;
+    if (!label)
+        return;
+    label->fitScale = 1.0f;
+    const UiStyle& s = child.style;
+    const float left = std::max(child.box.x, room.x);
+    const float right = std::min(child.box.Right(), room.Right());
+    const float available = right - left - s.padding.left - s.padding.right;
+    const float text = (measurer ? measurer(*label, s) : DefaultTextSize(*label, s)).x;
+    if (label->Text().empty() || text <= available + 0.5f)
+        return;
+    label->fitScale = std::max(UiLabel::kSmallestFit, std::max(0.0f, available) / text);
+    child.box.x = left;
+    child.box.width = std::max(0.0f, right - left);
+}
+
 void UiBoxLayout::LayOutChildren(UiElement& element) const {
     const UiStyle& s = element.style;
     const UiRect& box = element.box;
     UiRect content{box.x + s.padding.left, box.y + s.padding.top,
                    std::max(0.0f, box.width - s.padding.left - s.padding.right),
                    std::max(0.0f, box.height - s.padding.top - s.padding.bottom)};
+    // A label's room: inside the padding and the border, which is drawn over the box's edge.
+    const float border = s.borderWidth;
+    const UiRect room{content.x + border, content.y, std::max(0.0f, content.width - 2.0f * border),
+                      content.height};
+    const UiRect absoluteRoom{box.x + border, box.y, std::max(0.0f, box.width - 2.0f * border), box.height};
     bool row = s.flexDirection == UiFlexDirection::Row;
     float contentMain = row ? content.width : content.height;
     float contentCross = row ? content.height : content.width;
@@ -177,6 +199,7 @@ void UiBoxLayout::LayOutChildren(UiElement& element) const {
         else if (!c.bottom.isAuto)
             childBox.y -= c.bottom.Resolve(content.height);
         child.box = childBox;
+        FitLabel(child, room);
         LayOutChildren(child);
     }
 
@@ -214,6 +237,7 @@ void UiBoxLayout::LayOutChildren(UiElement& element) const {
         place(c.height, c.top, c.bottom, c.margin.top, c.margin.bottom, box.y, box.height, s.padding.top,
               preferred.y, childBox.y, childBox.height);
         child.box = childBox;
+        FitLabel(child, absoluteRoom);
         LayOutChildren(child);
     }
 }
