@@ -94,8 +94,8 @@ void UiBoxLayout::FitLabel(UiElement& child, const UiRect& room) const {
         return;
     label->fitScale = 1.0f;
     const UiStyle& s = child.style;
-    const float left = std::max(child.box.x, room.x);
-    const float right = std::min(child.box.Right(), room.Right());
+    const float left = std::max(child.box.x, room.x + s.margin.left);
+    const float right = std::min(child.box.Right(), room.Right() - s.margin.right);
     const float available = right - left - s.padding.left - s.padding.right;
     const float text = (measurer ? measurer(*label, s) : DefaultTextSize(*label, s)).x;
     if (label->Text().empty() || text <= available + 0.5f)
@@ -158,6 +158,16 @@ void UiBoxLayout::LayOutChildren(UiElement& element) const {
     }
 
     float free = contentMain - used;
+    // A row too narrow for its children takes what is missing from its labels sized by their
+    // text, which then draw it smaller (FitLabel).
+    if (row && free < 0.0f)
+        for (Item& item : items)
+            if (item.element->Type() == UiElementType::Label && item.element->style.width.isAuto &&
+                free < 0.0f) {
+                const float give = std::min(-free, item.main * (1.0f - UiLabel::kSmallestFit));
+                item.main -= give;
+                free += give;
+            }
     float position = 0.0f;
     float gap = 0.0f;
     switch (s.justifyContent) {

@@ -104,9 +104,22 @@ Room RoomFor(const UiLabel& label) {
         const UiStyle& around = parent->TargetStyle();
         const UiRect outer = parent->Box();
         const bool inFlow = own.position != UiPosition::Absolute;
-        room.left = std::max(room.left, outer.x + around.borderWidth + (inFlow ? around.padding.left : 0.0f));
-        room.right =
-            std::min(room.right, outer.Right() - around.borderWidth - (inFlow ? around.padding.right : 0.0f));
+        room.left = std::max(room.left, outer.x + around.borderWidth + own.margin.left +
+                                            (inFlow ? around.padding.left : 0.0f));
+        room.right = std::min(room.right, outer.Right() - around.borderWidth - own.margin.right -
+                                              (inFlow ? around.padding.right : 0.0f));
+        // Nor over what stands beside it in a row.
+        if (inFlow && around.flexDirection == UiFlexDirection::Row)
+            for (const auto& sibling : parent->Children()) {
+                if (sibling.get() == &label || !sibling->IsDisplayed() ||
+                    sibling->TargetStyle().position == UiPosition::Absolute)
+                    continue;
+                const UiRect other = sibling->Box();
+                if (other.Right() <= box.x + box.width / 2.0f)
+                    room.left = std::max(room.left, other.Right());
+                else if (other.x >= box.x + box.width / 2.0f)
+                    room.right = std::min(room.right, other.x);
+            }
     }
     return room;
 }
