@@ -8,6 +8,7 @@
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/SessionState.h"
+#include "game/state/LanguageSetting.h"
 #include "platform/web/WebPage.h"
 
 #include <algorithm>
@@ -204,6 +205,7 @@ bool WebGame::Start(const Options& options, std::string& error) {
     scene->SetPlayerDataDir(saveDir);
     scene->SetCanQuit(false); // a page cannot close itself
     scene->SetToday(today);
+    scene->SetSystemLocale(options.language);
     if (!scene->Build(error))
         return false;
     renderer.AttachText(*engine);
@@ -300,6 +302,10 @@ void WebGame::Draw() {
     box = renderer.FitCanvas();
     renderer.Draw(*engine, box);
     SyncIfSaved();
+}
+
+std::string WebGame::Text(const std::string& key) const {
+    return scene ? scene->Context().language->Texts().Text(key) : key;
 }
 
 std::string WebGame::State() const {

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/LocaleName.h"
 #include "engine/ui/PluralRules.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiLoadError.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +103,20 @@ TEST(StringTable, AMissingTextShowsEnglishAndLogsOnceAKey) {
     EXPECT_EQ(german.TextOr("shop.item.Nobody", "Brown Bear"), "Brown Bear");
     EXPECT_EQ(german.TextOr("title", "Settings"), "Einstellungen");
     EXPECT_EQ(log.Warnings().size(), 4u) << "one line for each table the missing key was looked up in";
+}
+
+TEST(StringTable, ALayoutsKeyedLabelsTakeTheirTextsInTheTablesLanguage) {
+    auto layout = UiLayout::Parse(R"({"root": {"children": [
+        {"type": "label", "name": "Title", "textKey": "title"},
+        {"type": "label", "name": "Count", "text": "7"}]}})",
+                                  "t.json", ".");
+    StringTable german = StringTable::Parse(R"({"language": "Deutsch", "texts": {"title": "Einstellungen"}})",
+                                            "de.json", "de");
+    layout->ApplyTexts(german);
+    EXPECT_EQ(layout->Q<UiLabel>("Title")->Text(), "Einstellungen");
+    EXPECT_EQ(layout->Q<UiLabel>("Count")->Text(), "7") << "a label without a key keeps its text";
+    layout->ApplyTexts(English());
+    EXPECT_EQ(layout->Q<UiLabel>("Title")->Text(), "Settings");
 }
 
 TEST(StringTable, ABrokenTableIsRefusedInOneLineNamingTheFileAndThePlace) {
