@@ -89,13 +89,20 @@ void UiBoxLayout::ComputeChildren(UiElement& element, const UiTextMeasurer& meas
 }
 
 void UiBoxLayout::FitLabel(UiElement& child, const UiRect& room) const {
-    auto* label = child.Type() == UiElementType::Label ? dynamic_cast<UiLabel*>(&child) : nullptr;
-    if (!label)
-        return;
-    label->fitScale = 1.0f;
     const UiStyle& s = child.style;
     const float left = std::max(child.box.x, room.x + s.margin.left);
     const float right = std::min(child.box.Right(), room.Right() - s.margin.right);
+    auto* label = child.Type() == UiElementType::Label ? dynamic_cast<UiLabel*>(&child) : nullptr;
+    if (!label) {
+        // A row of an icon and a label sized by them keeps to the room too, and its label gives
+        // up the difference.
+        if (s.width.isAuto && right - left < child.box.width) {
+            child.box.x = left;
+            child.box.width = std::max(0.0f, right - left);
+        }
+        return;
+    }
+    label->fitScale = 1.0f;
     const float available = right - left - s.padding.left - s.padding.right;
     const float text = (measurer ? measurer(*label, s) : DefaultTextSize(*label, s)).x;
     if (label->Text().empty() || text <= available + 0.5f)

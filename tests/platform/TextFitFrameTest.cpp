@@ -20,8 +20,8 @@ using Texts = std::vector<std::string>;
 // The texts the code puts into a label, at their longest: the largest numbers each can show.
 // A label not named here shows its key's text or a number.
 std::map<std::string, std::function<Texts(const StringTable&)>> CodeTexts(const LanguageSetting& language) {
-    auto counts = [](const char* key, std::initializer_list<int64_t> numbers) {
-        return [key, numbers](const StringTable& t) {
+    auto counts = [](const char* key, std::initializer_list<int64_t> list) {
+        return [key, numbers = std::vector<int64_t>(list)](const StringTable& t) {
             Texts out;
             for (int64_t n : numbers)
                 out.push_back(t.Count(key, n));
@@ -90,8 +90,8 @@ std::map<std::string, std::function<Texts(const StringTable&)>> CodeTexts(const 
     return texts;
 }
 
-// The room a label's text has: inside its own box, and inside its parent's padding and
-// border (a label sized by its text must stay within the element around it).
+// The room a label's text has: inside its own box, and inside the padding and border of every
+// element around it (a label sized by its text must stay within them).
 struct Room {
     float left, right;
 };
@@ -100,26 +100,33 @@ Room RoomFor(const UiLabel& label) {
     const UiStyle& own = label.TargetStyle();
     const UiRect box = label.Box();
     Room room{box.x + own.padding.left, box.Right() - own.padding.right};
-    if (const UiElement* parent = label.Parent()) {
+    const UiElement* child = &label;
+    for (const UiElement* parent = label.Parent(); parent; child = parent, parent = parent->Parent()) {
         const UiStyle& around = parent->TargetStyle();
+        const UiStyle& inside = child->TargetStyle();
         const UiRect outer = parent->Box();
-        const bool inFlow = own.position != UiPosition::Absolute;
-        room.left = std::max(room.left, outer.x + around.borderWidth + own.margin.left +
+        const bool inFlow = inside.position != UiPosition::Absolute;
+        const float margin = child == &label ? 1.0f : 0.0f; // the label's own margins, at its parent only
+        room.left = std::max(room.left, outer.x + around.borderWidth + margin * own.margin.left +
                                             (inFlow ? around.padding.left : 0.0f));
-        room.right = std::min(room.right, outer.Right() - around.borderWidth - own.margin.right -
+        room.right = std::min(room.right, outer.Right() - around.borderWidth - margin * own.margin.right -
                                               (inFlow ? around.padding.right : 0.0f));
-        // Nor over what stands beside it in a row.
+        // Nor over what stands beside it (or beside what holds it) in a row.
+        const UiRect holder = child->Box();
         if (inFlow && around.flexDirection == UiFlexDirection::Row)
             for (const auto& sibling : parent->Children()) {
-                if (sibling.get() == &label || !sibling->IsDisplayed() ||
+                if (sibling.get() == child || !sibling->IsDisplayed() ||
                     sibling->TargetStyle().position == UiPosition::Absolute)
                     continue;
                 const UiRect other = sibling->Box();
-                if (other.Right() <= box.x + box.width / 2.0f)
+                if (other.Right() <= holder.x + holder.width / 2.0f)
                     room.left = std::max(room.left, other.Right());
-                else if (other.x >= box.x + box.width / 2.0f)
+                else if (other.x >= holder.x + holder.width / 2.0f)
                     room.right = std::min(room.right, other.x);
             }
+        // An absolute element stands in its parent's box; what holds that need not hold it.
+        if (!inFlow)
+            break;
     }
     return room;
 }
