@@ -29,6 +29,7 @@
 #include "game/shop/SkinsShopItems.h"
 #include "game/shop/StarChests.h"
 #include "game/state/DailyGift.h"
+#include "game/state/LanguageSetting.h"
 #include "game/state/LevelStars.h"
 #include "game/state/MotionSetting.h"
 #include "game/state/PlayerCoins.h"
@@ -210,6 +211,8 @@ bool GameScene::Build(std::string& error) {
         return false;
     context.engine.SetSortingLayers({"Background", "Default", "Foreground", "UI", "Fader"});
     CreateAssets();
+    if (!LoadLanguages(context, error))
+        return false;
     if (!BuildSeaLife(context, error) || !LoadAlbum(context, error))
         return false;
 
@@ -237,6 +240,7 @@ void GameScene::BuildSession(SceneObject& root) {
     connections.emplace_back(restore.onAwake.Add([&c] { c.sound->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.music->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.motion->RestoreFromStore(); }));
+    connections.emplace_back(restore.onAwake.Add([&c] { c.language->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.levelStars->RestoreFromStore(); }));
     connections.emplace_back(restore.onAwake.Add([&c] { c.starChests->RestoreFromStore(); }));
 

@@ -45,6 +45,8 @@ public:
     void SetPlayerDataDir(std::filesystem::path folder) { context.dataDir = std::move(folder); }
     // The date the daily gift counts by, instead of the player's clock; set before Build.
     void SetToday(std::optional<CalendarDay> day) { today = day; }
+    // The system's locale, which picks the language until the player chooses one; set before Build.
+    void SetSystemLocale(std::string locale) { context.systemLocale = std::move(locale); }
     // False where the game cannot close itself (a page in a browser); set before Build.
     void SetCanQuit(bool canQuit) { context.canQuit = canQuit; }
 

@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/state/LanguageSetting.h"
 
 namespace reelbay {
 
@@ -62,6 +63,7 @@ bool GameSession::Start(Options options, std::unique_ptr<Mixer> sound, std::stri
     scene->SetPlayerDataDir(playerDir);
     scene->SetCanQuit(options.canQuit);
     scene->SetToday(options.today);
+    scene->SetSystemLocale(options.systemLocale);
     if (!scene->Build(error))
         return false;
 
@@ -88,6 +90,10 @@ bool GameSession::Advance(double realSeconds, std::string& error, uint64_t lastF
             return false;
     }
     return true;
+}
+
+std::string GameSession::Text(const std::string& key) const {
+    return scene->Context().language->Texts().Text(key);
 }
 
 nlohmann::ordered_json GameSession::State() const {

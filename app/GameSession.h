@@ -36,9 +36,10 @@ public:
         InputScript script;
         std::string scriptName = "the input script"; // how its errors name the script
         std::optional<CalendarDay> today;            // the daily gift's date instead of the clock's
-        bool canQuit = true;                         // false where the game cannot close itself
-        std::optional<BotSkill> autoplay;            // the bot plays, at this skill
-        std::optional<float> timeLeft;               // the first level starts with these seconds left
+        std::string systemLocale;         // the language the system asks for ("de_DE.UTF-8", "es-ES")
+        bool canQuit = true;              // false where the game cannot close itself
+        std::optional<BotSkill> autoplay; // the bot plays, at this skill
+        std::optional<float> timeLeft;    // the first level starts with these seconds left
     };
     using ClipRender = std::function<SoundClipPtr(const SoundClip&)>;
 
@@ -72,6 +73,8 @@ public:
     // Forgets the time not stepped yet (the game comes back from the background).
     void ResetClock() { clock.Reset(); }
 
+    // A text of the string tables in the game's language (for a frontend's own notices).
+    std::string Text(const std::string& key) const;
     // The shared state at the current frame, as the state lines print it.
     nlohmann::ordered_json State() const;
     // Writes the store now.

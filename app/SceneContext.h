@@ -23,6 +23,7 @@ class GameEvent;
 class GameState;
 class LevelCatalogue;
 class MotionSetting;
+class LanguageSetting;
 class LevelIntro;
 class LevelStars;
 class PlayerCoins;
@@ -51,6 +52,8 @@ struct SceneContext {
     std::filesystem::path dataDir;
     // Whether the game can close itself; a page in a browser cannot, so it offers no exit.
     bool canQuit = true;
+    // The system's locale ("de_DE.UTF-8", a browser's "pt-BR"), which picks the first language.
+    std::string systemLocale = {};
 
     // Designer data.
     ShopCatalogue* shop = nullptr;
@@ -67,6 +70,7 @@ struct SceneContext {
     DailyGift* dailyGift = nullptr;
     RewardedAdCoins* rewardedAdCoins = nullptr;
     MotionSetting* motion = nullptr;
+    LanguageSetting* language = nullptr;
     LevelStars* levelStars = nullptr;
     StarChests* starChests = nullptr;
     UserInterfacesCallStack* callStack = nullptr;

@@ -4,12 +4,24 @@
 
 namespace reelbay {
 
+class DocumentTexts;
+class LanguageSetting;
 class SceneObject;
+class UiDocument;
+class UiLayout;
 struct SceneContext;
 
 // The parts of the scene assembly, each in its own file, called by GameScene in this order.
 // A part that can find its designer data broken returns false with one line in `error`.
 
+// The string tables of data/strings and the language setting over them (before everything
+// that shows a text). English must load; another table that is broken is left out with a log line.
+bool LoadLanguages(SceneContext& context, std::string& error);
+// Every text key of a layout (loaded from `file`) names a text of English's table.
+bool CheckTextKeys(const SceneContext& context, UiLayout& layout, const std::string& file,
+                   std::string& error);
+// Keeps a document in the player's language (see DocumentTexts).
+DocumentTexts& AddDocumentTexts(SceneObject& object, UiDocument& document, const LanguageSetting& language);
 // The services: analytics with its backends, the ad service and its consent dialogue.
 bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string& error);
 // The audio controller and the listeners that connect the sound channels to it.

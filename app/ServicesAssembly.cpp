@@ -54,6 +54,8 @@ bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string&
         error = e.what();
         return false;
     }
+    if (!CheckTextKeys(context, *consentLayout, "consent.layout.json", error))
+        return false;
 
     SceneObject& analyticsObject = engine.CreateObject("Analytics", &root);
     auto& firebase = analyticsObject.AddComponent<FirebaseController>();
@@ -75,10 +77,11 @@ bool BuildAdsAndAnalytics(SceneContext& context, SceneObject& root, std::string&
     auto layout = std::make_shared<std::unique_ptr<UiLayout>>(std::move(consentLayout));
     auto& host =
         engine.CreateObject("ConsentUIHost", &root).AddComponent<GameObjectLifecycleEventsCallbacks>();
-    host.onAwake.Add([&engine, &root, &network, layout] {
+    host.onAwake.Add([&engine, &root, &network, layout, language = context.language] {
         SceneObject& consentObject = engine.CreateObject("ConsentUI", &root);
+        consentObject.SetActive(false); // its texts are set when it shows
         network.consentWindow = &consentObject.AddComponent<UiDocument>(std::move(*layout));
-        consentObject.SetActive(false);
+        AddDocumentTexts(consentObject, *network.consentWindow, *language);
     });
 
     context.analytics = &analytics;

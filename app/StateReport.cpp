@@ -11,6 +11,7 @@
 #include "game/sealife/Fish.h"
 #include "game/session/GameState.h"
 #include "game/shared/SessionState.h"
+#include "game/state/LanguageSetting.h"
 #include "game/state/LevelStars.h"
 #include "game/state/PlayerCoins.h"
 
@@ -37,6 +38,7 @@ nlohmann::ordered_json StateReport(uint64_t frame, Engine& engine, const GameSce
     state["fishOnScreen"] = FishOnScreen(engine);
     state["coins"] = scene.Coins().Coins();
     state["stars"] = scene.Context().levelStars->Total();
+    state["language"] = scene.Context().language->Texts().Code();
     state["timeScale"] = engine.GetTime().TimeScale();
     state["bearState"] = ToString(angler.bearState);
     state["rodState"] = ToString(angler.rodState);

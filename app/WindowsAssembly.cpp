@@ -16,10 +16,12 @@
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/SkinsShopItems.h"
 #include "game/shop/SwitchBearSkeletonDataAsset.h"
+#include "game/state/LanguageSetting.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/SessionWindows.h"
 #include "ui/album/AlbumUI.h"
 #include "ui/album/NewCatchBadge.h"
+#include "ui/framework/DocumentTexts.h"
 #include "ui/framework/SaveFailedNotice.h"
 #include "ui/framework/UIStartup.h"
 #include "ui/game/GamePartUIComponent.h"
@@ -85,18 +87,31 @@ bool BuildSaveNotice(SceneContext& context, SceneObject& root, std::string& erro
         error = e.what();
         return false;
     }
+    if (!CheckTextKeys(context, **layout, "notice.layout.json", error))
+        return false;
     auto& host =
         engine.CreateObject("SaveNoticeHost", &root).AddComponent<GameObjectLifecycleEventsCallbacks>();
-    host.onAwake.Add([&engine, &root, layout] {
+    host.onAwake.Add([&engine, &root, layout, language = context.language] {
         SceneObject& object = engine.CreateObject("SaveNotice", &root);
+        object.SetActive(false); // woken once wired
         UiDocument& document = object.AddComponent<UiDocument>(std::move(*layout));
+        AddDocumentTexts(object, document, *language);
         auto& notice = object.AddComponent<SaveFailedNotice>();
         notice.notice = UiElements::Find(&document.RootVisualElement(), "SaveNotice", "SaveFailedNotice");
+        object.SetActive(true);
     });
     return true;
 }
 
 } // namespace
+
+DocumentTexts& AddDocumentTexts(SceneObject& object, UiDocument& document, const LanguageSetting& language) {
+    auto& texts = object.AddComponent<DocumentTexts>();
+    texts.uiDocument = &document;
+    texts.language = &language;
+    texts.gameEvent = language.languageChangedEvent;
+    return texts;
+}
 
 bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) {
     Engine& engine = context.engine;
@@ -108,9 +123,13 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         error = e.what();
         return false;
     }
+    if (!CheckTextKeys(context, *layout, "windows.layout.json", error))
+        return false;
 
     SceneObject& ui = engine.CreateObject("UI", &root);
     UiDocument& document = ui.AddComponent<UiDocument>(std::move(layout));
+    const LanguageSetting* language = context.language;
+    DocumentTexts& documentTexts = AddDocumentTexts(ui, document, *language);
 
     SoundClipPtr click = context.sounds->Get("ui_click");
     SoundClipPtr tabClick = context.sounds->Get("ui_tab");
@@ -208,31 +227,39 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     settings.musicButton = &menuButton(settingsObject, "SettingsMusicButton");
     settings.soundsButton = &menuButton(settingsObject, "SettingsSoundsButton");
     settings.motionButton = &menuButton(settingsObject, "SettingsMotionButton");
+    settings.languageButton = &menuButton(settingsObject, "SettingsLanguageButton");
     settings.doneButton = &menuButton(settingsObject, "SettingsDoneButton");
     settings.musicState = context.music;
     settings.soundState = context.sound;
     settings.motionSetting = context.motion;
+    settings.languageSetting = context.language;
     settings.backgroundName = "SettingsBackground";
     settings.frameName = "SettingsFrame";
     settings.musicLabelName = "SettingsMusicButtonLabel";
     settings.soundsLabelName = "SettingsSoundsButtonLabel";
     settings.motionLabelName = "SettingsMotionButtonLabel";
-    settings.musicOnText = "Music: on";
-    settings.musicOffText = "Music: off";
-    settings.soundsOnText = "Sounds: on";
-    settings.soundsOffText = "Sounds: off";
-    settings.motionReducedText = "Less motion: on";
-    settings.motionFullText = "Less motion: off";
+    settings.languageLabelName = "SettingsLanguageButtonLabel";
+    settings.musicOnKey = "settings.musicOn";
+    settings.musicOffKey = "settings.musicOff";
+    settings.soundsOnKey = "settings.soundsOn";
+    settings.soundsOffKey = "settings.soundsOff";
+    settings.motionReducedKey = "settings.motionOn";
+    settings.motionFullKey = "settings.motionOff";
+    settings.languageKey = "settings.language";
     settings.offStyleClass = "off";
     settings.showAnimationStyleClass = kHidden;
     settings.musicButton->onClick.Add([&settings] { settings.OnMusicButtonClick(); });
     settings.soundsButton->onClick.Add([&settings] { settings.OnSoundsButtonClick(); });
     settings.motionButton->onClick.Add([&settings] { settings.OnMotionButtonClick(); });
+    settings.languageButton->onClick.Add([&settings] { settings.OnLanguageButtonClick(); });
+    documentTexts.retext.Add([&settings] { settings.UpdateSwitches(); });
     settings.doneButton->onClick.Add([&settings] { settings.OnDoneButtonClick(); });
     mainMenu.moneyBar->donateButton->onClick.Add([&mainMenu] { mainMenu.OnMoneyBarDonateButtonClick(); });
     auto& starTotal = mainMenuObject.AddComponent<StarTotalUIComponent>();
     starTotal.uiDocument = &document;
     starTotal.levelStars = context.levelStars;
+    starTotal.language = language;
+    documentTexts.retext.Add([&starTotal] { starTotal.Retext(); });
     starTotal.totalLabelName = "StarsBarLabel";
     starTotal.inviteName = "StarsInvite";
     starTotal.inviteLabelName = "StarsInviteLabel";
@@ -249,6 +276,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         album.backButton = &menuButton(albumObject, "AlbumBackButton");
         album.album = context.album;
         album.catalogue = context.albumCatalogue;
+        album.language = language;
         album.bodyName = "AlbumBody";
         album.gridName = "AlbumGrid";
         album.seasName = "AlbumSeas";
@@ -274,6 +302,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
 
     // The game window: HUD, pause and result panels.
     auto& gamePart = gameObject.AddComponent<GamePartUIComponent>();
+    gamePart.language = language;
+    documentTexts.retext.Add([&gamePart] { gamePart.Retext(); });
     gamePart.containerName = "GamePart";
     gamePart.pauseAndTimeBarName = "PauseAndTimeBar";
     gamePart.seaStarAndProgressBarName = "SeaStarAndProgressBar";
@@ -343,6 +373,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     winStars.starNames = {"WinStar1", "WinStar2", "WinStar3"};
     winStars.earnedStyleClass = "earned";
     winStars.levelStars = context.levelStars;
+    winStars.language = language;
     winStars.audioPlaySoundGameEvent = context.playSound;
     winStars.starSounds = {context.sounds->Get("ui_star_1"), context.sounds->Get("ui_star_2"),
                            context.sounds->Get("ui_star_3")};
@@ -356,6 +387,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& intro = gameObject.AddComponent<LevelIntroUIComponent>();
     intro.uiDocument = &document;
     intro.levelIntro = context.levelIntro;
+    intro.language = language;
+    documentTexts.retext.Add([&intro] { intro.Retext(); });
     intro.goalCardName = "GoalCard";
     intro.goalLevelLabelName = "GoalCardLevel";
     intro.goalFishLabelName = "GoalCardFishLabel";
@@ -469,6 +502,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         t.playerCoins = context.coins;
         t.shopItemsDataSource = source;
         t.gameState = &session;
+        t.language = language;
         t.switchBearAnimation = &previewSwitch;
         t.previewBearSlide = &previewSlide;
         t.coinsLayerName = "ShopCoinsLayer";
@@ -524,7 +558,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     donate.rewardedAdButton = &adButton;
     donate.rewardedAds = context.rewardedAds;
     donate.rewardedAdCoins = context.rewardedAdCoins;
-    donate.rewardedAdLabelFormat = "+{coins} for an ad ({left} left)";
+    donate.rewardedAdLabelKey = "coins.rewardedAd";
     donate.dailyGiftItem = &giftItem;
     donate.dailyGiftItemButton = &giftButton;
     donate.dailyGift = context.dailyGift;
@@ -533,9 +567,10 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     donate.previewBearAnim = &previewBear;
     donate.switchBackground = &switchBackground;
     donate.shopUI = &shopWindow;
-    donate.dailyGiftTextFormat = "Daily gift: day {day} of {days}";
-    donate.dailyGiftReadyLabelFormat = "Collect +{coins} coins";
-    donate.dailyGiftCollectedLabelText = "Next gift tomorrow";
+    donate.language = language;
+    donate.dailyGiftTextKey = "coins.dailyGift";
+    donate.dailyGiftReadyLabelKey = "coins.collect";
+    donate.dailyGiftCollectedLabelKey = "coins.nextTomorrow";
     donate.dailyGiftCollectedStyleClass = "collected";
     donate.donateWindowContainerName = "DonateWindow";
     donate.shopWindowShowAnimationStyleClass = kHidden;

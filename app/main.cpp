@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -48,6 +49,14 @@ std::vector<std::string> OverlayLines(uint64_t frame, Engine& engine, const Game
 
 // Everything the game sounds like, longest first: the music loops render on the mixer's
 // worker while the first frames play.
+// The locale that names the language of messages, as POSIX ranks them.
+std::string SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    return {};
+}
+
 std::vector<SoundClipPtr> ClipsToPrepare(const SoundBank& bank) {
     std::vector<SoundClipPtr> clips;
     for (const auto& [name, clip] : bank.Clips())
@@ -190,6 +199,7 @@ int main(int argc, char** argv) {
     start.seed = options.seed;
     start.level = options.level;
     start.today = options.today;
+    start.systemLocale = SystemLocale();
     start.timeLeft = options.timeLeft;
     if (options.autoplay)
         start.autoplay = BalanceSkills(options).front();

@@ -168,6 +168,7 @@ bool WebGame::Start(const Options& options, std::string& error) {
         error = "today " + Log::Quote(options.today, 24) + ": expected a date as YYYY-MM-DD";
         return false;
     }
+    start.systemLocale = options.language;
     if (!screen->Open(error))
         return false;
     auto webMixer = std::make_unique<WebMixer>(session.ClipRenderer());
@@ -270,6 +271,10 @@ void WebGame::Draw() {
     box = screen->Fit();
     screen->Draw(GetEngine(), box);
     SyncIfSaved();
+}
+
+std::string WebGame::Text(const std::string& key) const {
+    return session.Text(key);
 }
 
 std::string WebGame::State() const {

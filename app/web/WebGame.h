@@ -27,6 +27,7 @@ public:
         uint64_t stateEvery = 0; // state lines for reelbay.lines
         std::string input;       // an input script's text
         std::string today;       // YYYY-MM-DD: the daily gift's date instead of the clock's
+        std::string language;    // the browser's language tag ("es-ES"), or the page's ?lang=
     };
 
     // `dataRoot` holds the designer data, `saveDir` the player's folder (the store, the log,
@@ -50,6 +51,8 @@ public:
 
     // The state line of the current frame, as `--state-every` prints it.
     std::string State() const;
+    // A text of the string tables in the game's language, for the page's own notices.
+    std::string Text(const std::string& key) const;
     // Escape: pause in a level, back in a window.
     void Back();
     // Writes the store; its sync to the browser's storage follows (see SyncIfSaved).

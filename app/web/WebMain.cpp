@@ -61,7 +61,8 @@ extern "C" {
 
 // Starts the game; "" when it plays, else the one line that says why it cannot.
 EMSCRIPTEN_KEEPALIVE const char* reelbay_start(double seed, int level, int autoplay, int manual,
-                                               int stateEvery, const char* input, const char* today) {
+                                               int stateEvery, const char* input, const char* today,
+                                               const char* language) {
     if (game)
         return "the game has already started";
     setenv("REELBAY_DATA", kDataRoot, 1);
@@ -78,6 +79,7 @@ EMSCRIPTEN_KEEPALIVE const char* reelbay_start(double seed, int level, int autop
     options.stateEvery = stateEvery > 0 ? static_cast<uint64_t>(stateEvery) : 0;
     options.input = input ? input : "";
     options.today = today ? today : "";
+    options.language = language ? language : "";
     game = std::make_unique<WebGame>(kDataRoot, kSaveDir, std::make_unique<CanvasScreen>(kDataRoot));
     answer.clear();
     if (!game->Start(options, answer)) {
@@ -101,6 +103,11 @@ EMSCRIPTEN_KEEPALIVE void reelbay_draw() {
 
 EMSCRIPTEN_KEEPALIVE const char* reelbay_state() {
     answer = game ? game->State() : "null";
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* reelbay_text(const char* key) {
+    answer = game ? game->Text(key ? key : "") : std::string(key ? key : "");
     return answer.c_str();
 }
 

@@ -88,12 +88,41 @@ void UiBoxLayout::ComputeChildren(UiElement& element, const UiTextMeasurer& meas
     UiBoxLayout(measurer).LayOutChildren(element);
 }
 
+void UiBoxLayout::FitLabel(UiElement& child, const UiRect& room) const {
+    const UiStyle& s = child.style;
+    const float left = std::max(child.box.x, room.x + s.margin.left);
+    const float right = std::min(child.box.Right(), room.Right() - s.margin.right);
+    auto* label = child.Type() == UiElementType::Label ? dynamic_cast<UiLabel*>(&child) : nullptr;
+    if (!label) {
+        // A row of an icon and a label sized by them keeps to the room too, and its label gives
+        // up the difference.
+        if (s.width.isAuto && right - left < child.box.width) {
+            child.box.x = left;
+            child.box.width = std::max(0.0f, right - left);
+        }
+        return;
+    }
+    label->fitScale = 1.0f;
+    const float available = right - left - s.padding.left - s.padding.right;
+    const float text = (measurer ? measurer(*label, s) : DefaultTextSize(*label, s)).x;
+    if (label->Text().empty() || text <= available + 0.5f)
+        return;
+    label->fitScale = std::max(UiLabel::kSmallestFit, std::max(0.0f, available) / text);
+    child.box.x = left;
+    child.box.width = std::max(0.0f, right - left);
+}
+
 void UiBoxLayout::LayOutChildren(UiElement& element) const {
     const UiStyle& s = element.style;
     const UiRect& box = element.box;
     UiRect content{box.x + s.padding.left, box.y + s.padding.top,
                    std::max(0.0f, box.width - s.padding.left - s.padding.right),
                    std::max(0.0f, box.height - s.padding.top - s.padding.bottom)};
+    // A label's room: inside the padding and the border, which is drawn over the box's edge.
+    const float border = s.borderWidth;
+    const UiRect room{content.x + border, content.y, std::max(0.0f, content.width - 2.0f * border),
+                      content.height};
+    const UiRect absoluteRoom{box.x + border, box.y, std::max(0.0f, box.width - 2.0f * border), box.height};
     bool row = s.flexDirection == UiFlexDirection::Row;
     float contentMain = row ? content.width : content.height;
     float contentCross = row ? content.height : content.width;
@@ -136,6 +165,16 @@ void UiBoxLayout::LayOutChildren(UiElement& element) const {
     }
 
     float free = contentMain - used;
+    // A row too narrow for its children takes what is missing from its labels sized by their
+    // text, which then draw it smaller (FitLabel).
+    if (row && free < 0.0f)
+        for (Item& item : items)
+            if (item.element->Type() == UiElementType::Label && item.element->style.width.isAuto &&
+                free < 0.0f) {
+                const float give = std::min(-free, item.main * (1.0f - UiLabel::kSmallestFit));
+                item.main -= give;
+                free += give;
+            }
     float position = 0.0f;
     float gap = 0.0f;
     switch (s.justifyContent) {
@@ -177,6 +216,7 @@ void UiBoxLayout::LayOutChildren(UiElement& element) const {
         else if (!c.bottom.isAuto)
             childBox.y -= c.bottom.Resolve(content.height);
         child.box = childBox;
+        FitLabel(child, room);
         LayOutChildren(child);
     }
 
@@ -214,6 +254,7 @@ void UiBoxLayout::LayOutChildren(UiElement& element) const {
         place(c.height, c.top, c.bottom, c.margin.top, c.margin.bottom, box.y, box.height, s.padding.top,
               preferred.y, childBox.y, childBox.height);
         child.box = childBox;
+        FitLabel(child, absoluteRoom);
         LayOutChildren(child);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec2.h"
+#include "engine/ui/UiRect.h"
 
 #include <functional>
 
@@ -43,6 +44,8 @@ private:
     explicit UiBoxLayout(const UiTextMeasurer& measurer_) : measurer(measurer_) {}
     void LayOutChildren(UiElement& element) const;
     Vec2 ContentSize(const UiElement& element) const;
+    // Shrinks a label's text and box to `room` when its text is wider (see UiLabel).
+    void FitLabel(UiElement& child, const UiRect& room) const;
     Vec2 OuterPreferredSize(const UiElement& element) const;
 
     const UiTextMeasurer& measurer;

@@ -10,10 +10,12 @@ UiLabel::UiLabel(std::string name_, std::string text_)
 void UiLabel::SetText(std::string newText) {
     if (newText == text)
         return;
+    const bool longer = newText.size() > text.size();
     text = std::move(newText);
-    // Counters change text every frame; only a label sized by its text moves boxes.
+    // Counters change text every frame; only a label sized by its text moves boxes, and only a
+    // longer text or one that was shrunk to fit may need another fit.
     const UiStyle& s = TargetStyle();
-    if (s.width.isAuto || s.height.isAuto)
+    if (s.width.isAuto || s.height.isAuto || longer || fitScale < 1.0f)
         MarkLayoutDirty();
 }
 

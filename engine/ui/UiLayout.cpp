@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include "engine/base/JsonField.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLoadError.h"
 
@@ -41,17 +42,21 @@ std::unique_ptr<UiElement> BuildElement(const JsonField& field, const std::strin
         type = *parsed;
     }
     std::unique_ptr<UiElement> element;
-    if (type == UiElementType::Label)
-        element = std::make_unique<UiLabel>(name, text("text"));
-    else
+    if (type == UiElementType::Label) {
+        auto label = std::make_unique<UiLabel>(name, text("text"));
+        label->SetTextKey(text("textKey"));
+        element = std::move(label);
+    } else
         element = std::make_unique<UiElement>(name, type);
 
     for (const auto& [key, value] : j.items()) {
         if (key == "name" || key == "type") {
             continue;
-        } else if (key == "text") {
+        } else if (key == "text" || key == "textKey") {
             if (type != UiElementType::Label)
-                throw fail("\"text\" is only for labels");
+                throw fail("\"" + key + "\" is only for labels");
+            if (key == "textKey" && value.get_ref<const std::string&>().empty())
+                throw fail("\"textKey\" must name a key of the string tables");
         } else if (key == "classes") {
             if (!value.is_array())
                 throw fail("\"classes\" must be a list of class names, got " + JsonField::Show(value));
@@ -77,7 +82,7 @@ std::unique_ptr<UiElement> BuildElement(const JsonField& field, const std::strin
                 element->AddChild(BuildElement(child, sourceName));
         } else {
             throw fail("unknown field \"" + key +
-                       "\" (expected type, name, classes, text, style, blocksPointer, children)");
+                       "\" (expected type, name, classes, text, textKey, style, blocksPointer, children)");
         }
     }
     return element;
@@ -171,6 +176,17 @@ void UiLayout::SetRootSize(Vec2 size) {
 void UiLayout::SetScreenSize(Vec2 size) {
     screenSize = size;
     screenSizeSet = true;
+}
+
+void UiLayout::ApplyTexts(const StringTable& texts) {
+    ForEachKeyedLabel(*root, [&texts](UiLabel& label) { label.SetText(texts.Text(label.TextKey())); });
+}
+
+void UiLayout::ForEachKeyedLabel(UiElement& element, const std::function<void(UiLabel&)>& visit) {
+    if (auto* label = dynamic_cast<UiLabel*>(&element); label && !label->TextKey().empty())
+        visit(*label);
+    for (auto& child : element.children)
+        ForEachKeyedLabel(*child, visit);
 }
 
 void UiLayout::SetTextMeasurer(UiTextMeasurer textMeasurer) {

@@ -6,12 +6,16 @@
 #include "engine/ui/UiStyleSheet.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace reelbay {
+
+class StringTable;
+class UiLabel;
 
 // A designer-made UI: an element tree with its style sheets, laid out for a root size, with
 // style transitions over real time and pointer clicks.
@@ -23,7 +27,9 @@ namespace reelbay {
 //       "type": "element",             // element (default), label, image or button
 //       "name": "MainMenu",            // optional; what Q finds
 //       "classes": ["screen", "dim"],  // optional style classes
-//       "text": "Play",                // labels only
+//       "text": "7",                   // labels only: a text that is no word (a count)
+//       "textKey": "map.play",         // labels only: the key of the text in the string
+//                                      // tables (see StringTable, ApplyTexts)
 //       "style": { "display": "none" },// optional inline style (UiStyleDeclarations::Parse)
 //       "blocksPointer": true,         // optional, see UiElement::SetBlocksPointer
 //       "children": [ { ... }, ... ] } }
@@ -90,6 +96,10 @@ public:
     // (by default the two are the same: screen pixels are design pixels).
     void SetScreenSize(Vec2 size);
     void SetTextMeasurer(UiTextMeasurer measurer);
+    // Every label with a text key shows that key's text in `texts`, displayed or not.
+    void ApplyTexts(const StringTable& texts);
+    // Calls `visit` for every label under `element` (itself included) that has a text key.
+    static void ForEachKeyedLabel(UiElement& element, const std::function<void(UiLabel&)>& visit);
 
     // Brings styles, boxes and visual rects up to date without advancing time.
     void Refresh();

@@ -1,6 +1,7 @@
 #include "game/album/AlbumCatalogue.h"
 
 #include "engine/base/JsonField.h"
+#include "engine/ui/StringTable.h"
 
 namespace reelbay {
 
@@ -50,11 +51,10 @@ bool AlbumCatalogue::LoadFromJson(std::string_view text, std::string_view source
         }
 
         const JsonField words = root.Member("texts");
-        words.OnlyMembers({"caught", "largest", "found", "unknown", "seaProgress", "seaReward", "seaPaid"});
-        Texts readTexts{words.Member("caught").Name(),      words.Member("largest").Name(),
-                        words.Member("found").Name(),       words.Member("unknown").Name(),
-                        words.Member("seaProgress").Name(), words.Member("seaReward").Name(),
-                        words.Member("seaPaid").Name()};
+        words.OnlyMembers({"caught", "largest", "found", "seaProgress", "seaReward"});
+        Texts readTexts{words.Member("caught").Name(), words.Member("largest").Name(),
+                        words.Member("found").Name(), words.Member("seaProgress").Name(),
+                        words.Member("seaReward").Name()};
 
         cards = std::move(readCards);
         seas = std::move(readSeas);
@@ -76,13 +76,7 @@ const AlbumCatalogue::Card* AlbumCatalogue::FindCard(std::string_view kind) cons
 
 std::string AlbumCatalogue::Format(std::string pattern,
                                    std::initializer_list<std::pair<std::string_view, std::string>> values) {
-    for (const auto& [name, value] : values) {
-        const std::string field = "{" + std::string(name) + "}";
-        for (size_t at = pattern.find(field); at != std::string::npos;
-             at = pattern.find(field, at + value.size()))
-            pattern.replace(at, field.size(), value);
-    }
-    return pattern;
+    return StringTable::Fill(std::move(pattern), StringTable::Args(values));
 }
 
 } // namespace reelbay

@@ -19,8 +19,11 @@ namespace reelbay {
 //                 "title": "Lagoon",
 //                 "reward": 100 }, ... ],       // coins for the whole set, paid once
 //     "texts": { "caught": "x{count}", "largest": "{length} cm", "found": "{found}/{total}",
-//                "unknown": "?", "seaProgress": "{title} {found}/{total}",
-//                "seaReward": "+{coins}", "seaPaid": "Done!" } }
+//                "seaProgress": "{title} {found}/{total}", "seaReward": "+{coins}" } }
+//
+// The texts are the cards' number formats; the words (the names in the player's language, the
+// unseen card's "?", a done set's "Done!") are the string tables' (album.kind.<kind>,
+// album.sea.<backdrop>, album.unknown, album.seaDone), with the titles here as the fallback.
 //
 // Loading fails with one line naming the file, the field and the value, and leaves the
 // catalogue as it was.
@@ -43,10 +46,8 @@ public:
         std::string caught;
         std::string largest;
         std::string found;
-        std::string unknown;
         std::string seaProgress;
         std::string seaReward;
-        std::string seaPaid;
     };
 
     bool LoadFromFile(const std::filesystem::path& path, std::string* error = nullptr);

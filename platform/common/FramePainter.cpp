@@ -87,8 +87,9 @@ void PaintElement(const UiElement& element, const Letterbox& box, FrameCanvas& c
         if (const auto* label = dynamic_cast<const UiLabel*>(&element); label && !label->Text().empty()) {
             Rgba color = style.color;
             color.a *= opacity;
-            canvas.DrawTextCentered(label->Text(), style.fontSize * visualScale * box.scale, color, topLeft.x,
-                                    topLeft.y, w, h);
+            canvas.DrawTextCentered(label->Text(),
+                                    style.fontSize * label->FitScale() * visualScale * box.scale, color,
+                                    topLeft.x, topLeft.y, w, h);
         }
     }
     for (const auto& child : element.Children())

@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "game/state/LanguageSetting.h"
 
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,14 @@ const Breakage kBreakages[] = {
      "bear_panda_result.json: has no animation \"win\", which the game plays"},
     {"FishWithoutSwim", "skeletons/fish_huge3.json", [](json& j) { j["animations"].erase("swim"); }, "",
      "fish_huge3.json: has no animation \"swim\", which the game plays"},
+    // The English texts are the ones every other language falls back on: the game needs them.
+    {"EnglishTextsNotJson", "strings/en.json", nullptr, "{", "en.json:1:2: syntax error"},
+    {"EnglishPluralWithoutOther", "strings/en.json", [](json& j) { j["texts"]["goal.fish"].erase("other"); },
+     "", "en.json: texts.goal.fish.other: missing"},
+    {"LayoutNamesATextEnglishLacks", "strings/en.json", [](json& j) { j["texts"].erase("pause.title"); }, "",
+     "windows.layout.json: element \"PauseTitle\": textKey \"pause.title\" is not in strings/en.json"},
+    {"ConsentNamesATextEnglishLacks", "strings/en.json", [](json& j) { j["texts"].erase("consent.line3"); },
+     "", "consent.layout.json: a label: textKey \"consent.line3\" is not in strings/en.json"},
     {"BackdropHuge", "levels/backgrounds.json", [](json& j) { j["backdropSize"][0] = 1e30; }, "",
      "backgrounds.json: backdropSize[0]: expected a number from 0.01 to 100, got 1e+30"},
 };
@@ -163,6 +172,24 @@ TEST_P(DesignerData, ABrokenFileStopsTheBuildWithOneLineNamingIt) {
     EXPECT_FALSE(scene.Build(error));
     EXPECT_THAT(error, HasSubstr(b.message));
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+// Another language's broken table costs that language only: the game starts, says which file
+// is wrong and why in one line, and speaks English where the system asked for the broken one.
+TEST_F(DesignerData, ABrokenLanguageIsLeftOutAndTheGameSpeaksEnglish) {
+    std::ofstream(root / "strings" / "de.json", std::ios::binary | std::ios::trunc)
+        << R"({"language": "Deutsch", "texts": {"pause.title": {"one": "Pause"}}})";
+    Log::Capture log;
+    Engine engine;
+    GameScene scene(engine, root);
+    scene.SetSystemLocale("de_DE.UTF-8");
+    std::string error;
+    ASSERT_TRUE(scene.Build(error)) << error;
+    engine.Step();
+    EXPECT_TRUE(log.Contains("de.json: texts.pause.title.other: missing; that language is left out"));
+    const LanguageSetting& language = *scene.Context().language;
+    EXPECT_EQ(language.Texts().Code(), "en");
+    EXPECT_EQ(language.Codes(), (std::vector<std::string>{"en", "es", "fr", "pt-BR"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignerData, ::testing::ValuesIn(kBreakages),

@@ -59,8 +59,8 @@ def showing(ui_state):
 
 
 class Game:
-    def __init__(self, binary, display, data_dir, args):
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    def __init__(self, binary, display, data_dir, args, environment=None):
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", **(environment or {}))
         env.pop("SDL_VIDEODRIVER", None)  # the real X11 driver, not the test suite's offscreen one
         env.pop("WAYLAND_DISPLAY", None)
         self.display = display
@@ -227,7 +227,8 @@ def main(cases, store=None):
         if not shutil.which(tool):
             print("%s: %s is missing (tools/setup.sh installs it)" % (script, tool), file=sys.stderr)
             return 1
-    run, args = cases[case]
+    # A case is (run, args) or (run, args, environment): variables the game starts with.
+    run, args, *environment = cases[case]
     data_dir = tempfile.mkdtemp(prefix="reelbay-window-")
     if store is not None:
         with open(os.path.join(data_dir, "store.json"), "w") as file:
@@ -235,7 +236,8 @@ def main(cases, store=None):
     xvfb = game = None
     try:
         xvfb, display = start_xvfb()
-        game = Game(binary, display, data_dir, [arg.replace("{data}", data_dir) for arg in args])
+        game = Game(binary, display, data_dir, [arg.replace("{data}", data_dir) for arg in args],
+                    environment[0] if environment else None)
         game.start()
         run(game)
         print("%s %s: passed at frame %d" % (script, case, game.frame()))

@@ -3,7 +3,7 @@
 state lines while the shop or the fish album covers the map, and the question the exit button asks.
 
     window_map.py GAME CASE      CASE: map-current-star | map-shop-covers-map | map-album-covers-map |
-                                       map-exit-question
+                                       map-exit-question | map-german
 
 Built on window_game.py (Xvfb, xdotool, the state lines' "taps", waits on game frames). Exits 0
 when the case passes; otherwise prints what it waited for and exits 1.
@@ -68,11 +68,23 @@ def exit_question(game):
         raise Failure("the game closed with code %s: %s" % (code, game.stderr()))
 
 
+def german_map(game):
+    game.wait_for("the map in German, the system's language",
+                  lambda s: s["uiState"] == "SelectLevel" and s.get("language") == "de" and "SettingsButtonFace" in s["taps"])
+    game.tap("SettingsButtonFace")
+    game.wait_for("the settings", lambda s: "SettingsLanguageButtonFace" in s["taps"])
+    game.tap("SettingsLanguageButtonFace")
+    game.wait_for("the next language, Spanish", lambda s: s.get("language") == "es")
+    game.xdotool("key", "Escape")
+    game.wait_for("the map again", lambda s: s["uiState"] == "SelectLevel" and "ShopButtonFace" in s["taps"])
+
+
 CASES = {
     "map-current-star": (current_star, []),
     "map-shop-covers-map": (shop_covers_map, []),
     "map-album-covers-map": (album_covers_map, []),
     "map-exit-question": (exit_question, []),
+    "map-german": (german_map, [], {"LC_ALL": "", "LC_MESSAGES": "", "LANG": "de_DE.UTF-8"}),
 }
 
 # Levels 1 and 2 won: the map bear and the current star stand at level 3.

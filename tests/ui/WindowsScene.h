@@ -58,6 +58,8 @@ public:
         context.dailyGift->store = &engine.Store();
         context.dailyGift->playerCoins = context.coins;
         context.dailyGift->today = [this] { return today; };
+        std::string error;
+        EXPECT_TRUE(LoadLanguages(context, error)) << error;
 
         items = &engine.CreateObject("ShopItems");
         items->SetActive(false); // the sources restore their items when they wake

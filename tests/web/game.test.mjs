@@ -77,6 +77,33 @@ describe("the page on a phone", () => {
         }
     });
 
+    test("speaks the browser's language, and the page's lang option over it", async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            const speaks = async (options) => {
+                const page = await newPage(context);
+                // A phone set to Spanish.
+                await page.evaluateOnNewDocument(() => {
+                    Object.defineProperty(navigator, "language", { get: () => "es-ES" });
+                });
+                await page.goto(pageUrl({ seed, ...options }), { waitUntil: "load" });
+                await waitForGame(page);
+                await waitForFrames(page, 30);
+                return page;
+            };
+            const spanish = await speaks({});
+            assert.equal(await spanish.evaluate(() => window.reelbay.text("button.shop")), "Tienda");
+            assert.equal(await spanish.evaluate(() => window.reelbay.text("settings.title")), "Ajustes");
+            await screenPixels(spanish, path.join(shotDir, "map-es.png"));
+            await spanish.close();
+            const french = await speaks({ lang: "fr" });
+            assert.equal(await french.evaluate(() => window.reelbay.text("button.shop")), "Boutique");
+            await french.close();
+        } finally {
+            await context.close();
+        }
+    });
+
     test("a bad page option is refused with one line naming it, and nothing starts", async () => {
         const context = await browser.createBrowserContext();
         try {

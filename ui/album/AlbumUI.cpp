@@ -5,6 +5,7 @@
 #include "game/album/AlbumCatalogue.h"
 #include "game/album/FishAlbum.h"
 #include "game/session/GameState.h"
+#include "game/state/LanguageSetting.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/UiElements.h"
@@ -75,13 +76,15 @@ void AlbumUI::BuildSeas(UiElement* seas) {
 
 void AlbumUI::Refresh() {
     const AlbumCatalogue::Texts& text = catalogue->Text();
+    const StringTable& words = language->Texts();
     for (CardView& view : cards) {
         const FishAlbum::Kind* kind = album->Find(view.kind);
         const AlbumCatalogue::Card* card = catalogue->FindCard(kind->name);
         const bool seen = kind->caught > 0;
         for (UiElement* part : view.parts)
             part->EnableInClassList(unseenStyleClass, !seen);
-        view.name->SetText(seen ? card->title : text.unknown);
+        view.name->SetText(seen ? words.TextOr("album.kind." + kind->name, card->title)
+                                : words.Text("album.unknown"));
         view.count->SetText(
             seen ? AlbumCatalogue::Format(text.caught, {{"count", std::to_string(kind->caught)}}) : "");
         view.largest->SetText(
@@ -97,12 +100,13 @@ void AlbumUI::Refresh() {
         view.chip->EnableInClassList(seaDoneStyleClass, sea.paid);
         view.name->EnableInClassList(seaDoneStyleClass, sea.paid);
         view.reward->EnableInClassList(seaDoneStyleClass, sea.paid);
-        view.name->SetText(
-            AlbumCatalogue::Format(text.seaProgress, {{"title", data ? data->title : sea.backdrop},
-                                                      {"found", std::to_string(album->FoundIn(sea))},
-                                                      {"total", std::to_string(sea.kinds.size())}}));
+        view.name->SetText(AlbumCatalogue::Format(
+            text.seaProgress,
+            {{"title", words.TextOr("album.sea." + sea.backdrop, data ? data->title : sea.backdrop)},
+             {"found", std::to_string(album->FoundIn(sea))},
+             {"total", std::to_string(sea.kinds.size())}}));
         view.reward->SetText(
-            sea.paid ? text.seaPaid
+            sea.paid ? words.Text("album.seaDone")
                      : AlbumCatalogue::Format(text.seaReward, {{"coins", std::to_string(sea.reward)}}));
     }
     UiElements::SetText(foundLabel,

@@ -10,6 +10,7 @@ namespace reelbay {
 class AlbumCatalogue;
 class FishAlbum;
 class GameState;
+class LanguageSetting;
 class MainMenuButtonUIComponent;
 class UiLabel;
 class UserInterfacesCallStack;
@@ -29,6 +30,7 @@ public:
     GameState* gameState = nullptr;
     FishAlbum* album = nullptr;
     const AlbumCatalogue* catalogue = nullptr;
+    const LanguageSetting* language = nullptr;
     std::string bodyName;       // slides in as the window shows
     std::string gridName;       // the cards go here
     std::string seasName;       // the seas' sets go here

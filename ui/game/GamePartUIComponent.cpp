@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/effects/Effects.h"
 #include "engine/ui/UiLabel.h"
+#include "game/state/LanguageSetting.h"
 #include "ui/game/GameProgressBarUIComponent.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/UiElements.h"
@@ -39,7 +40,14 @@ void GamePartUIComponent::SetLevel(int32_t level) {
     if (level == shownLevel)
         return;
     shownLevel = level;
-    UiElements::SetText(levelLabel, "Level " + std::to_string(level));
+    UiElements::SetText(levelLabel, language->Texts().Text("hud.level", {{"level", std::to_string(level)}}));
+}
+
+void GamePartUIComponent::Retext() {
+    const int32_t level = shownLevel;
+    shownLevel = -1;
+    if (level >= 0)
+        SetLevel(level);
 }
 
 void GamePartUIComponent::SetTimeLeft(float seconds) {
@@ -91,12 +99,12 @@ void GamePartUIComponent::ShowTimePenalty(float seconds) {
     if (!timePenaltyLabel || !timeLabel)
         return;
     const float whole = std::round(seconds);
-    char text[24];
+    char number[24];
     if (std::fabs(seconds - whole) < 0.05f)
-        std::snprintf(text, sizeof text, "-%d s", static_cast<int>(whole));
+        std::snprintf(number, sizeof number, "%d", static_cast<int>(whole));
     else
-        std::snprintf(text, sizeof text, "-%.1f s", static_cast<double>(seconds));
-    UiElements::SetText(timePenaltyLabel, text);
+        std::snprintf(number, sizeof number, "%.1f", static_cast<double>(seconds));
+    UiElements::SetText(timePenaltyLabel, language->Texts().Text("hud.timePenalty", {{"seconds", number}}));
     // Just under the clock's seconds, in the coordinates of the part that holds both.
     const UiRect clock = timeLabel->VisualRect();
     const UiRect part = container ? container->VisualRect() : UiRect{};

@@ -12,6 +12,7 @@
 namespace reelbay {
 
 class GameProgressBarUIComponent;
+class LanguageSetting;
 class MainMenuButtonUIComponent;
 class UiElement;
 class UiLabel;
@@ -23,6 +24,7 @@ class UiLabel;
 class GamePartUIComponent : public Component {
 public:
     // Designer-set.
+    const LanguageSetting* language = nullptr;
     std::string containerName;
     std::string pauseAndTimeBarName;
     std::string seaStarAndProgressBarName;
@@ -63,6 +65,8 @@ public:
     void SetProgressBarValue(float normalized);
     // "Level N".
     void SetLevel(int32_t level);
+    // The level's label again, in the language now chosen.
+    void Retext();
     // Whole seconds, rounded up, never below 0.
     void SetTimeLeft(float seconds);
     // "3 / 7".

@@ -6,6 +6,7 @@
 #include "engine/ui/UiLabel.h"
 #include "game/session/LevelIntro.h"
 #include "game/shared/SessionState.h"
+#include "game/state/LanguageSetting.h"
 #include "ui/menu/UiElements.h"
 
 #include <cmath>
@@ -20,18 +21,14 @@ void LevelIntroUIComponent::Start() {
     goalTimeLabel = UiElements::FindLabel(goalCard, goalTimeLabelName, "LevelIntroUIComponent");
     hand = UiElements::Find(root, handName, "LevelIntroUIComponent");
     tapLine = UiElements::FindLabel(root, tapLineName, "LevelIntroUIComponent");
-    UiElements::SetText(tapLine, tapLineText);
+    Retext();
     for (UiElement* element : {goalCard, hand, static_cast<UiElement*>(tapLine)})
         UiElements::AddClass(element, hiddenStyleClass);
 }
 
 void LevelIntroUIComponent::Begin() {
-    const SessionState& session = SessionOf(GetEngine());
     shownStart = levelIntro->LevelStarts();
-    UiElements::SetText(goalLevelLabel, "Level " + std::to_string(session.currentLevel));
-    UiElements::SetText(goalFishLabel, "Catch " + std::to_string(session.fishesMax) + " fish");
-    UiElements::SetText(
-        goalTimeLabel, "in " + std::to_string(static_cast<int>(std::ceil(session.maxGameTime))) + " seconds");
+    Retext();
     cardShownAt = GetTime().RealTimeSinceStart();
     SetShown(goalCard, cardShown, true);
     const bool teaching = levelIntro->IsFirstPlay();
@@ -47,6 +44,17 @@ void LevelIntroUIComponent::Begin() {
                                  .repeat = -1,
                                  .yoyo = true,
                                  .clock = EffectClock::Real});
+}
+
+void LevelIntroUIComponent::Retext() {
+    const SessionState& session = SessionOf(GetEngine());
+    const StringTable& texts = language->Texts();
+    UiElements::SetText(tapLine, texts.Text("intro.tapLine"));
+    UiElements::SetText(goalLevelLabel,
+                        texts.Text("hud.level", {{"level", std::to_string(session.currentLevel)}}));
+    UiElements::SetText(goalFishLabel, texts.Count("goal.fish", session.fishesMax));
+    UiElements::SetText(goalTimeLabel,
+                        texts.Count("goal.time", static_cast<int64_t>(std::ceil(session.maxGameTime))));
 }
 
 void LevelIntroUIComponent::Update() {

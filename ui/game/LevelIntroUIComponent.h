@@ -7,6 +7,7 @@
 
 namespace reelbay {
 
+class LanguageSetting;
 class LevelIntro;
 class UiDocument;
 class UiElement;
@@ -21,6 +22,7 @@ public:
     // Designer-set.
     UiDocument* uiDocument = nullptr;
     const LevelIntro* levelIntro = nullptr;
+    const LanguageSetting* language = nullptr;
     std::string goalCardName;
     std::string goalLevelLabelName;
     std::string goalFishLabelName;
@@ -29,7 +31,6 @@ public:
     std::string tapLineName;
     std::string hiddenStyleClass;
     float goalCardSeconds = 2.5f; // real seconds a goal card stays on a later level
-    std::string tapLineText = "Tap the water to throw";
 
     // Run-time.
     UiElement* goalCard = nullptr;
@@ -42,6 +43,8 @@ public:
     bool IsGoalCardShown() const { return cardShown; }
     bool IsHandShown() const { return handShown; }
     bool IsTapLineShown() const { return lineShown; }
+    // The card's and the line's texts, in the language now chosen.
+    void Retext();
 
 protected:
     void Start() override;

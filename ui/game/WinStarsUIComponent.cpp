@@ -4,6 +4,7 @@
 #include "engine/effects/Effects.h"
 #include "engine/ui/UiLabel.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
+#include "game/state/LanguageSetting.h"
 #include "game/state/LevelStars.h"
 #include "ui/menu/UiElements.h"
 
@@ -37,7 +38,7 @@ void WinStarsUIComponent::Show() {
         return;
     finaleShowing = true;
     UiElements::AddClass(frame, finaleStyleClass);
-    UiElements::SetText(titleLabel, "All " + std::to_string(win.level) + " levels done!");
+    UiElements::SetText(titleLabel, language->Texts().Count("finale.title", win.level));
     UiElements::SetText(finaleTotalLabel, std::to_string(levelStars->Total()) + " / " +
                                               std::to_string(levelStars->MostStars()));
     UiElements::SetDisplayed(finaleTotal, true);
@@ -55,7 +56,7 @@ void WinStarsUIComponent::Hide() {
     }
     finaleShowing = false;
     UiElements::RemoveClass(frame, finaleStyleClass);
-    UiElements::SetText(titleLabel, winTitle);
+    UiElements::SetText(titleLabel, language->Texts().Text("result.win"));
     UiElements::SetDisplayed(finaleTotal, false);
 }
 

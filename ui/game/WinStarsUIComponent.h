@@ -10,6 +10,7 @@
 namespace reelbay {
 
 class AudioPlaySoundGameEvent;
+class LanguageSetting;
 class LevelStars;
 class UiElement;
 class UiLabel;
@@ -27,6 +28,7 @@ public:
     float firstStarDelay = 0.6f;  // real seconds after the panel starts to show
     float starInterval = 0.4f;    // real seconds between two stars
     const LevelStars* levelStars = nullptr;
+    const LanguageSetting* language = nullptr;
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     std::array<SoundClipPtr, kStars> starSounds; // one per star, rising
     std::string sparkleEffect = "ui_fill_sparkle";
@@ -35,7 +37,6 @@ public:
     std::string finaleStyleClass; // on the win frame
     std::string finaleTotalName;  // shown only in the finale
     std::string finaleTotalLabelName;
-    std::string winTitle = "Great catch!";
     std::string finaleConfettiEffect = "ui_confetti";
     float finaleConfettiInterval = 0.9f; // real seconds between bursts, while the panel shows
 

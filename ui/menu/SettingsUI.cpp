@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/UiElement.h"
+#include "game/state/LanguageSetting.h"
 #include "game/state/MotionSetting.h"
 #include "game/state/SoundState.h"
 #include "ui/framework/UserInterfacesCallStack.h"
@@ -29,19 +30,23 @@ void SettingsUI::OnSetVisualElements(UiElement* parent) {
     musicLabel = UiElements::FindLabel(parent, musicLabelName, "SettingsUI");
     soundsLabel = UiElements::FindLabel(parent, soundsLabelName, "SettingsUI");
     motionLabel = UiElements::FindLabel(parent, motionLabelName, "SettingsUI");
+    languageLabel = UiElements::FindLabel(parent, languageLabelName, "SettingsUI");
     musicButton->SetVisualElements(parent);
     soundsButton->SetVisualElements(parent);
     motionButton->SetVisualElements(parent);
+    languageButton->SetVisualElements(parent);
     doneButton->SetVisualElements(parent);
 }
 
 void SettingsUI::UpdateSwitches() {
-    ShowSwitch(*musicButton, musicLabel, musicState->IsSoundActive(), musicOnText, musicOffText,
-               offStyleClass);
-    ShowSwitch(*soundsButton, soundsLabel, soundState->IsSoundActive(), soundsOnText, soundsOffText,
-               offStyleClass);
-    ShowSwitch(*motionButton, motionLabel, motionSetting->IsReduced(), motionReducedText, motionFullText,
-               offStyleClass);
+    const StringTable& texts = languageSetting->Texts();
+    ShowSwitch(*musicButton, musicLabel, musicState->IsSoundActive(), texts.Text(musicOnKey),
+               texts.Text(musicOffKey), offStyleClass);
+    ShowSwitch(*soundsButton, soundsLabel, soundState->IsSoundActive(), texts.Text(soundsOnKey),
+               texts.Text(soundsOffKey), offStyleClass);
+    ShowSwitch(*motionButton, motionLabel, motionSetting->IsReduced(), texts.Text(motionReducedKey),
+               texts.Text(motionFullKey), offStyleClass);
+    UiElements::SetText(languageLabel, texts.Text(languageKey, {{"language", texts.Name()}}));
 }
 
 void SettingsUI::OnShowBeforeDelay(UserInterface* userInterface) {
@@ -54,7 +59,8 @@ void SettingsUI::OnShowAfterDelay(UserInterface*) {
     SetDisplayStyleFlex();
     UiElements::RemoveClass(background, showAnimationStyleClass);
     UiElements::RemoveClass(frame, showAnimationStyleClass);
-    for (MainMenuButtonUIComponent* button : {musicButton, soundsButton, motionButton, doneButton})
+    for (MainMenuButtonUIComponent* button :
+         {musicButton, soundsButton, motionButton, languageButton, doneButton})
         button->StartShowAnimation();
 }
 
@@ -62,7 +68,8 @@ void SettingsUI::OnHideBeforeDelay(UserInterface*) {
     isOpen = false;
     UiElements::AddClass(background, showAnimationStyleClass);
     UiElements::AddClass(frame, showAnimationStyleClass);
-    for (MainMenuButtonUIComponent* button : {musicButton, soundsButton, motionButton, doneButton})
+    for (MainMenuButtonUIComponent* button :
+         {musicButton, soundsButton, motionButton, languageButton, doneButton})
         button->ResetShowAnimation();
 }
 
@@ -98,6 +105,10 @@ void SettingsUI::OnSoundsButtonClick() {
 void SettingsUI::OnMotionButtonClick() {
     motionSetting->SwitchReducedMotion();
     UpdateSwitches();
+}
+
+void SettingsUI::OnLanguageButtonClick() {
+    languageSetting->SwitchToNext(); // every open window, this card too, shows the new texts
 }
 
 void SettingsUI::OnDoneButtonClick() {

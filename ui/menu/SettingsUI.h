@@ -6,6 +6,7 @@
 
 namespace reelbay {
 
+class LanguageSetting;
 class MainMenuButtonUIComponent;
 class MotionSetting;
 class SoundState;
@@ -13,27 +14,33 @@ class UiLabel;
 class UserInterfacesCallStack;
 
 // The settings card over a dimmed screen: the music, the sounds and reduced motion, each
-// switched on or off by its own button. Done, or Escape, goes back to the window it was opened from. Further
-// settings (the language) join the card as buttons of their own.
+// switched on or off by its own button, and the language, which each tap moves to the next
+// (the button names it in its own words). Done, or Escape, goes back to the window it was
+// opened from.
 class SettingsUI : public UserInterface {
 public:
     // Designer-set.
     MainMenuButtonUIComponent* musicButton = nullptr;
     MainMenuButtonUIComponent* soundsButton = nullptr;
     MainMenuButtonUIComponent* motionButton = nullptr;
+    MainMenuButtonUIComponent* languageButton = nullptr;
     MainMenuButtonUIComponent* doneButton = nullptr;
     SoundState* musicState = nullptr;
     SoundState* soundState = nullptr;
     MotionSetting* motionSetting = nullptr;
+    LanguageSetting* languageSetting = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     std::string backgroundName; // the dim; it keeps taps off what lies under the card
     std::string frameName;      // the card
     std::string musicLabelName;
     std::string soundsLabelName;
     std::string motionLabelName;
-    std::string musicOnText, musicOffText, soundsOnText, soundsOffText;
+    std::string languageLabelName;
+    // The switches' text keys.
+    std::string musicOnKey, musicOffKey, soundsOnKey, soundsOffKey;
     // Reduced motion's switch reads "on" while the motion is reduced.
-    std::string motionReducedText, motionFullText;
+    std::string motionReducedKey, motionFullKey;
+    std::string languageKey; // its {language} is the language's own name
     // On a switch's face while its setting is off.
     std::string offStyleClass;
     std::string showAnimationStyleClass;
@@ -44,6 +51,7 @@ public:
     UiLabel* musicLabel = nullptr;
     UiLabel* soundsLabel = nullptr;
     UiLabel* motionLabel = nullptr;
+    UiLabel* languageLabel = nullptr;
 
     // From the first show stage until a hide begins.
     bool IsOpen() const { return isOpen; }
@@ -53,6 +61,9 @@ public:
     void OnMusicButtonClick();
     void OnSoundsButtonClick();
     void OnMotionButtonClick();
+    void OnLanguageButtonClick();
+    // Each switch's text and look from its setting.
+    void UpdateSwitches();
     void OnDoneButtonClick();
 
 protected:
@@ -64,8 +75,6 @@ protected:
     void OnHideAfterDelay(UserInterface* userInterface) override;
 
 private:
-    // Each switch's text and look from its setting.
-    void UpdateSwitches();
     bool IsInFront() const;
 
     bool isOpen = false;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLabel.h"
+#include "game/state/LanguageSetting.h"
 #include "game/state/LevelStars.h"
 #include "ui/menu/UiElements.h"
 
@@ -25,9 +26,9 @@ void StarTotalUIComponent::Update() {
     const bool invites = levelStars->AllLevelsDone();
     UiElements::SetDisplayed(invite, invites);
     if (invites)
-        UiElements::SetText(inviteLabel,
-                            total < most ? "Replay levels: " + std::to_string(most - total) + " stars to win"
-                                         : "Every star won!");
+        UiElements::SetText(inviteLabel, total < most
+                                             ? language->Texts().Count("map.starsToWin", most - total)
+                                             : language->Texts().Text("map.everyStar"));
 }
 
 } // namespace reelbay

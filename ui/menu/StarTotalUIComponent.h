@@ -6,6 +6,7 @@
 
 namespace reelbay {
 
+class LanguageSetting;
 class LevelStars;
 class UiDocument;
 class UiElement;
@@ -18,6 +19,7 @@ public:
     // Designer-set.
     UiDocument* uiDocument = nullptr;
     const LevelStars* levelStars = nullptr;
+    const LanguageSetting* language = nullptr;
     std::string totalLabelName;
     std::string inviteName;
     std::string inviteLabelName;
@@ -26,6 +28,9 @@ public:
     UiLabel* totalLabel = nullptr;
     UiElement* invite = nullptr;
     UiLabel* inviteLabel = nullptr;
+
+    // The invite again, in the language now chosen.
+    void Retext() { shownOnce = false; }
 
 protected:
     void Start() override;

@@ -10,6 +10,7 @@
 #include "game/session/RewardedAds.h"
 #include "game/shop/RewardedAdCoins.h"
 #include "game/state/DailyGift.h"
+#include "game/state/LanguageSetting.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/levelmap/ResetStarsSkeletonAnimation.h"
@@ -23,14 +24,6 @@
 namespace reelbay {
 
 namespace {
-
-// The format with each "{name}" replaced by its value.
-std::string Fill(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
-    for (const auto& [name, value] : values)
-        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
-            text.replace(at, name.size(), value);
-    return text;
-}
 
 void RestartStar(ResetStarsSkeletonAnimation* star) {
     if (star)
@@ -66,9 +59,8 @@ void DonateUI::UpdateRewardedAdButton() {
     const bool offered = rewardedAds && !watchingRewardedAd && left > 0 && rewardedAds->IsRewardedAdReady();
     UiElements::SetDisplayed(rewardedAdButton->Container(), offered);
     if (offered)
-        rewardedAdButton->UpdateLabel(
-            Fill(rewardedAdLabelFormat, {{"{coins}", std::to_string(rewardedAdCoins->coinsPerAd)},
-                                         {"{left}", std::to_string(left)}}));
+        rewardedAdButton->UpdateLabel(language->Texts().Count(
+            rewardedAdLabelKey, left, {{"coins", std::to_string(rewardedAdCoins->coinsPerAd)}}));
 }
 
 void DonateUI::OnRewardedAdButtonClick() {
@@ -86,13 +78,13 @@ void DonateUI::OnRewardedAdButtonClick() {
 
 void DonateUI::UpdateDailyGiftItem() {
     const bool ready = dailyGift->IsReady();
-    const std::vector<std::pair<std::string, std::string>> values{
-        {"{day}", std::to_string(dailyGift->StreakDay())},
-        {"{days}", std::to_string(dailyGift->coinsByStreakDay.size())},
-        {"{coins}", std::to_string(dailyGift->Coins())}};
-    UiElements::SetText(dailyGiftItem->text, Fill(dailyGiftTextFormat, values));
-    dailyGiftItemButton->UpdateLabel(ready ? Fill(dailyGiftReadyLabelFormat, values)
-                                           : dailyGiftCollectedLabelText);
+    const StringTable& texts = language->Texts();
+    UiElements::SetText(
+        dailyGiftItem->text,
+        texts.Text(dailyGiftTextKey, {{"day", std::to_string(dailyGift->StreakDay())},
+                                      {"days", std::to_string(dailyGift->coinsByStreakDay.size())}}));
+    dailyGiftItemButton->UpdateLabel(ready ? texts.Count(dailyGiftReadyLabelKey, dailyGift->Coins())
+                                           : texts.Text(dailyGiftCollectedLabelKey));
     if (ready)
         UiElements::RemoveClass(dailyGiftItemButton->Background(), dailyGiftCollectedStyleClass);
     else

@@ -11,6 +11,7 @@ class DailyGift;
 class DonateButtonUIComponent;
 class DonateItemUIComponent;
 class GameState;
+class LanguageSetting;
 class MainMenuButtonUIComponent;
 class MoneyBarUIComponent;
 class PlayerCoins;
@@ -55,14 +56,15 @@ public:
     GameState* gameState = nullptr;
     // The shop, which shares the preview and the backdrop.
     ShopUI* shopUI = nullptr;
-    // The item's line of text, the button's while a gift waits and once it is collected;
-    // "{day}", "{days}" and "{coins}" stand for the streak's step, the number of steps and
-    // the gift.
-    std::string dailyGiftTextFormat;
-    std::string dailyGiftReadyLabelFormat;
-    std::string dailyGiftCollectedLabelText;
-    // The rewarded ad's button; "{coins}" and "{left}" stand for the pay and the ads left today.
-    std::string rewardedAdLabelFormat;
+    // The text keys of the item's line, of the button's while a gift waits (a count of
+    // coins) and once it is collected; "{day}" and "{days}" stand for the streak's step and
+    // the number of steps.
+    const LanguageSetting* language = nullptr;
+    std::string dailyGiftTextKey;
+    std::string dailyGiftReadyLabelKey;
+    std::string dailyGiftCollectedLabelKey;
+    // The rewarded ad's button: a count of the ads left today, with "{coins}" the pay.
+    std::string rewardedAdLabelKey;
     // On the button's face while today's gift is already collected.
     std::string dailyGiftCollectedStyleClass;
     std::string donateWindowContainerName;

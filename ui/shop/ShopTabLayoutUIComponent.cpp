@@ -8,6 +8,7 @@
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopItemsDataSource.h"
 #include "game/shop/SwitchBearSkeletonDataAsset.h"
+#include "game/state/LanguageSetting.h"
 #include "game/state/PlayerCoins.h"
 #include "ui/menu/MainMenuButtonUIComponent.h"
 #include "ui/menu/MoneyBarUIComponent.h"
@@ -87,7 +88,8 @@ void ShopTabLayoutUIComponent::DisplayCurrent(int slide) {
         previewBearSlide->ShowAt(*item);
     else if (switchBearAnimation)
         switchBearAnimation->SwitchTo(*item);
-    UiElements::SetText(itemNameLabel, item->DisplayName());
+    UiElements::SetText(itemNameLabel,
+                        language->Texts().TextOr("shop.item." + item->AssetName(), item->DisplayName()));
     if (pageDots && !pageDotActiveStyleClass.empty()) {
         int32_t index = 0;
         for (const auto& dot : pageDots->Children())

@@ -10,6 +10,7 @@
 namespace reelbay {
 
 class GameState;
+class LanguageSetting;
 class MainMenuButtonUIComponent;
 class MoneyBarUIComponent;
 class PlayerCoins;
@@ -39,6 +40,7 @@ public:
     PlayerCoins* playerCoins = nullptr;
     ShopItemsDataSource* shopItemsDataSource = nullptr;
     GameState* gameState = nullptr;
+    const LanguageSetting* language = nullptr; // the item's name in the player's language
     SwitchBearSkeletonDataAsset* switchBearAnimation = nullptr;
     // Slides the bear when the arrows page; without it the look changes on the spot.
     ShopPreviewBearSlide* previewBearSlide = nullptr;

@@ -158,9 +158,9 @@
     }
 
     const failure = module.ccall('reelbay_start', 'string',
-                                 ['number', 'number', 'number', 'number', 'number', 'string', 'string'],
+                                 ['number', 'number', 'number', 'number', 'number', 'string', 'string', 'string'],
                                  [seed, level, autoplay ? 1 : 0, manual ? 1 : 0, stateEvery, opts.input || '',
-                                  opts.today || '']);
+                                  opts.today || '', opts.lang || navigator.language || '']);
     if (failure) throw new Error('reelbay: ' + failure);
     timings.started = performance.now();
     let stopped = false;
@@ -175,6 +175,8 @@
       timings: timings,
       ready: drawn().then(function () { timings.firstFrame = performance.now(); }),
       state: function () { return JSON.parse(module.UTF8ToString(module._reelbay_state())); },
+      // A text of the game's string tables in the language it speaks now.
+      text: function (key) { return module.ccall('reelbay_text', 'string', ['string'], [key]); },
       step: async function (n) {
         const steps = n === undefined ? 1 : integer(n, 1);
         if (stopped) throw new Error('reelbay: the game has stopped: another tab took the save over');

@@ -36,6 +36,41 @@ TEST(UiBoxLayoutTest, ColumnCentredWithPercentSizesAndPadding) {
     EXPECT_EQ(BoxOf(*layout, "Full"), (UiRect{20, 308, 680, 40}));
 }
 
+// The default measure gives 10 px a character at font-size 20.
+TEST(UiBoxLayoutTest, ALabelWiderThanItsRoomDrawsSmallerWithinIt) {
+    struct Case {
+        const char* text;
+        float fitScale;
+        UiRect box;
+    };
+    const Case cases[] = {
+        {"0123456789", 1.0f, {160, 0, 100, 24}},                       // fits: as wide as its text, centred
+        {"012345678901234567890", 200.0f / 210.0f, {110, 0, 200, 24}}, // inside the padding and the border
+        {"0123456789012345678901234567890123456789", UiLabel::kSmallestFit, {110, 0, 200, 24}}, // no smaller
+    };
+    for (const Case& c : cases) {
+        auto layout = Build(R"({"children": [{"name": "Button", "style": {"width": 220, "height": 60,
+            "margin-left": 100, "padding": [0, 6], "border-width": 4, "align-items": "center"},
+            "children": [{"type": "label", "name": "Label", "style": {"font-size": 20}}]}]})");
+        auto* label = layout->Q<UiLabel>("Label");
+        label->SetText(c.text);
+        layout->Refresh();
+        EXPECT_FLOAT_EQ(label->FitScale(), c.fitScale) << c.text;
+        EXPECT_EQ(label->Box().x, c.box.x) << c.text;
+        EXPECT_EQ(label->Box().width, c.box.width) << c.text;
+    }
+    // In a row, the label gives up what its neighbour needs.
+    auto row =
+        Build(R"({"children": [{"name": "Row", "style": {"width": 200, "height": 60, "flex-direction": "row"},
+        "children": [{"name": "Icon", "style": {"width": 60, "height": 40}},
+                     {"type": "label", "name": "Label", "style": {"font-size": 20}}]}]})");
+    row->Q<UiLabel>("Label")->SetText("01234567890123456");
+    row->Refresh();
+    EXPECT_EQ(BoxOf(*row, "Label").x, 60.0f);
+    EXPECT_EQ(BoxOf(*row, "Label").width, 140.0f);
+    EXPECT_FLOAT_EQ(row->Q<UiLabel>("Label")->FitScale(), 140.0f / 170.0f);
+}
+
 TEST(UiBoxLayoutTest, AlignItemsAndJustifyContentTable) {
     struct Case {
         const char* align;

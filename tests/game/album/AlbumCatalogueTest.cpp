@@ -9,8 +9,8 @@ std::string
 CatalogueText(const std::string& card,
               const std::string& sea = R"({"backdrop": "bg_lagoon", "title": "Lagoon", "reward": 100})") {
     return R"({"cards": [)" + card + R"(], "seas": [)" + sea + R"(], "texts": {"caught": "x{count}",
-        "largest": "{length} cm", "found": "{found}/{total}", "unknown": "?",
-        "seaProgress": "{title} {found}/{total}", "seaReward": "+{coins}", "seaPaid": "Done!"}})";
+        "largest": "{length} cm", "found": "{found}/{total}",
+        "seaProgress": "{title} {found}/{total}", "seaReward": "+{coins}"}})";
 }
 
 const std::string kMinnowCard =
