@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<OffscreenFrame> offscreen;
     KeyValueStore store(dataDir / "store.json");
     Engine engine(options.seed);
+    engine.GetCamera().SetScreenSize(720, options.screenHeight); // a window sets its own each frame
     engine.UseStore(store);
     if (mixer)
         engine.UseMixer(*mixer);
@@ -257,7 +258,7 @@ int main(int argc, char** argv) {
     // renderer drawing into memory.
     if (!options.screenshots.empty()) {
         if (!window) {
-            offscreen = OffscreenFrame::Create(dataRoot, error);
+            offscreen = OffscreenFrame::Create(dataRoot, error, engine.GetCamera().ScreenSize());
             if (!offscreen) {
                 std::cerr << "reelbay: " << error << '\n';
                 return 2;

@@ -78,8 +78,8 @@ Vec2 UiBoxLayout::OuterPreferredSize(const UiElement& element) const {
     return {size.x + s.margin.left + s.margin.right, size.y + s.margin.top + s.margin.bottom};
 }
 
-void UiBoxLayout::Compute(UiElement& root, Vec2 rootSize, const UiTextMeasurer& measurer) {
-    root.box = {0.0f, 0.0f, rootSize.x, rootSize.y};
+void UiBoxLayout::Compute(UiElement& root, const UiRect& rootBox, const UiTextMeasurer& measurer) {
+    root.box = rootBox;
     if (Shown(root.style))
         UiBoxLayout(measurer).LayOutChildren(root);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec2.h"
+#include "engine/ui/UiRect.h"
 
 #include <functional>
 
@@ -34,7 +35,8 @@ using UiTextMeasurer = std::function<Vec2(const UiLabel& label, const UiStyle& s
 // inside the box and does not move content.
 class UiBoxLayout {
 public:
-    static void Compute(UiElement& root, Vec2 rootSize, const UiTextMeasurer& measurer);
+    // `rootBox` is where the root sits: the whole screen, or its safe area.
+    static void Compute(UiElement& root, const UiRect& rootBox, const UiTextMeasurer& measurer);
     // Lays out again what is under an element whose own box stays as it is.
     static void ComputeChildren(UiElement& element, const UiTextMeasurer& measurer);
     static Vec2 DefaultTextSize(const UiLabel& label, const UiStyle& style);

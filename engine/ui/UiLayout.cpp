@@ -168,6 +168,13 @@ void UiLayout::SetRootSize(Vec2 size) {
     layoutDirty = true;
 }
 
+void UiLayout::SetRootInsets(const UiEdges& insets) {
+    if (insets == rootInsets)
+        return;
+    rootInsets = insets;
+    layoutDirty = true;
+}
+
 void UiLayout::SetScreenSize(Vec2 size) {
     screenSize = size;
     screenSizeSet = true;
@@ -205,7 +212,11 @@ void UiLayout::Update(float dt, bool advancing) {
         layoutDirty = false;
         visualDirty = true;
         relayOut.clear();
-        UiBoxLayout::Compute(*root, rootSize, measurer);
+        UiBoxLayout::Compute(*root,
+                             {rootInsets.left, rootInsets.top,
+                              std::max(0.0f, rootSize.x - rootInsets.left - rootInsets.right),
+                              std::max(0.0f, rootSize.y - rootInsets.top - rootInsets.bottom)},
+                             measurer);
     }
     RelayOutParts();
     if (visualDirty) {

@@ -90,7 +90,7 @@ private:
     std::unique_ptr<HeadlessRunner> runner;
     std::unique_ptr<AutoplayBot> bot;
     WebRenderer renderer;
-    Letterbox box;
+    ScreenFit box;
     FixedStepClock clock;
     int highestLevel = 0;
     bool hidden = false;
