@@ -37,6 +37,8 @@ struct ScreenFit {
     Vec2 WindowToScreen(Vec2 windowPoint) const;
     // The same for a touch, which SDL gives as 0..1 across the window.
     Vec2 TouchToScreen(Vec2 normalized, Vec2 windowPoints) const;
+    // A length in window points (CSS pixels) in design pixels: a safe-area inset.
+    float PointsToDesign(float points) const { return points * pixelsPerPoint.y / scale; }
     // True when the screen leaves bands of the output uncovered (a wide or very tall window).
     bool HasBands() const { return offset.x > 0.5f || offset.y > 0.5f; }
 };

@@ -47,7 +47,7 @@ std::optional<Key> KeyFromBrowser(std::string_view key) {
 } // namespace
 
 // html5.h's callbacks, with the game as their user data. Positions are CSS pixels of the
-// canvas, which the letterbox maps to the design screen.
+// canvas, which the screen's fit maps to design pixels.
 struct WebInput {
     static WebGame& Game(void* data) { return *static_cast<WebGame*>(data); }
 
@@ -225,7 +225,7 @@ bool WebGame::Start(const Options& options, std::string& error) {
 
     ListenToInput();
     SyncIfSaved();
-    box = renderer.FitCanvas();
+    box = renderer.FitCanvas(engine->GetCamera());
     Draw();
     return true;
 }
@@ -275,6 +275,9 @@ void WebGame::DisplayFrame(double realSeconds) {
         return;
     if (hidden) {
         clock.Reset();
+        // Only turned: the paused game is still drawn under the page's card, in the new shape.
+        if (hiddenReasons == kTurned)
+            Draw();
         return;
     }
     // The input queued since the last display frame goes to the first step due.
@@ -297,7 +300,7 @@ bool WebGame::Step(int frames) {
 }
 
 void WebGame::Draw() {
-    box = renderer.FitCanvas();
+    box = renderer.FitCanvas(engine->GetCamera());
     renderer.Draw(*engine, box);
     SyncIfSaved();
 }
@@ -318,6 +321,17 @@ void WebGame::Flush() {
 
 void WebGame::SetHidden(bool hide) {
     HideFor(kPageHidden, hide);
+}
+
+void WebGame::SetTurned(bool turned) {
+    if (stopped)
+        return;
+    // The level waits under its pause panel while the page asks for the phone to be turned
+    // back, and the player finds it there afterwards.
+    const SessionState& session = SessionOf(*engine);
+    if (turned && session.uiState == UIStates::Game && session.isRunningTime && !releaseEscape)
+        Back();
+    HideFor(kTurned, turned);
 }
 
 void WebGame::OnContextLost() {
@@ -358,7 +372,7 @@ void WebGame::HideFor(unsigned reason, bool hide) {
         mixer->ResumeAll();
         // Whoever comes back to a level finds it paused, not running on under their eyes.
         const SessionState& session = SessionOf(*engine);
-        if (session.uiState == UIStates::Game && session.isRunningTime)
+        if (session.uiState == UIStates::Game && session.isRunningTime && !releaseEscape)
             Back();
     }
 }
@@ -398,7 +412,7 @@ std::string WebGame::MeasureFrames(int frames, int level) {
     for (int i = 0; i < frames; ++i) {
         const double begin = emscripten_get_now();
         StepOnce();
-        box = renderer.FitCanvas();
+        box = renderer.FitCanvas(engine->GetCamera());
         renderer.Draw(*engine, box);
         renderer.Finish();
         times.push_back(emscripten_get_now() - begin);

@@ -107,6 +107,11 @@ EMSCRIPTEN_KEEPALIVE void reelbay_page_hidden(int hidden) {
 }
 
 // Another tab owns the save now (the page no longer writes to the browser's storage).
+EMSCRIPTEN_KEEPALIVE void reelbay_turned(int turned) {
+    if (game)
+        game->SetTurned(turned != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void reelbay_stop() {
     if (game)
         game->Stop();

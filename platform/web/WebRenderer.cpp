@@ -181,7 +181,7 @@ bool WebRenderer::ContextRestored(std::string& error) {
     return true;
 }
 
-ScreenFit WebRenderer::FitCanvas() {
+ScreenFit WebRenderer::FitCanvas(Camera& camera) {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight);
     // Two pixels per CSS pixel at most: a phone's third is too fine to see and costs more than
@@ -194,8 +194,16 @@ ScreenFit WebRenderer::FitCanvas() {
         canvasWidth = width;
         canvasHeight = height;
     }
-    return ScreenFit::Fit({static_cast<float>(cssWidth), static_cast<float>(cssHeight)},
-                          {static_cast<float>(width), static_cast<float>(height)});
+    const ScreenFit fit = ScreenFit::Fit({static_cast<float>(cssWidth), static_cast<float>(cssHeight)},
+                                         {static_cast<float>(width), static_cast<float>(height)});
+    // The screen follows the canvas's shape, and the interface keeps out of the notch and the
+    // home indicator (the canvas covers them: the page's viewport-fit=cover).
+    camera.SetScreenSize(static_cast<int>(fit.design.x), static_cast<int>(fit.design.y));
+    float insets[4] = {0, 0, 0, 0};
+    reelbay_js_safe_area(insets);
+    camera.SetSafeArea({fit.PointsToDesign(insets[0]), fit.PointsToDesign(insets[1]),
+                        fit.PointsToDesign(insets[2]), fit.PointsToDesign(insets[3])});
+    return fit;
 }
 
 int WebRenderer::PictureFor(std::string_view name, float pixels) {

@@ -14,6 +14,7 @@
 
 namespace reelbay {
 
+class Camera;
 class Engine;
 
 // Draws one frame of the engine on the page's canvas with WebGL2: what PaintFrame paints, as
@@ -33,7 +34,7 @@ public:
     void AttachText(Engine& engine) const;
     // The canvas's backing store follows its CSS size times the device pixel ratio, at most 2
     // (sharp on a phone); returns the letterbox for this frame, whose points are CSS pixels.
-    ScreenFit FitCanvas();
+    ScreenFit FitCanvas(Camera& camera);
     void Draw(const Engine& engine, const ScreenFit& box);
     // The browser took the WebGL context away (a GPU reset, memory pressure): nothing is drawn
     // until ContextRestored, which makes every GL object again; false with one line in `error`.
