@@ -327,11 +327,12 @@ void WebGame::SetTurned(bool turned) {
     if (stopped)
         return;
     // The level waits under its pause panel while the page asks for the phone to be turned
-    // back, and the player finds it there afterwards.
+    // back, and the player finds it there afterwards. (Standing still drops the input queued
+    // so far, so the pause is asked for after it.)
+    HideFor(kTurned, turned);
     const SessionState& session = SessionOf(*engine);
     if (turned && session.uiState == UIStates::Game && session.isRunningTime && !releaseEscape)
         Back();
-    HideFor(kTurned, turned);
 }
 
 void WebGame::OnContextLost() {

@@ -197,9 +197,10 @@ describe("the whole screen of a phone", () => {
             await page.setViewport(sideways(phone));
             await page.waitForFunction(() => !document.getElementById("turn").hidden);
             assert.match(await page.$eval("#turn", (e) => e.textContent), /Turn your phone/);
-            await step(page, 10, 1);
-            const turned = await state(page);
-            assert.equal(turned.uiState, "Pause", "the level paused as the card came up");
+            // The pause button presses itself, as Escape does.
+            const turned = await stepUntil(page, (s) => s.uiState === "Pause", {
+                limit: 60, chunk: 5, what: "the level pausing as the card came up",
+            });
             assert.equal(turned.isRunningTime, false);
             await screenPixels(page, path.join(shotDir, "phone-turned.png"));
 
