@@ -175,8 +175,8 @@ export function designToCss([x, y], viewport = phone) {
 }
 
 // A finger on the glass: pressed and released in two different steps, as a person does.
-export async function tap(page, designPoint) {
-    const { x, y } = designToCss(designPoint);
+export async function tap(page, designPoint, viewport = phone) {
+    const { x, y } = designToCss(designPoint, viewport);
     await page.touchscreen.touchStart(x, y);
     await step(page, 2, 1);
     await page.touchscreen.touchEnd();

@@ -9,7 +9,8 @@ import path from "node:path";
 import { describe, test } from "node:test";
 import {
     hangMs,
-    baseUrl, designToCss, openGame, pageUrl, phone, screenFit, screenPixels, shotDir, state, step, stepUntil, useBrowser,
+    baseUrl, designToCss, openGame, pageUrl, phone, screenFit, screenPixels, shotDir, state, step, stepUntil, tap,
+    useBrowser,
     waitForGame,
 } from "./browser.mjs";
 
@@ -101,15 +102,6 @@ const phones = [
 ];
 const sideways = (viewport) => ({ ...viewport, width: viewport.height, height: viewport.width });
 
-// A finger's tap at a design pixel of the page's current screen.
-async function tapAt(page, viewport, point) {
-    const { x, y } = designToCss(point, viewport);
-    await page.touchscreen.touchStart(x, y);
-    await step(page, 2, 1);
-    await page.touchscreen.touchEnd();
-    await step(page, 2, 1);
-}
-
 const sky = ([r, g, b]) => b > 200 && g > 150 && b > r + 40;
 const sand = ([r, g, b]) => r > 200 && g > 150 && r > b + 60;
 
@@ -123,14 +115,14 @@ describe("the whole screen of a phone", () => {
                 await waitForGame(page);
                 await step(page, 60, 30);
                 await screenPixels(page, path.join(shotDir, `whole-${name}-map.png`));
-                await tapAt(page, viewport, (await state(page)).taps.ShopButtonFace);
+                await tap(page, (await state(page)).taps.ShopButtonFace, viewport);
                 await stepUntil(page, (s) => s.uiState === "Shop", { limit: 120, what: "the shop" });
                 await step(page, 60, 30);
                 await screenPixels(page, path.join(shotDir, `whole-${name}-shop.png`));
 
                 await page.evaluate(() => window.reelbay.back());
                 await stepUntil(page, (s) => s.uiState === "SelectLevel", { limit: 120, what: "the map again" });
-                await tapAt(page, viewport, (await state(page)).taps.star1);
+                await tap(page, (await state(page)).taps.star1, viewport);
                 const playing = await stepUntil(page, (s) => s.uiState === "Game" && s.isRunningTime && s.taps.PauseButtonFace,
                     { limit: 900, what: "level 1 playing" });
                 await step(page, 30, 30);
@@ -148,7 +140,7 @@ describe("the whole screen of a phone", () => {
                 assert.ok(css.y < 60, `the pause button is at the top edge (${css.y} CSS px down)`);
                 const [r, g, b] = shot.pixel(css.x * 3, css.y * 3);
                 assert.ok(!sky([r, g, b]), `the pause button is drawn where it takes taps (${[r, g, b]})`);
-                await tapAt(page, viewport, [px, py]);
+                await tap(page, [px, py], viewport);
                 await stepUntil(page, (s) => s.uiState === "Pause", { limit: 30, chunk: 5, what: "the pause panel" });
             });
         });
@@ -185,7 +177,7 @@ describe("the whole screen of a phone", () => {
             const after = (await state(page)).taps.PauseButtonFace;
             const moved = (after[1] - before[1]) * screenFit(phone).scale;
             assert.ok(Math.abs(moved - 47) < 3, `the pause button moved ${moved} CSS px down (${before} to ${after})`);
-            await tapAt(page, phone, after);
+            await tap(page, after, phone);
             await stepUntil(page, (s) => s.uiState === "Pause", { limit: 30, chunk: 5, what: "the pause panel" });
             assert.deepEqual(problems, []);
         });
