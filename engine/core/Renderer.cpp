@@ -54,7 +54,8 @@ void SpriteRenderer::CollectDraw(DrawList& out, int layerIndex) const {
     q.order = SortingOrder();
     q.depth = Object().Position().z;
     out.quads.push_back(q);
-    if (edgeBleed <= 0.0f || size.y <= 0.0f)
+    // A screen no taller than the view has nothing past the edges to cover.
+    if (edgeBleed <= 0.0f || size.y <= 0.0f || GetCamera().ScreenHeight() <= GetCamera().PixelHeight())
         return;
     // A picture's edge row, stretched: one raster pixel's worth inside the edge, so the
     // smoothing never reaches past it.
