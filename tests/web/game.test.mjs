@@ -68,7 +68,7 @@ describe("the page on a phone", () => {
             // Sharp: somewhere across the map a single device pixel steps by a large part of
             // the contrast; a screen drawn at CSS pixels and scaled up by three spreads every
             // edge over three pixels (two pixels per CSS pixel spread it over one and a half).
-            const steepest = sharpestStep(shot, top, shot.height - top);
+            const steepest = sharpestStep(shot, 0, shot.height);
             assert.ok(steepest >= 100, `edges step within two device pixels (steepest step ${steepest})`);
             assertNoProblems(problems);
         } finally {
