@@ -7,6 +7,8 @@
 #include "tests/platform/FrameProbe.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace reelbay {
 namespace {
@@ -34,9 +36,7 @@ protected:
         for (UiDocument* doc : FindDocuments(engine))
             if (UiElement* e = doc->Layout().Q(name))
                 return *e;
-        ADD_FAILURE() << "no element " << name;
-        static UiElement none;
-        return none;
+        throw std::runtime_error("no element " + std::string(name)); // the test fails naming it
     }
     // Share of a band's pixels that `ink` accepts.
     float Share(float top, float bottom, const std::function<bool(Rgba)>& ink) const {
