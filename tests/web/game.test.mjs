@@ -54,10 +54,10 @@ describe("the page on a phone", () => {
             const shot = await screenPixels(page, path.join(shotDir, "map.png"));
             assert.deepEqual([shot.width, shot.height], [phone.width * 3, phone.height * 3]);
             // The screen grows with the taller phone: the map's sea runs from the top edge to
-            // the bottom one, no bars.
-            for (const y of [1, shot.height - 2]) {
-                const [r, g, b] = shot.pixel(shot.width / 2, y);
-                assert.ok(b > 150 && b > r + 60, `the map's sea at the edge row ${y} (${[r, g, b]})`);
+            // the bottom one, no bars (seen in the corners, beside the buttons sliding in).
+            for (const [x, y] of [[20, 1], [20, shot.height - 2], [shot.width - 20, shot.height - 2]]) {
+                const [r, g, b] = shot.pixel(x, y);
+                assert.ok(b > 150 && b > r + 60, `the map's sea at the edge, ${x},${y} (${[r, g, b]})`);
             }
             const row = [];
             for (let x = 0; x < shot.width; ++x) {
