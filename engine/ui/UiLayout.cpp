@@ -212,7 +212,7 @@ void UiLayout::Update(float dt, bool advancing) {
         layoutDirty = false;
         visualDirty = true;
         relayOut.clear();
-        UiBoxLayout::Compute(*root,
+        UiBoxLayout::Compute(*root, {0.0f, 0.0f, rootSize.x, rootSize.y},
                              {rootInsets.left, rootInsets.top,
                               std::max(0.0f, rootSize.x - rootInsets.left - rootInsets.right),
                               std::max(0.0f, rootSize.y - rootInsets.top - rootInsets.bottom)},
@@ -312,7 +312,7 @@ void UiLayout::RelayOutParts() {
         for (const UiElement* e = part; e != nullptr && displayed; e = e->parent)
             displayed = e->style.display == UiDisplay::Flex;
         if (displayed)
-            UiBoxLayout::ComputeChildren(*part, measurer);
+            UiBoxLayout::ComputeChildren(*part, {0.0f, 0.0f, rootSize.x, rootSize.y}, measurer);
     }
     relayOut.clear();
 }

@@ -179,6 +179,11 @@ describe("the whole screen of a phone", () => {
             assert.ok(Math.abs(moved - 47) < 3, `the pause button moved ${moved} CSS px down (${before} to ${after})`);
             await tap(page, after, phone);
             await stepUntil(page, (s) => s.uiState === "Pause", { limit: 30, chunk: 5, what: "the pause panel" });
+            // The panel's dim covers the whole screen, the strip under the notch too.
+            await step(page, 30, 10);
+            const paused = await screenPixels(page, path.join(shotDir, "phone-notch-paused.png"));
+            const underNotch = paused.pixel(paused.width / 2, 30);
+            assert.ok(!sky(underNotch), `the dim reaches under the notch (${underNotch})`);
             assert.deepEqual(problems, []);
         });
     });
