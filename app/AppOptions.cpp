@@ -16,6 +16,19 @@ namespace reelbay {
 
 namespace {
 
+// "720x1560": the screen is 720 design pixels across, its height from 16:9 to 21:9.
+std::optional<int> ParseScreen(std::string_view text) {
+    constexpr std::string_view kWidth = "720x";
+    if (!text.starts_with(kWidth))
+        return std::nullopt;
+    const std::string_view digits = text.substr(kWidth.size());
+    int height = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), height);
+    if (ec != std::errc() || end != digits.data() + digits.size() || height < 1280 || height > 1680)
+        return std::nullopt;
+    return height;
+}
+
 // Whole numbers on the command line are plain decimal digits that fit 64 bits: "0x10", "-1",
 // "1e3" and 18446744073709551616 are refused rather than read as something else.
 const CLI::Validator kDecimal(
@@ -122,9 +135,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view
     CLI::Option* todayOption =
         app.add_option("--today", today, "For tests: YYYY-MM-DD - the date the daily gift counts by")
             ->check(kDate);
+    std::string screen;
+    app.add_option(
+        "--screen", screen,
+        "720xHEIGHT - headless: the screen of a taller phone, HEIGHT from 1280 (16:9, the default) "
+        "to 1680 (21:9); a window takes its size from the window");
     std::vector<std::string> shots;
     app.add_option("--screenshot", shots,
-                   "FRAME:PATH - write that frame as a 720 x 1280 PNG (headless too, no display needed)");
+                   "FRAME:PATH - write that frame as a PNG of the screen's size, 720 x 1280 unless --screen "
+                   "says otherwise (headless too, no display needed)");
 
     try {
         app.parse(argc, argv);
@@ -143,6 +162,21 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::string_view
         options.timeLeft = timeLeft;
     if (todayOption->count() > 0)
         options.today = CalendarDay::Parse(today);
+    if (app.count("--screen") > 0) {
+        const std::optional<int> height = ParseScreen(screen);
+        if (!height) {
+            std::cerr
+                << "reelbay: --screen " << Log::Quote(screen, 24)
+                << ": expected 720xHEIGHT with a height from 1280 to 1680, e.g. 720x1560 (try --help)\n";
+            return {std::nullopt, 2};
+        }
+        if (!options.headless) {
+            std::cerr << "reelbay: --screen: a window takes its size from the window; use --screen with "
+                         "--headless (try --help)\n";
+            return {std::nullopt, 2};
+        }
+        options.screenHeight = *height;
+    }
     for (const std::string& shot : shots) {
         auto colon = shot.find(':');
         uint64_t frame = 0;

@@ -40,7 +40,10 @@ struct AppOptions {
     std::optional<float> timeLeft;
     // --today YYYY-MM-DD, for tests: the date the daily gift counts by instead of the clock.
     std::optional<CalendarDay> today;
-    // --screenshot FRAME:PATH, any number: the 720 x 1280 frame as PNG.
+    // --screen 720xH, headless: the screen's height in design pixels, 1280 (16:9) to 1680
+    // (21:9); the window takes its size from the window.
+    int screenHeight = 1280;
+    // --screenshot FRAME:PATH, any number: the frame as PNG, at the screen's size.
     std::vector<std::pair<uint64_t, std::filesystem::path>> screenshots;
 };
 

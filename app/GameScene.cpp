@@ -279,6 +279,7 @@ void GameScene::BuildSession(SceneObject& root) {
     cover.image = "fade";
     cover.color = {0.02f, 0.13f, 0.25f, 0.0f};
     cover.size = {engine.GetCamera().HalfWidth() * 2.0f, engine.GetCamera().HalfHeight() * 2.0f};
+    cover.edgeBleed = SpriteRenderer::kTallScreenBleed; // a taller screen fades whole
     cover.SetSortingLayer("Fader");
     c.fader = &faderObject.AddComponent<Fader>();
     c.fader->targetSpriteRenderer = &cover;

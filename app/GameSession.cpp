@@ -45,6 +45,7 @@ bool GameSession::Start(Options options, std::unique_ptr<Mixer> sound, std::stri
     mixer = std::move(sound);
     store = std::make_unique<KeyValueStore>(playerDir / "store.json");
     engine = std::make_unique<Engine>(options.seed);
+    engine->GetCamera().SetScreenSize(720, options.screenHeight);
     engine->UseStore(*store);
     if (mixer)
         engine->UseMixer(*mixer);

@@ -36,6 +36,7 @@ public:
         InputScript script;
         std::string scriptName = "the input script"; // how its errors name the script
         std::optional<CalendarDay> today;            // the daily gift's date instead of the clock's
+        int screenHeight = 1280;          // the design screen's height headless (a window sets its own)
         std::string systemLocale;         // the language the system asks for ("de_DE.UTF-8", "es-ES")
         bool canQuit = true;              // false where the game cannot close itself
         std::optional<BotSkill> autoplay; // the bot plays, at this skill

@@ -36,8 +36,7 @@ void HeadlessRunner::SetStateReport(uint64_t everyFrames, std::function<void(uin
 
 Vec2 HeadlessRunner::ToScreen(float designX, float designY) const {
     const Camera& camera = engine.GetCamera();
-    return {designX * static_cast<float>(camera.PixelWidth()) / 720.0f,
-            (1280.0f - designY) * static_cast<float>(camera.PixelHeight()) / 1280.0f};
+    return {designX, camera.ScreenSize().y - designY};
 }
 
 bool HeadlessRunner::Apply(const ScriptEvent& e, std::string& error) {

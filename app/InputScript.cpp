@@ -62,8 +62,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         case ScriptEvent::Kind::Press:
         case ScriptEvent::Kind::Move:
         case ScriptEvent::Kind::Release:
-            if (!(in >> e.x >> e.y) || e.x < 0 || e.y < 0 || e.x > 720 || e.y > 1280)
-                return fail("expected X Y inside the 720 x 1280 screen");
+            if (!(in >> e.x >> e.y) || e.x < 0 || e.y < 0 || e.x > 720 || e.y > 1680)
+                return fail("expected X Y inside the screen, 720 across and at most 1680 high");
             break;
         case ScriptEvent::Kind::Key:
             if (!(in >> e.name) || !KeyFromName(e.name))

@@ -11,9 +11,9 @@ namespace reelbay {
 // A scripted run, one event a line:
 //     FRAME press X Y      FRAME move X Y      FRAME release X Y
 //     FRAME key NAME       FRAME level N       FRAME call OPERATION
-// X and Y are pixels of the 720 x 1280 design screen with the origin at the top-left, as on a
-// screenshot. Blank lines and lines starting with '#' are ignored. Events of one frame run in
-// file order: pointer and key events before that frame is stepped, level starts and calls at
+// X and Y are pixels of the screen (720 x 1280, or a taller phone's with --screen) with the
+// origin at the top-left, as on a screenshot. Blank lines and lines starting with '#' are ignored. Events of
+// one frame run in file order: pointer and key events before that frame is stepped, level starts and calls at
 // the end of it (frame 1 is the one in which the scene starts).
 struct ScriptEvent {
     enum class Kind { Press, Move, Release, Key, Level, Call };

@@ -91,6 +91,7 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     backSprite.image = "map_sea";
     backSprite.pivot = {0.0f, 0.5f};
     backSprite.size = {halfWidth * 2.0f, halfHeight * 2.0f};
+    backSprite.edgeBleed = SpriteRenderer::kTallScreenBleed;
     backSprite.SetSortingLayer("Background");
 
     // The holder stays put with its origin at the view's left edge; the picture under it is
@@ -109,6 +110,7 @@ bool BuildMap(SceneContext& context, SceneObject& root, std::string& error) {
     pictureSprite.image = "map_islands";
     pictureSprite.pivot = {0.0f, 0.5f};
     pictureSprite.size = {data.mapWidth, 10.0f};
+    pictureSprite.edgeBleed = SpriteRenderer::kTallScreenBleed;
     pictureSprite.SetSortingLayer("Background");
     pictureSprite.SetSortingOrder(1);
 

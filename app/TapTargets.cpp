@@ -19,11 +19,9 @@ namespace reelbay {
 
 namespace {
 
-constexpr float kDesignWidth = 720.0f;
-constexpr float kDesignHeight = 1280.0f;
-
-bool OnScreen(Vec2 design) {
-    return design.x >= 0.0f && design.x <= kDesignWidth && design.y >= 0.0f && design.y <= kDesignHeight;
+bool OnScreen(const Engine& engine, Vec2 design) {
+    const Vec2 screen = engine.GetCamera().ScreenSize();
+    return design.x >= 0.0f && design.x <= screen.x && design.y >= 0.0f && design.y <= screen.y;
 }
 
 void Add(nlohmann::ordered_json& out, const std::string& name, Vec2 design) {
@@ -31,30 +29,30 @@ void Add(nlohmann::ordered_json& out, const std::string& name, Vec2 design) {
 }
 
 // Layout pixels to design pixels and back (the layouts' root may be any size).
-Vec2 LayoutToDesign(const UiLayout& layout, Vec2 p) {
-    const Vec2 root = layout.RootSize();
-    return {p.x * kDesignWidth / root.x, p.y * kDesignHeight / root.y};
+Vec2 LayoutToDesign(const Engine& engine, const UiLayout& layout, Vec2 p) {
+    const Vec2 root = layout.RootSize(), screen = engine.GetCamera().ScreenSize();
+    return {p.x * screen.x / root.x, p.y * screen.y / root.y};
 }
-Vec2 DesignToLayout(const UiLayout& layout, Vec2 p) {
-    const Vec2 root = layout.RootSize();
-    return {p.x * root.x / kDesignWidth, p.y * root.y / kDesignHeight};
+Vec2 DesignToLayout(const Engine& engine, const UiLayout& layout, Vec2 p) {
+    const Vec2 root = layout.RootSize(), screen = engine.GetCamera().ScreenSize();
+    return {p.x * root.x / screen.x, p.y * root.y / screen.y};
 }
 
 // The displayed buttons that a tap at their middle would press: nothing covers them, and
 // their window is not ignoring them.
-void AddButtons(UiElement& element, UiLayout& layout, const std::vector<const UiElement*>& ignoring,
-                nlohmann::ordered_json& out) {
+void AddButtons(const Engine& engine, UiElement& element, UiLayout& layout,
+                const std::vector<const UiElement*>& ignoring, nlohmann::ordered_json& out) {
     if (!element.IsDisplayed() || std::find(ignoring.begin(), ignoring.end(), &element) != ignoring.end())
         return;
     if (element.IsClickable() && !element.Name().empty() && element.VisualOpacity() > 0.0f) {
         const UiRect r = element.VisualRect();
         const Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
-        const Vec2 design = LayoutToDesign(layout, middle);
-        if (OnScreen(design) && layout.PickClickable(middle) == &element)
+        const Vec2 design = LayoutToDesign(engine, layout, middle);
+        if (OnScreen(engine, design) && layout.PickClickable(middle) == &element)
             Add(out, element.Name(), design);
     }
     for (const auto& child : element.Children())
-        AddButtons(*child, layout, ignoring, out);
+        AddButtons(engine, *child, layout, ignoring, out);
 }
 
 // The middle of a collider in design pixels.
@@ -63,18 +61,17 @@ Vec2 ColliderMiddle(const Engine& engine, const Collider& collider) {
     const Vec2 world = (shape.min + shape.max) * 0.5f;
     const Camera& camera = engine.GetCamera();
     const Vec3 screen = camera.WorldToScreen({world.x, world.y, 0.0f});
-    return {screen.x * kDesignWidth / static_cast<float>(camera.PixelWidth()),
-            kDesignHeight - screen.y * kDesignHeight / static_cast<float>(camera.PixelHeight())};
+    return {screen.x, camera.ScreenSize().y - screen.y};
 }
 
 // A scene object's tap target, when it is on screen and no window lies over it.
 void AddCollider(const Engine& engine, const std::vector<UiLayout*>& layouts, const Collider& collider,
                  nlohmann::ordered_json& out, const std::string& name) {
     const Vec2 design = ColliderMiddle(engine, collider);
-    if (!OnScreen(design))
+    if (!OnScreen(engine, design))
         return;
     for (UiLayout* layout : layouts)
-        if (layout->PickBlocking(DesignToLayout(*layout, design)))
+        if (layout->PickBlocking(DesignToLayout(engine, *layout, design)))
             return;
     Add(out, name, design);
 }
@@ -96,7 +93,7 @@ nlohmann::ordered_json TapTargets(Engine& engine) {
             ignoring.push_back(window->Container());
     }
     for (UiLayout* layout : layouts)
-        AddButtons(layout->Root(), *layout, ignoring, taps);
+        AddButtons(engine, layout->Root(), *layout, ignoring, taps);
     for (const auto& object : engine.Objects()) {
         if (!object->ActiveInHierarchy())
             continue;

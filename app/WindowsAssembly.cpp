@@ -23,6 +23,7 @@
 #include "ui/album/NewCatchBadge.h"
 #include "ui/framework/DocumentTexts.h"
 #include "ui/framework/SaveFailedNotice.h"
+#include "ui/framework/ScreenTopAnchor.h"
 #include "ui/framework/UIStartup.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameProgressBarUIComponent.h"
@@ -71,7 +72,8 @@ constexpr const char* kHidden = "hidden";
 // show through their open areas sit at the top of the layer below.
 constexpr int kBehindWindows = 1000;
 
-// Layout y (pixels from the top of the 720 x 1280 design screen) to world y.
+// Layout y (pixels from the top of a 720 x 1280 screen) to world y; on a taller screen
+// ScreenTopAnchor moves what hangs from the top.
 float WorldY(const Engine& engine, float layoutY) {
     return engine.GetCamera().HalfHeight() * (1.0f - 2.0f * layoutY / 1280.0f);
 }
@@ -435,6 +437,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         auto& sprite = backdrop.AddComponent<SpriteRenderer>();
         sprite.image = "ui_shop_backdrop";
         sprite.size = screen;
+        sprite.edgeBleed = SpriteRenderer::kTallScreenBleed;
         sprite.SetSortingLayer("Foreground");
         sprite.SetSortingOrder(kBehindWindows);
     });
@@ -444,6 +447,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         switchBackground.backgroundPrefabs.push_back(&recipe);
 
     SceneObject& previewCamera = engine.CreateObject("ShopPreviewCamera", &ui);
+    previewCamera.AddComponent<ScreenTopAnchor>(); // the preview area hangs from the top
+    previewCamera.AddComponent<ScreenTopAnchor>(); // the preview area hangs from the top
     SceneObject& previewBear = engine.CreateObject("ShopPreviewBear", &previewCamera);
     const Vec3 previewRest{0.0f, WorldY(engine, 640.0f), 0.0f};
     previewBear.SetLocalPosition(previewRest);
@@ -579,6 +584,8 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     std::array<ResetStarsSkeletonAnimation*, 4> stars{};
     for (size_t i = 0; i < 4; ++i) {
         SceneObject& camera = engine.CreateObject("DonateStarCamera" + std::to_string(i + 1), &ui);
+        camera.AddComponent<ScreenTopAnchor>();
+        camera.AddComponent<ScreenTopAnchor>();
         SceneObject& star = engine.CreateObject("DonateStar" + std::to_string(i + 1), &camera);
         star.SetLocalPosition(
             {(static_cast<float>(i) - 1.5f) * screen.x * 0.22f, WorldY(engine, 330.0f), 0.0f});

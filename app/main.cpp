@@ -188,7 +188,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<OffscreenFrame> offscreen;
     std::string error;
     if (!window && !options.screenshots.empty()) {
-        offscreen = OffscreenFrame::Create(dataRoot, error);
+        offscreen =
+            OffscreenFrame::Create(dataRoot, error, {720.0f, static_cast<float>(options.screenHeight)});
         if (!offscreen) {
             std::cerr << "reelbay: " << error << '\n';
             return 2;
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
     start.level = options.level;
     start.today = options.today;
     start.systemLocale = SystemLocale();
+    start.screenHeight = options.screenHeight;
     start.timeLeft = options.timeLeft;
     if (options.autoplay)
         start.autoplay = BalanceSkills(options).front();

@@ -44,7 +44,7 @@ std::optional<Key> KeyFromBrowser(std::string_view key) {
 } // namespace
 
 // html5.h's callbacks, with the game as their user data. Positions are CSS pixels of the
-// canvas, which the letterbox maps to the design screen.
+// canvas, which the screen's fit maps to design pixels.
 struct WebInput {
     static WebGame& Game(void* data) { return *static_cast<WebGame*>(data); }
 
@@ -245,6 +245,9 @@ void WebGame::DisplayFrame(double realSeconds) {
         return;
     if (hidden) {
         session.ResetClock();
+        // Only turned: the paused game is still drawn under the page's card, in the new shape.
+        if (hiddenReasons == kTurned)
+            Draw();
         return;
     }
     std::string error;
@@ -268,7 +271,7 @@ bool WebGame::Step(int frames) {
 }
 
 void WebGame::Draw() {
-    box = screen->Fit();
+    box = screen->Fit(GetEngine().GetCamera());
     screen->Draw(GetEngine(), box);
     SyncIfSaved();
 }
@@ -293,6 +296,18 @@ void WebGame::Flush() {
 
 void WebGame::SetHidden(bool hide) {
     HideFor(kPageHidden, hide);
+}
+
+void WebGame::SetTurned(bool turned) {
+    if (stopped)
+        return;
+    // The level waits under its pause panel while the page asks for the phone to be turned
+    // back, and the player finds it there afterwards. (Standing still drops the input queued
+    // so far, so the pause is asked for after it.)
+    HideFor(kTurned, turned);
+    const SessionState& played = SessionOf(GetEngine());
+    if (turned && played.uiState == UIStates::Game && played.isRunningTime && !releaseEscape)
+        Back();
 }
 
 void WebGame::OnContextLost() {
@@ -335,7 +350,7 @@ void WebGame::HideFor(unsigned reason, bool hide) {
         mixer->ResumeAll();
         // Whoever comes back to a level finds it paused, not running on under their eyes.
         const SessionState& played = SessionOf(GetEngine());
-        if (played.uiState == UIStates::Game && played.isRunningTime)
+        if (played.uiState == UIStates::Game && played.isRunningTime && !releaseEscape)
             Back();
     }
 }
@@ -376,7 +391,7 @@ std::string WebGame::MeasureFrames(int frames, int level) {
     for (int i = 0; i < frames; ++i) {
         const double begin = emscripten_get_now();
         StepOnce();
-        box = screen->Fit();
+        box = screen->Fit(GetEngine().GetCamera());
         screen->Draw(GetEngine(), box);
         screen->Finish();
         times.push_back(emscripten_get_now() - begin);

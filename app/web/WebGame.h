@@ -2,7 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/web/WebScreen.h"
-#include "platform/common/Letterbox.h"
+#include "platform/common/ScreenFit.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -60,6 +60,9 @@ public:
     // The page was hidden (or shown again): the game pauses and saves as on the desktop when
     // it goes to the background.
     void SetHidden(bool hidden);
+    // The phone is turned to landscape (or back): the page shows its card, and the game pauses
+    // its level and stands still until the phone is upright again.
+    void SetTurned(bool turned);
     // The browser lost the WebGL context / gave it back: the game stands still in between, and
     // a level it comes back to is paused.
     void OnContextLost();
@@ -75,8 +78,8 @@ public:
     std::string MeasureFrames(int frames, int level);
 
 private:
-    // Why the game stands still: the page is hidden, the context is lost, or both.
-    static constexpr unsigned kPageHidden = 1, kContextLost = 2;
+    // Why the game stands still: the page is hidden, the context is lost, the phone is turned.
+    static constexpr unsigned kPageHidden = 1, kContextLost = 2, kTurned = 4;
     void HideFor(unsigned reason, bool hide);
     void ListenToInput();
     bool StepOnce();
@@ -89,7 +92,7 @@ private:
     std::unique_ptr<WebScreen> screen;
     GameSession session;
     WebMixer* mixer = nullptr; // the session's
-    Letterbox box;
+    ScreenFit box;
     double lastFrameMs = 0;
     bool hidden = false;
     unsigned hiddenReasons = 0;

@@ -38,8 +38,8 @@ public:
     explicit CanvasScreen(const std::filesystem::path& dataRoot) : renderer(dataRoot) {}
     bool Open(std::string& error) override { return renderer.Open("#screen", error); }
     void AttachText(Engine& engine) override { renderer.AttachText(engine); }
-    Letterbox Fit() override { return renderer.FitCanvas(); }
-    void Draw(const Engine& engine, const Letterbox& box) override { renderer.Draw(engine, box); }
+    ScreenFit Fit(Camera& camera) override { return renderer.FitCanvas(camera); }
+    void Draw(const Engine& engine, const ScreenFit& box) override { renderer.Draw(engine, box); }
     void ContextLost() override { renderer.ContextLost(); }
     bool ContextRestored(std::string& error) override { return renderer.ContextRestored(error); }
     void Finish() override { renderer.Finish(); }
@@ -127,6 +127,11 @@ EMSCRIPTEN_KEEPALIVE void reelbay_page_hidden(int hidden) {
 }
 
 // Another tab owns the save now (the page no longer writes to the browser's storage).
+EMSCRIPTEN_KEEPALIVE void reelbay_turned(int turned) {
+    if (game)
+        game->SetTurned(turned != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void reelbay_stop() {
     if (game)
         game->Stop();

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/common/Letterbox.h"
+#include "platform/common/ScreenFit.h"
 
 #include <string>
 
 namespace reelbay {
 
+class Camera;
 class Engine;
 
 // What the browser's game draws on: the page's canvas through WebGL2 in the browser build
@@ -17,9 +18,10 @@ public:
     virtual bool Open(std::string& error) = 0;
     // Gives every UI layout of the scene the page's text measure.
     virtual void AttachText(Engine& engine) = 0;
-    // Fits the canvas to its size on the page; the letterbox for this frame, in CSS pixels.
-    virtual Letterbox Fit() = 0;
-    virtual void Draw(const Engine& engine, const Letterbox& box) = 0;
+    // Fits the canvas to its size on the page and the camera's screen to the canvas's shape
+    // (and its safe area); the fit for this frame, in CSS pixels.
+    virtual ScreenFit Fit(Camera& camera) = 0;
+    virtual void Draw(const Engine& engine, const ScreenFit& box) = 0;
     // The context went away / came back (false with one line in `error` when it cannot draw).
     virtual void ContextLost() = 0;
     virtual bool ContextRestored(std::string& error) = 0;

@@ -23,6 +23,9 @@ struct Affine2 {
 // [-pivot.x * size.x, (1 - pivot.x) * size.x] x [-pivot.y * size.y, (1 - pivot.y) * size.y]
 // in its local space, which `transform` maps into the world. The image name refers to the
 // art (an SVG in data/art); the backend draws it stretched over the quad, mirrored when asked.
+// A quad may show only a part of its picture: `source` is that part as fractions of the
+// picture (top-left origin, y down, before mirroring), and `pictureSize` the world size the
+// whole picture has (so a strip of it is rasterised as its sprite is; zero: the quad's size).
 struct DrawQuad {
     std::string_view image;
     Affine2 transform;
@@ -31,6 +34,9 @@ struct DrawQuad {
     Rgba color;
     bool flipX = false;
     bool flipY = false;
+    Vec2 sourceMin{0, 0};
+    Vec2 sourceMax{1, 1};
+    Vec2 pictureSize{0, 0};
     int layer = 0;   // sorting layer index (lower is drawn first)
     int order = 0;   // order in layer
     float depth = 0; // world z; larger z is farther and drawn first

@@ -18,7 +18,8 @@ bool Renderer::IsVisible() const {
     if (!IsActiveAndEnabled())
         return false;
     const Camera& cam = GetCamera();
-    Bounds2 view{{-cam.HalfWidth(), -cam.HalfHeight()}, {cam.HalfWidth(), cam.HalfHeight()}};
+    const float w = cam.VisibleHalfWidth(), h = cam.VisibleHalfHeight();
+    Bounds2 view{{-w, -h}, {w, h}};
     return WorldBounds().Overlaps(view);
 }
 
@@ -53,6 +54,25 @@ void SpriteRenderer::CollectDraw(DrawList& out, int layerIndex) const {
     q.order = SortingOrder();
     q.depth = Object().Position().z;
     out.quads.push_back(q);
+    // A screen no taller than the view has nothing past the edges to cover.
+    if (edgeBleed <= 0.0f || size.y <= 0.0f || GetCamera().ScreenHeight() <= GetCamera().PixelHeight())
+        return;
+    // A picture's edge row, stretched: one raster pixel's worth inside the edge, so the
+    // smoothing never reaches past it.
+    constexpr float kRow = 1.0f / 1024.0f;
+    DrawQuad strip = q;
+    strip.size = {size.x, edgeBleed};
+    strip.pictureSize = size;
+    const float top = (1.0f - pivot.y) * size.y, bottom = -pivot.y * size.y;
+    strip.pivot = {pivot.x, -top / edgeBleed};
+    const bool topRowUp = !flipY;
+    strip.sourceMin.y = topRowUp ? kRow : 1.0f - 2.0f * kRow;
+    strip.sourceMax.y = strip.sourceMin.y + kRow;
+    out.quads.push_back(strip);
+    strip.pivot = {pivot.x, 1.0f - bottom / edgeBleed};
+    strip.sourceMin.y = topRowUp ? 1.0f - 2.0f * kRow : kRow;
+    strip.sourceMax.y = strip.sourceMin.y + kRow;
+    out.quads.push_back(strip);
 }
 
 } // namespace reelbay

@@ -51,6 +51,13 @@ public:
     Rgba color;
     bool flipX = false;
     bool flipY = false;
+    // World units by which the picture's top and bottom rows are stretched past the sprite:
+    // a backdrop reaching the edges of a screen taller than the rules' view. Not part of the
+    // bounds.
+    float edgeBleed = 0.0f;
+    // Enough for a backdrop of the view's height on the tallest screen: 21:9 shows 200 pixels,
+    // 1.5625 units at H = 5, past each edge of a 16:9 view.
+    static constexpr float kTallScreenBleed = 2.0f;
 
     Bounds2 WorldBounds() const override;
     void CollectDraw(DrawList& out, int layerIndex) const override;

@@ -32,14 +32,13 @@ bool Effects::LoadLibrary(const std::filesystem::path& folder, std::string* erro
 }
 
 Vec2 Effects::UiToWorld(const Camera& camera, Vec2 layoutPixels) {
-    Vec3 world = camera.ScreenToWorld(
-        {layoutPixels.x, static_cast<float>(camera.PixelHeight()) - layoutPixels.y, 0.0f});
+    Vec3 world = camera.ScreenToWorld({layoutPixels.x, camera.ScreenSize().y - layoutPixels.y, 0.0f});
     return {world.x, world.y};
 }
 
 Vec2 Effects::WorldToUi(const Camera& camera, Vec2 world) {
     Vec3 screen = camera.WorldToScreen({world.x, world.y, 0.0f});
-    return {screen.x, static_cast<float>(camera.PixelHeight()) - screen.y};
+    return {screen.x, camera.ScreenSize().y - screen.y};
 }
 
 EffectsRunner::EffectsRunner(Effects& runs) : effects(runs) {

@@ -78,14 +78,15 @@ Vec2 UiBoxLayout::OuterPreferredSize(const UiElement& element) const {
     return {size.x + s.margin.left + s.margin.right, size.y + s.margin.top + s.margin.bottom};
 }
 
-void UiBoxLayout::Compute(UiElement& root, Vec2 rootSize, const UiTextMeasurer& measurer) {
-    root.box = {0.0f, 0.0f, rootSize.x, rootSize.y};
+void UiBoxLayout::Compute(UiElement& root, const UiRect& screen, const UiRect& rootBox,
+                          const UiTextMeasurer& measurer) {
+    root.box = rootBox;
     if (Shown(root.style))
-        UiBoxLayout(measurer).LayOutChildren(root);
+        UiBoxLayout(measurer, screen).LayOutChildren(root);
 }
 
-void UiBoxLayout::ComputeChildren(UiElement& element, const UiTextMeasurer& measurer) {
-    UiBoxLayout(measurer).LayOutChildren(element);
+void UiBoxLayout::ComputeChildren(UiElement& element, const UiRect& screen, const UiTextMeasurer& measurer) {
+    UiBoxLayout(measurer, screen).LayOutChildren(element);
 }
 
 void UiBoxLayout::FitLabel(UiElement& child, const UiRect& room) const {
@@ -248,11 +249,13 @@ void UiBoxLayout::LayOutChildren(UiElement& element) const {
             else
                 outAt = start + paddingStart + marginBefore;
         };
+        const bool fixed = c.position == UiPosition::Fixed;
+        const UiRect& against = fixed ? screen : box;
         UiRect childBox;
-        place(c.width, c.left, c.right, c.margin.left, c.margin.right, box.x, box.width, s.padding.left,
-              preferred.x, childBox.x, childBox.width);
-        place(c.height, c.top, c.bottom, c.margin.top, c.margin.bottom, box.y, box.height, s.padding.top,
-              preferred.y, childBox.y, childBox.height);
+        place(c.width, c.left, c.right, c.margin.left, c.margin.right, against.x, against.width,
+              fixed ? 0.0f : s.padding.left, preferred.x, childBox.x, childBox.width);
+        place(c.height, c.top, c.bottom, c.margin.top, c.margin.bottom, against.y, against.height,
+              fixed ? 0.0f : s.padding.top, preferred.y, childBox.y, childBox.height);
         child.box = childBox;
         FitLabel(child, absoluteRoom);
         LayOutChildren(child);

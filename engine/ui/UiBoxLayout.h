@@ -30,18 +30,23 @@ using UiTextMeasurer = std::function<Vec2(const UiLabel& label, const UiStyle& s
 //   of the parent's width (left, right) or height (top, bottom); with both left and right
 //   and an auto width the width stretches between them (likewise for height); with neither
 //   the child sits at the parent's padding corner. They take no space in the flow.
+// - Fixed children are placed as absolute ones, but against the whole screen: a backdrop that
+//   dims everything, under a phone's notch too, while the root keeps to the safe area.
 // - Children with display none take no space and are not laid out.
 // There is no wrapping, no grow or shrink, and nothing is clipped; border width is drawn
 // inside the box and does not move content.
 class UiBoxLayout {
 public:
-    static void Compute(UiElement& root, Vec2 rootSize, const UiTextMeasurer& measurer);
+    // `rootBox` is where the root sits inside the `screen`: all of it, or its safe area.
+    static void Compute(UiElement& root, const UiRect& screen, const UiRect& rootBox,
+                        const UiTextMeasurer& measurer);
     // Lays out again what is under an element whose own box stays as it is.
-    static void ComputeChildren(UiElement& element, const UiTextMeasurer& measurer);
+    static void ComputeChildren(UiElement& element, const UiRect& screen, const UiTextMeasurer& measurer);
     static Vec2 DefaultTextSize(const UiLabel& label, const UiStyle& style);
 
 private:
-    explicit UiBoxLayout(const UiTextMeasurer& measurer_) : measurer(measurer_) {}
+    UiBoxLayout(const UiTextMeasurer& measurer_, const UiRect& screen_)
+        : measurer(measurer_), screen(screen_) {}
     void LayOutChildren(UiElement& element) const;
     Vec2 ContentSize(const UiElement& element) const;
     // Shrinks a label's text and box to `room` when its text is wider (see UiLabel).
@@ -49,6 +54,7 @@ private:
     Vec2 OuterPreferredSize(const UiElement& element) const;
 
     const UiTextMeasurer& measurer;
+    UiRect screen;
 };
 
 } // namespace reelbay

@@ -12,9 +12,18 @@ UiDocument::UiDocument(std::unique_ptr<UiLayout> uiLayout) : layout(std::move(ui
 }
 
 void UiDocument::OnPointer() {
+    // The layout spans the whole screen, one layout pixel to a screen pixel, with the root's
+    // box inside the safe area.
     const Camera& camera = GetCamera();
-    layout->SetScreenSize(
-        {static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight())});
+    layout->SetRootSize(camera.ScreenSize());
+    layout->SetScreenSize(camera.ScreenSize());
+    const Camera::Insets& safe = camera.SafeArea();
+    UiEdges insets;
+    insets.left = safe.left;
+    insets.top = safe.top;
+    insets.right = safe.right;
+    insets.bottom = safe.bottom;
+    layout->SetRootInsets(insets);
     Input& input = GetInput();
     // A gesture this document claimed is still its own to finish.
     const bool mine = claimedGesture && input.PointerClaimed();

@@ -173,6 +173,13 @@ void UiLayout::SetRootSize(Vec2 size) {
     layoutDirty = true;
 }
 
+void UiLayout::SetRootInsets(const UiEdges& insets) {
+    if (insets == rootInsets)
+        return;
+    rootInsets = insets;
+    layoutDirty = true;
+}
+
 void UiLayout::SetScreenSize(Vec2 size) {
     screenSize = size;
     screenSizeSet = true;
@@ -221,7 +228,11 @@ void UiLayout::Update(float dt, bool advancing) {
         layoutDirty = false;
         visualDirty = true;
         relayOut.clear();
-        UiBoxLayout::Compute(*root, rootSize, measurer);
+        UiBoxLayout::Compute(*root, {0.0f, 0.0f, rootSize.x, rootSize.y},
+                             {rootInsets.left, rootInsets.top,
+                              std::max(0.0f, rootSize.x - rootInsets.left - rootInsets.right),
+                              std::max(0.0f, rootSize.y - rootInsets.top - rootInsets.bottom)},
+                             measurer);
     }
     RelayOutParts();
     if (visualDirty) {
@@ -317,7 +328,7 @@ void UiLayout::RelayOutParts() {
         for (const UiElement* e = part; e != nullptr && displayed; e = e->parent)
             displayed = e->style.display == UiDisplay::Flex;
         if (displayed)
-            UiBoxLayout::ComputeChildren(*part, measurer);
+            UiBoxLayout::ComputeChildren(*part, {0.0f, 0.0f, rootSize.x, rootSize.y}, measurer);
     }
     relayOut.clear();
 }

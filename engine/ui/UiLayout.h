@@ -92,6 +92,9 @@ public:
 
     void SetRootSize(Vec2 size);
     Vec2 RootSize() const { return rootSize; }
+    // Layout pixels the root's box keeps clear along each edge of the root size: a phone's
+    // safe area. Layout points still count from the top-left of the whole root size.
+    void SetRootInsets(const UiEdges& insets);
     // The size of the engine's screen in its own pixels, when it differs from the root size
     // (by default the two are the same: screen pixels are design pixels).
     void SetScreenSize(Vec2 size);
@@ -156,6 +159,7 @@ private:
     std::unique_ptr<UiElement> root;
     std::vector<UiStyleSheet> sheets;
     Vec2 rootSize;
+    UiEdges rootInsets;
     Vec2 screenSize;
     bool screenSizeSet = false;
     UiTextMeasurer measurer;

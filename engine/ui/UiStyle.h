@@ -15,7 +15,7 @@
 namespace reelbay {
 
 enum class UiDisplay : std::uint8_t { Flex, None };
-enum class UiPosition : std::uint8_t { Relative, Absolute };
+enum class UiPosition : std::uint8_t { Relative, Absolute, Fixed };
 enum class UiFlexDirection : std::uint8_t { Column, Row };
 enum class UiAlign : std::uint8_t { FlexStart, Center, FlexEnd, Stretch };
 enum class UiJustify : std::uint8_t { FlexStart, Center, FlexEnd, SpaceBetween };

@@ -71,8 +71,8 @@ E Keyword(const JsonField& value, const std::pair<std::string_view, E> (&table)[
 
 constexpr std::pair<std::string_view, UiDisplay> kDisplay[] = {{"flex", UiDisplay::Flex},
                                                                {"none", UiDisplay::None}};
-constexpr std::pair<std::string_view, UiPosition> kPosition[] = {{"relative", UiPosition::Relative},
-                                                                 {"absolute", UiPosition::Absolute}};
+constexpr std::pair<std::string_view, UiPosition> kPosition[] = {
+    {"relative", UiPosition::Relative}, {"absolute", UiPosition::Absolute}, {"fixed", UiPosition::Fixed}};
 constexpr std::pair<std::string_view, UiFlexDirection> kDirection[] = {{"column", UiFlexDirection::Column},
                                                                        {"row", UiFlexDirection::Row}};
 constexpr std::pair<std::string_view, UiAlign> kAlign[] = {{"flex-start", UiAlign::FlexStart},

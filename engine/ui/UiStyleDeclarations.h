@@ -20,7 +20,7 @@ struct UiStyleDeclarations {
     //   lengths      width height left top right bottom: 12 or "12px" (pixels), "50%", "auto"
     //   edges        margin padding: 8, [vertical, horizontal] or [top, right, bottom, left]
     //                (px), or one side with margin-top, padding-left, ...
-    //   keywords     display: flex|none; position: relative|absolute;
+    //   keywords     display: flex|none; position: relative|absolute|fixed;
     //                flex-direction: column|row; align-items: flex-start|center|flex-end|stretch;
     //                justify-content: flex-start|center|flex-end|space-between
     //   colours      background-color border-color color image-tint: "#RRGGBB", "#RRGGBBAA", "transparent"

@@ -27,9 +27,9 @@ void FollowUiElement::Update() {
     if (root.x <= 0.0f || root.y <= 0.0f)
         return;
     const Vec2 centre = target->Box().Center();
+    const Vec2 screen = camera.ScreenSize();
     const Vec3 world =
-        camera.ScreenToWorld({centre.x / root.x * static_cast<float>(camera.PixelWidth()),
-                              (1.0f - centre.y / root.y) * static_cast<float>(camera.PixelHeight()), 0});
+        camera.ScreenToWorld({centre.x / root.x * screen.x, (1.0f - centre.y / root.y) * screen.y, 0});
     Object().SetPosition({world.x, world.y, Object().Position().z});
 }
 

@@ -96,6 +96,7 @@ bool BackgroundCatalogue::LoadFromJson(std::string_view text, std::string_view s
                     auto& sprite = layer.AddComponent<SpriteRenderer>();
                     sprite.image = backdrops[i];
                     sprite.size = size;
+                    sprite.edgeBleed = SpriteRenderer::kTallScreenBleed; // sky up, sand down
                     sprite.SetSortingLayer(kSortingLayer);
                     sprite.SetSortingOrder(static_cast<int>(i));
                     layer.AddComponent<StretchBackground>();

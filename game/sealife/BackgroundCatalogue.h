@@ -25,8 +25,9 @@ class SceneObject;
 //
 // Every background becomes one Template: a root with a BackFish, and one child per backdrop
 // with a SpriteRenderer (sorting layer "Background", order = its place in the list) that is
-// stretched to the screen width. Backgrounds that name the same pool share one pool
-// template; a pool is an empty object tree until SetFishPoolRecipe fills it.
+// stretched to the screen width, its top and bottom rows going on to a taller screen's edges. Backgrounds
+// that name the same pool share one pool template; a pool is an empty object tree until SetFishPoolRecipe
+// fills it.
 //
 // Loading fails with one line naming the file, the field and the value, e.g.
 //   backgrounds.json: backgrounds[3].fishPool: expected a non-empty string, got 7

@@ -15,10 +15,9 @@ void StretchBackground::Start() {
     }
     const Camera& camera = GetCamera();
     // The camera sits at depth 0; the conversion keeps the depth it is given.
-    const float w = camera
-                        .ScreenToWorld({static_cast<float>(camera.PixelWidth()),
-                                        static_cast<float>(camera.PixelHeight()), 0.0f})
-                        .x;
+    const Vec2 viewTopRight = camera.ViewOrigin() + Vec2{static_cast<float>(camera.PixelWidth()),
+                                                         static_cast<float>(camera.PixelHeight())};
+    const float w = camera.ScreenToWorld({viewTopRight.x, viewTopRight.y, 0.0f}).x;
     const float spriteWidth = sprite->WorldBounds().Size().x;
     if (spriteWidth <= 0.0f) {
         Log::Error("StretchBackground: sprite of \"{}\" has no width", Object().Name());

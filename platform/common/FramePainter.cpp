@@ -15,7 +15,7 @@ namespace {
 // The soft grey of art that is missing: visible, but never mistaken for finished art.
 constexpr Rgba kPlaceholder{0.72f, 0.74f, 0.78f, 0.85f};
 
-void PaintQuad(const DrawQuad& quad, const Engine& engine, const Letterbox& box, FrameCanvas& canvas) {
+void PaintQuad(const DrawQuad& quad, const Engine& engine, const ScreenFit& box, FrameCanvas& canvas) {
     if (quad.color.a <= 0.0f)
         return;
     const Camera& camera = engine.GetCamera();
@@ -25,15 +25,19 @@ void PaintQuad(const DrawQuad& quad, const Engine& engine, const Letterbox& box,
         Vec2 world = quad.transform.Apply({lx, ly});
         Vec3 screen = camera.WorldToScreen({world.x, world.y, 0.0f});
         // The engine's screen is y up from the bottom; the output's is y down from the top.
-        return box.DesignToOutput({screen.x, static_cast<float>(camera.PixelHeight()) - screen.y});
+        return box.DesignToOutput({screen.x, camera.ScreenSize().y - screen.y});
     };
     Vec2 corners[4] = {toOutput(x0, y1), toOutput(x1, y1), toOutput(x1, y0), toOutput(x0, y0)};
     Vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
     float longSide = std::max(std::hypot(across.x, across.y), std::hypot(down.x, down.y));
     if (longSide < 0.25f)
         return;
-    if (canvas.DrawPicture(quad.image, longSide, corners, quad.color, quad.flipX, quad.flipY) !=
-        FrameCanvas::Picture::Missing)
+    // A strip of a picture rasterises the whole picture at its sprite's size.
+    if (quad.pictureSize.x > 0.0f && quad.pictureSize.y > 0.0f && quad.size.x > 0.0f && quad.size.y > 0.0f)
+        longSide = std::max(std::hypot(across.x, across.y) * quad.pictureSize.x / quad.size.x,
+                            std::hypot(down.x, down.y) * quad.pictureSize.y / quad.size.y);
+    const PictureArea area = PictureArea::Of(quad.sourceMin, quad.sourceMax, quad.flipX, quad.flipY);
+    if (canvas.DrawPicture(quad.image, longSide, corners, quad.color, area) != FrameCanvas::Picture::Missing)
         return;
     std::vector<Vec2> outline = RoundedRect(0, 0, 1, 1, 0.18f);
     for (Vec2& p : outline) {
@@ -45,7 +49,7 @@ void PaintQuad(const DrawQuad& quad, const Engine& engine, const Letterbox& box,
     canvas.FillPolygon(outline, c);
 }
 
-void PaintElement(const UiElement& element, const Letterbox& box, FrameCanvas& canvas) {
+void PaintElement(const UiElement& element, const ScreenFit& box, FrameCanvas& canvas) {
     if (!element.IsDisplayed())
         return;
     const UiStyle& style = element.ResolvedStyle();
@@ -67,7 +71,7 @@ void PaintElement(const UiElement& element, const Letterbox& box, FrameCanvas& c
             Vec2 corners[4] = {frameCorners[3], frameCorners[0], frameCorners[1], frameCorners[2]};
             Rgba tint = style.imageTint;
             tint.a *= opacity;
-            if (canvas.DrawPicture(style.backgroundImage, std::max(w, h), corners, tint, false, false) ==
+            if (canvas.DrawPicture(style.backgroundImage, std::max(w, h), corners, tint, {}) ==
                     FrameCanvas::Picture::Missing &&
                 fill.a <= 0.0f) {
                 Rgba c = kPlaceholder;
@@ -96,7 +100,7 @@ void PaintElement(const UiElement& element, const Letterbox& box, FrameCanvas& c
         PaintElement(*child, box, canvas);
 }
 
-void PaintDocuments(const Engine& engine, const Letterbox& box, FrameCanvas& canvas) {
+void PaintDocuments(const Engine& engine, const ScreenFit& box, FrameCanvas& canvas) {
     for (UiDocument* doc : FindDocuments(engine))
         if (doc->Object().ActiveInHierarchy() && doc->Enabled())
             PaintElement(doc->Layout().Root(), box, canvas);
@@ -104,7 +108,7 @@ void PaintDocuments(const Engine& engine, const Letterbox& box, FrameCanvas& can
 
 } // namespace
 
-void PaintFrame(const Engine& engine, const Letterbox& box, DrawList& scratch, FrameCanvas& canvas) {
+void PaintFrame(const Engine& engine, const ScreenFit& box, DrawList& scratch, FrameCanvas& canvas) {
     engine.BuildDrawList(scratch);
     const int uiLayer = engine.SortingLayerIndex("UI");
     bool uiDrawn = false;

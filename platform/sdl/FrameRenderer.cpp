@@ -18,8 +18,11 @@ SDL_Color ToColor(Rgba c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// Bars around the letterboxed screen: the deep sea.
-constexpr Rgba kBars{0.024f, 0.22f, 0.42f, 1.0f};
+// Beside the screen in a window wider than 16:9: the sea's own blue, so the water reads as
+// going on past the edges.
+constexpr Rgba kSeaFill{0.11f, 0.55f, 0.82f, 1.0f};
+// Behind the art: the deep sea.
+constexpr Rgba kBackdrop{0.024f, 0.22f, 0.42f, 1.0f};
 
 } // namespace
 
@@ -90,11 +93,11 @@ void FrameRenderer::FillRing(const std::vector<Vec2>& outer, const std::vector<V
 }
 
 // corners: top-left, top-right, bottom-right, bottom-left of the picture, in output pixels.
-void FrameRenderer::Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgba color, bool flipX,
-                             bool flipY) {
+void FrameRenderer::Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgba color,
+                             const PictureArea& area) {
     SDL_Color c = ToColor(color);
-    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
-    float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+    const float u0 = area.topLeft.x, u1 = area.bottomRight.x;
+    const float v0 = area.topLeft.y, v1 = area.bottomRight.y;
     SDL_Vertex quad[4] = {{{corners[0].x, corners[0].y}, c, {u0, v0}},
                           {{corners[1].x, corners[1].y}, c, {u1, v0}},
                           {{corners[2].x, corners[2].y}, c, {u1, v1}},
@@ -104,7 +107,7 @@ void FrameRenderer::Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgb
     SDL_GetTextureBlendMode(texture, &mode);
     if (mode == SDL_BLENDMODE_NONE && c.a < 255)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (!software || !CopyTurned(texture, corners, c, flipX, flipY))
+    if (!software || !CopyTurned(texture, corners, c, area))
         SDL_RenderGeometry(renderer, texture, quad, 4, kIndices, 6);
     SDL_SetTextureBlendMode(texture, mode);
 }
@@ -114,8 +117,20 @@ void FrameRenderer::Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgb
 // stair-stepped edges on turned and scaled pictures. Its copy path scales and turns with the
 // texture's smooth scale mode, as a GPU samples it, so a picture whose frame is a rectangle
 // (any size, turn and mirroring) goes that way there. A skewed frame is left to the geometry.
-bool FrameRenderer::CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color, bool flipX,
-                               bool flipY) {
+bool FrameRenderer::CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color,
+                               const PictureArea& area) {
+    bool flipX = area.topLeft.x > area.bottomRight.x, flipY = area.topLeft.y > area.bottomRight.y;
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float uMin = std::min(area.topLeft.x, area.bottomRight.x),
+                uMax = std::max(area.topLeft.x, area.bottomRight.x);
+    const float vMin = std::min(area.topLeft.y, area.bottomRight.y),
+                vMax = std::max(area.topLeft.y, area.bottomRight.y);
+    const SDL_Rect source{
+        static_cast<int>(std::floor(uMin * static_cast<float>(textureWidth))),
+        static_cast<int>(std::floor(vMin * static_cast<float>(textureHeight))),
+        std::max(1, static_cast<int>(std::round((uMax - uMin) * static_cast<float>(textureWidth)))),
+        std::max(1, static_cast<int>(std::round((vMax - vMin) * static_cast<float>(textureHeight))))};
     Vec2 topLeft = corners[0], across = corners[1] - corners[0], down = corners[3] - corners[0];
     float width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
     if (width < 0.5f || height < 0.5f)
@@ -140,7 +155,7 @@ bool FrameRenderer::CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], S
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    bool drawn = SDL_RenderCopyExF(renderer, texture, nullptr, &target, degrees, nullptr,
+    bool drawn = SDL_RenderCopyExF(renderer, texture, &source, &target, degrees, nullptr,
                                    static_cast<SDL_RendererFlip>(flip)) == 0;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -148,11 +163,11 @@ bool FrameRenderer::CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], S
 }
 
 FrameCanvas::Picture FrameRenderer::DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4],
-                                                Rgba color, bool flipX, bool flipY) {
+                                                Rgba color, const PictureArea& area) {
     SDL_Texture* texture = art->Get(name, pixels);
     if (!texture)
         return Picture::Missing;
-    Textured(texture, corners, color, flipX, flipY);
+    Textured(texture, corners, color, area);
     return Picture::Drawn;
 }
 
@@ -161,7 +176,7 @@ void FrameRenderer::DrawTextCentered(const std::string& line, float fontSize, Rg
     text->DrawCentered(line, fontSize, color, x, y, w, h);
 }
 
-void FrameRenderer::DrawOverlay(const Letterbox& box) {
+void FrameRenderer::DrawOverlay(const ScreenFit& box) {
     if (overlay.empty())
         return;
     float size = 22.0f * box.scale;
@@ -179,17 +194,18 @@ void FrameRenderer::DrawOverlay(const Letterbox& box) {
     }
 }
 
-void FrameRenderer::Draw(const Engine& engine, const Letterbox& box) {
+void FrameRenderer::Draw(const Engine& engine, const ScreenFit& box) {
     art->Rescale(box.scale);
-    SDL_Color bars = ToColor(kBars);
-    SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
+    SDL_Color backdrop = ToColor(kBackdrop);
+    SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, 255);
     SDL_RenderClear(renderer);
     PaintFrame(engine, box, frame, *this);
-    // The sea ends at the design screen: cover whatever spills onto the bars.
-    if (box.offset.x > 0.5f || box.offset.y > 0.5f) {
+    // The sea ends at the screen: cover whatever spills beside it.
+    if (box.HasBands()) {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer, &ow, &oh);
-        SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
+        SDL_Color bands = ToColor(kSeaFill);
+        SDL_SetRenderDrawColor(renderer, bands.r, bands.g, bands.b, 255);
         float right = box.offset.x + box.design.x * box.scale,
               bottom = box.offset.y + box.design.y * box.scale;
         SDL_FRect strips[4] = {{0, 0, box.offset.x, static_cast<float>(oh)},

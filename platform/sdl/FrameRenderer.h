@@ -3,7 +3,7 @@
 #include "engine/core/DrawList.h"
 #include "platform/common/FramePainter.h"
 #include "platform/common/FrameShapes.h"
-#include "platform/common/Letterbox.h"
+#include "platform/common/ScreenFit.h"
 #include "platform/sdl/ArtLibrary.h"
 #include "platform/sdl/TextRenderer.h"
 
@@ -38,7 +38,7 @@ public:
     // Gives every UI layout of the scene our text measurer, so labels get their real size.
     void AttachText(Engine& engine);
     // Draws the frame into the renderer's current target, letterboxed.
-    void Draw(const Engine& engine, const Letterbox& box);
+    void Draw(const Engine& engine, const ScreenFit& box);
     // Lines of the debug overlay; empty hides it.
     void SetOverlay(std::vector<std::string> lines) { overlay = std::move(lines); }
 
@@ -46,15 +46,15 @@ public:
     TextRenderer& Text() { return *text; }
 
 private:
-    Picture DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4], Rgba color, bool flipX,
-                        bool flipY) override;
+    Picture DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4], Rgba color,
+                        const PictureArea& area) override;
     void FillPolygon(const std::vector<Vec2>& points, Rgba color) override;
     void FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba color) override;
     void DrawTextCentered(const std::string& line, float fontSize, Rgba color, float x, float y, float w,
                           float h) override;
-    void DrawOverlay(const Letterbox& box);
-    void Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgba color, bool flipX, bool flipY);
-    bool CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color, bool flipX, bool flipY);
+    void DrawOverlay(const ScreenFit& box);
+    void Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgba color, const PictureArea& area = {});
+    bool CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color, const PictureArea& area);
 
     SDL_Renderer* renderer;
     bool software = false; // SDL's software renderer, which draws geometry unfiltered

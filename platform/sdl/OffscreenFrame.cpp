@@ -9,8 +9,9 @@
 namespace reelbay {
 
 std::unique_ptr<OffscreenFrame> OffscreenFrame::Create(const std::filesystem::path& dataRoot,
-                                                       std::string& error) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+                                                       std::string& error, Vec2 size) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         error = std::string("cannot make an offscreen frame: ") + SDL_GetError();
         return nullptr;
@@ -38,8 +39,12 @@ OffscreenFrame::~OffscreenFrame() {
     SDL_FreeSurface(surface);
 }
 
+Vec2 OffscreenFrame::Size() const {
+    return {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+}
+
 void OffscreenFrame::Render(const Engine& engine) {
-    frame->Draw(engine, Letterbox::Fit({720, 1280}, {720, 1280}));
+    frame->Draw(engine, ScreenFit::Fit(Size(), Size()));
     SDL_RenderPresent(renderer);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Rgba.h"
+#include "engine/math/Vec2.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,11 +15,13 @@ namespace reelbay {
 class Engine;
 class FrameRenderer;
 
-// A 720 x 1280 frame drawn by SDL's software renderer into memory: no window, no display.
-// Screenshots, the headless game's --screenshot, the frame tests and the benchmark use it.
+// A frame of the screen's size (720 x 1280, or a taller phone's 720 x H) drawn by SDL's
+// software renderer into memory: no window, no display. Screenshots, the headless game's
+// --screenshot, the frame tests and the benchmark use it.
 class OffscreenFrame {
 public:
-    static std::unique_ptr<OffscreenFrame> Create(const std::filesystem::path& dataRoot, std::string& error);
+    static std::unique_ptr<OffscreenFrame> Create(const std::filesystem::path& dataRoot, std::string& error,
+                                                  Vec2 size = {720, 1280});
     OffscreenFrame(SDL_Surface* surface, SDL_Renderer* renderer, const std::filesystem::path& dataRoot);
     ~OffscreenFrame();
     OffscreenFrame(const OffscreenFrame&) = delete;
@@ -26,6 +29,7 @@ public:
 
     FrameRenderer& Renderer() { return *frame; }
     void Render(const Engine& engine);
+    Vec2 Size() const;
     // The pixel at design point (x, y), origin top-left.
     Rgba Pixel(int x, int y) const;
     // Writes the frame as PNG; false with the reason in `error`.

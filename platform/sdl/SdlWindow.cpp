@@ -126,21 +126,23 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Letterbox SdlWindow::CurrentLetterbox() const {
+ScreenFit SdlWindow::CurrentFit() const {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    return Letterbox::Fit({static_cast<float>(ww), static_cast<float>(wh)},
+    return ScreenFit::Fit({static_cast<float>(ww), static_cast<float>(wh)},
                           {static_cast<float>(pw), static_cast<float>(ph)});
 }
 
 bool SdlWindow::Screenshot(const Engine& engine, const std::filesystem::path& path, std::string& error) {
+    const Vec2 size = engine.GetCamera().ScreenSize();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     SDL_Texture* target =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 720, 1280);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = target && surface && SDL_SetRenderTarget(renderer, target) == 0;
     if (ok) {
-        frame->Draw(engine, Letterbox::Fit({720, 1280}, {720, 1280}));
+        frame->Draw(engine, ScreenFit::Fit(size, size));
         ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                                   surface->pitch) == 0;
         SDL_SetRenderTarget(renderer, nullptr);
@@ -178,7 +180,9 @@ bool SdlWindow::Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, 
     double frameMs = 0.0;
 
     while (!engine.QuitRequested()) {
-        Letterbox box = CurrentLetterbox();
+        ScreenFit box = CurrentFit();
+        // The screen follows the window's shape: a taller window shows more sky and floor.
+        engine.GetCamera().SetScreenSize(static_cast<int>(box.design.x), static_cast<int>(box.design.y));
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
         Vec2 windowSize{static_cast<float>(ww), static_cast<float>(wh)};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/common/Letterbox.h"
+#include "platform/common/ScreenFit.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,8 +18,8 @@ class Engine;
 class FrameRenderer;
 class SdlMixer;
 
-// The game in a window: portrait, resizable, letterboxed, mouse, touch and keys into the
-// engine, the game stepped at a fixed 60 Hz and drawn by FrameRenderer once per display frame.
+// The game in a window: portrait, resizable, filling any portrait shape (ScreenFit), mouse, touch and keys
+// into the engine, the game stepped at a fixed 60 Hz and drawn by FrameRenderer once per display frame.
 class SdlWindow {
 public:
     struct RunOptions {
@@ -54,11 +54,12 @@ public:
     // Plays until the window closes, the game quits or `options.frames` are stepped. False
     // with the step's `error` when a step fails.
     bool Run(Engine& engine, SdlMixer* mixer, const RunOptions& options, std::string& error);
-    // Writes the engine's current frame as a 720 x 1280 PNG, whatever the window's size.
+    // Writes the engine's current frame as a PNG of the screen's design size (720 x 1280 in a
+    // 16:9 window, taller in a taller one), whatever the window's pixels.
     bool Screenshot(const Engine& engine, const std::filesystem::path& path, std::string& error);
 
 private:
-    Letterbox CurrentLetterbox() const;
+    ScreenFit CurrentFit() const;
     // Seconds between two display frames: the display's refresh rate, 60 Hz when unknown.
     double DisplayPeriod() const;
 

@@ -25,6 +25,7 @@ int reelbay_js_audio_playing(int channel);
 void reelbay_js_audio_pause(int paused);
 
 void reelbay_js_listen_page();
+void reelbay_js_safe_area(float* insetsOut); // left, top, right, bottom in CSS pixels
 void reelbay_js_sync();
 // Asks the browser to keep the site's storage when space runs low.
 void reelbay_js_keep_storage();

@@ -16,8 +16,10 @@ namespace reelbay {
 
 namespace {
 
-// The bars around the letterboxed screen: the deep sea, as in the window.
-constexpr Rgba kBars{0.024f, 0.22f, 0.42f, 1.0f};
+// Beside the screen in a canvas wider than 16:9: the sea's own blue, as in the window.
+constexpr Rgba kSeaFill{0.11f, 0.55f, 0.82f, 1.0f};
+// Behind the art: the deep sea.
+constexpr Rgba kBackdrop{0.024f, 0.22f, 0.42f, 1.0f};
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 2048;
 constexpr double kMaxPixelRatio = 2.0;
@@ -179,7 +181,7 @@ bool WebRenderer::ContextRestored(std::string& error) {
     return true;
 }
 
-Letterbox WebRenderer::FitCanvas() {
+ScreenFit WebRenderer::FitCanvas(Camera& camera) {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight);
     // Two pixels per CSS pixel at most: a phone's third is too fine to see and costs more than
@@ -192,8 +194,16 @@ Letterbox WebRenderer::FitCanvas() {
         canvasWidth = width;
         canvasHeight = height;
     }
-    return Letterbox::Fit({static_cast<float>(cssWidth), static_cast<float>(cssHeight)},
-                          {static_cast<float>(width), static_cast<float>(height)});
+    const ScreenFit fit = ScreenFit::Fit({static_cast<float>(cssWidth), static_cast<float>(cssHeight)},
+                                         {static_cast<float>(width), static_cast<float>(height)});
+    // The screen follows the canvas's shape, and the interface keeps out of the notch and the
+    // home indicator (the canvas covers them: the page's viewport-fit=cover).
+    camera.SetScreenSize(static_cast<int>(fit.design.x), static_cast<int>(fit.design.y));
+    float insets[4] = {0, 0, 0, 0};
+    reelbay_js_safe_area(insets);
+    camera.SetSafeArea({fit.PointsToDesign(insets[0]), fit.PointsToDesign(insets[1]),
+                        fit.PointsToDesign(insets[2]), fit.PointsToDesign(insets[3])});
+    return fit;
 }
 
 int WebRenderer::PictureFor(std::string_view name, float pixels) {
@@ -282,9 +292,9 @@ void WebRenderer::FillRect(float x, float y, float w, float h, Rgba color) {
 }
 
 // corners: top-left, top-right, bottom-right, bottom-left of the picture, in output pixels.
-void WebRenderer::Textured(int texture, const Vec2 (&corners)[4], Rgba c, bool flipX, bool flipY) {
-    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
-    float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+void WebRenderer::Textured(int texture, const Vec2 (&corners)[4], Rgba c, const PictureArea& area) {
+    const float u0 = area.topLeft.x, u1 = area.bottomRight.x;
+    const float v0 = area.topLeft.y, v1 = area.bottomRight.y;
     const Vertex quad[4] = {{corners[0].x, corners[0].y, u0, v0, c.r, c.g, c.b, c.a},
                             {corners[1].x, corners[1].y, u1, v0, c.r, c.g, c.b, c.a},
                             {corners[2].x, corners[2].y, u1, v1, c.r, c.g, c.b, c.a},
@@ -302,29 +312,28 @@ void WebRenderer::DrawTextCentered(const std::string& text, float fontSize, Rgba
     const float lw = static_cast<float>(size[0]), lh = static_cast<float>(size[1]);
     const float left = std::round(x + (w - lw) * 0.5f), top = std::round(y + (h - lh) * 0.5f);
     const Vec2 corners[4] = {{left, top}, {left + lw, top}, {left + lw, top + lh}, {left, top + lh}};
-    Textured(texture, corners, color, false, false);
+    Textured(texture, corners, color);
 }
 
 FrameCanvas::Picture WebRenderer::DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4],
-                                              Rgba color, bool flipX, bool flipY) {
+                                              Rgba color, const PictureArea& area) {
     const int texture = PictureFor(name, pixels);
     if (texture < 0)
         return Picture::Missing;
     if (texture == 0)
         return Picture::Loading;
-    Textured(texture, corners, color, flipX, flipY);
+    Textured(texture, corners, color, area);
     return Picture::Drawn;
 }
 
-void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
+void WebRenderer::Draw(const Engine& engine, const ScreenFit& box) {
     if (lost)
         return; // nothing can be drawn until the browser restores the context
-    // Pictures drawn for a very different scale are drawn again to fit.
+    // Pictures drawn for a very different scale (a turn of the phone) are drawn again to fit;
+    // each old raster stands in until its new one is ready, so no frame goes without its art.
     if (pictureScale <= 0 || box.scale > pictureScale * 1.5f || box.scale < pictureScale / 1.5f) {
-        if (pictureScale > 0) {
-            reelbay_js_forget_pictures();
-            pictures.clear();
-        }
+        for (auto& [name, picture] : pictures)
+            picture.wanted = 0;
         pictureScale = box.scale;
     }
     glViewport(0, 0, canvasWidth, canvasHeight);
@@ -333,19 +342,19 @@ void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glUniform2f(sizeUniform, static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
     glActiveTexture(GL_TEXTURE0);
-    glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
+    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     batchTexture = 0;
 
     PaintFrame(engine, box, frame, *this);
-    // The sea ends at the design screen: cover whatever spills onto the bars.
+    // The sea ends at the screen: cover whatever spills beside it.
     const float ow = static_cast<float>(canvasWidth), oh = static_cast<float>(canvasHeight);
     const float right = box.offset.x + box.design.x * box.scale,
                 bottom = box.offset.y + box.design.y * box.scale;
-    FillRect(0, 0, box.offset.x, oh, kBars);
-    FillRect(right, 0, ow - right, oh, kBars);
-    FillRect(0, 0, ow, box.offset.y, kBars);
-    FillRect(0, bottom, ow, oh - bottom, kBars);
+    FillRect(0, 0, box.offset.x, oh, kSeaFill);
+    FillRect(right, 0, ow - right, oh, kSeaFill);
+    FillRect(0, 0, ow, box.offset.y, kSeaFill);
+    FillRect(0, bottom, ow, oh - bottom, kSeaFill);
     Flush();
     reelbay_js_text_end_frame();
     if (++drawFrame % kSweepEvery == 0)

@@ -3,7 +3,7 @@
 #include "engine/core/DrawList.h"
 #include "engine/math/Rgba.h"
 #include "platform/common/FramePainter.h"
-#include "platform/common/Letterbox.h"
+#include "platform/common/ScreenFit.h"
 
 #include <filesystem>
 #include <map>
@@ -14,6 +14,7 @@
 
 namespace reelbay {
 
+class Camera;
 class Engine;
 
 // Draws one frame of the engine on the page's canvas with WebGL2: what PaintFrame paints, as
@@ -33,8 +34,8 @@ public:
     void AttachText(Engine& engine) const;
     // The canvas's backing store follows its CSS size times the device pixel ratio, at most 2
     // (sharp on a phone); returns the letterbox for this frame, whose points are CSS pixels.
-    Letterbox FitCanvas();
-    void Draw(const Engine& engine, const Letterbox& box);
+    ScreenFit FitCanvas(Camera& camera);
+    void Draw(const Engine& engine, const ScreenFit& box);
     // The browser took the WebGL context away (a GPU reset, memory pressure): nothing is drawn
     // until ContextRestored, which makes every GL object again; false with one line in `error`.
     void ContextLost();
@@ -61,14 +62,14 @@ private:
     // left for the map): they are drawn again when they come back on screen.
     void ReleaseUnused();
     int PictureFor(std::string_view name, float pixels);
-    Picture DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4], Rgba color, bool flipX,
-                        bool flipY) override;
+    Picture DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4], Rgba color,
+                        const PictureArea& area) override;
     void FillPolygon(const std::vector<Vec2>& points, Rgba color) override;
     void FillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Rgba color) override;
     void DrawTextCentered(const std::string& text, float fontSize, Rgba color, float x, float y, float w,
                           float h) override;
     void FillRect(float x, float y, float w, float h, Rgba color);
-    void Textured(int texture, const Vec2 (&corners)[4], Rgba color, bool flipX, bool flipY);
+    void Textured(int texture, const Vec2 (&corners)[4], Rgba color, const PictureArea& area = {});
     void Triangle(int texture, const Vertex& a, const Vertex& b, const Vertex& c);
     void Flush();
 

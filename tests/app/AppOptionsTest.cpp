@@ -118,6 +118,13 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
         {"--today", "tomorrow"},
         {"--headless", "--frames", "10", "--screenshot", "11:late.png"},
         {"--headless", "--screenshot", "601:late.png"},
+        // The screen: 720 across, 16:9 to 21:9, headless only.
+        {"--headless", "--screen", "720x1279"},
+        {"--headless", "--screen", "720x1681"},
+        {"--headless", "--screen", "1080x1920"},
+        {"--headless", "--screen", "720x"},
+        {"--headless", "--screen", "720x1560px"},
+        {"--screen", "720x1560"},
     };
     testing::internal::CaptureStderr();
     for (const auto& args : bad) {
@@ -146,6 +153,12 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCode2) {
     EXPECT_NE(err.find("--screenshot \"601:late.png\": frame 601 is after the last frame, 600"),
               std::string::npos)
         << err;
+    EXPECT_NE(err.find("--screen \"1080x1920\": expected 720xHEIGHT with a height from 1280 to 1680"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("--screen: a window takes its size from the window"), std::string::npos) << err;
+    EXPECT_EQ(Parse({"--headless", "--screen", "720x1560"}).options->screenHeight, 1560);
+    EXPECT_EQ(Parse({"--headless"}).options->screenHeight, 1280);
     // The window runs until it is closed: any frame may come.
     EXPECT_TRUE(Parse({"--screenshot", "601:late.png"}).options);
 
@@ -207,8 +220,8 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndProblem) {
         {"x press 1 2", "run.txt:1: the frame must be a whole number from 1"},
         {"0 press 1 2", "run.txt:1: the frame must be a whole number from 1"},
         {"3 jump", "run.txt:1: expected press, move, release, key, level or call"},
-        {"3 press 1", "run.txt:1: expected X Y inside the 720 x 1280 screen"},
-        {"3 press 800 2", "run.txt:1: expected X Y inside the 720 x 1280 screen"},
+        {"3 press 1", "run.txt:1: expected X Y inside the screen, 720 across and at most 1680 high"},
+        {"3 press 800 2", "run.txt:1: expected X Y inside the screen, 720 across and at most 1680 high"},
         {"\n3 key Banana", "run.txt:2: unknown key name"},
         {"3 level 51", "run.txt:1: expected a level from 1 to 50"},
         {"3 call", "run.txt:1: expected an operation name"},

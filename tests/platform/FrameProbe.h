@@ -1,7 +1,8 @@
 #pragma once
 
 // Looking at rendered frames where the scene and the layout say things are: design pixels
-// (720 x 1280, origin top-left) of world points and quads, and ink counted in a rect.
+// (the screen's, 720 x 1280 unless a test makes it taller; origin top-left) of world points
+// and quads, and ink counted in a rect.
 #include "app/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/DrawList.h"
@@ -26,7 +27,7 @@ namespace reelbay::probe {
 
 inline Vec2 DesignPixel(const Engine& engine, Vec3 world) {
     Vec3 s = engine.GetCamera().WorldToScreen(world);
-    return {s.x, static_cast<float>(engine.GetCamera().PixelHeight()) - s.y};
+    return {s.x, engine.GetCamera().ScreenSize().y - s.y};
 }
 
 // The design-pixel rect that a quad covers.
@@ -51,9 +52,11 @@ inline bool Overlap(const UiRect& a, const UiRect& b) {
 
 // Pixels of the rect (clipped to the frame) that `ink` accepts.
 inline int CountInk(const OffscreenFrame& frame, const UiRect& rect, const std::function<bool(Rgba)>& ink) {
-    const int x0 = std::max(0, static_cast<int>(rect.x)), x1 = std::min(720, static_cast<int>(rect.Right()));
+    const Vec2 size = frame.Size();
+    const int x0 = std::max(0, static_cast<int>(rect.x)),
+              x1 = std::min(static_cast<int>(size.x), static_cast<int>(rect.Right()));
     const int y0 = std::max(0, static_cast<int>(rect.y)),
-              y1 = std::min(1280, static_cast<int>(rect.Bottom()));
+              y1 = std::min(static_cast<int>(size.y), static_cast<int>(rect.Bottom()));
     int count = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
@@ -107,7 +110,7 @@ protected:
     // A press and a release on the element's middle, then a second for what it starts.
     void TapOn(const UiElement& element) {
         const Vec2 centre = element.VisualRect().Center();
-        const Vec2 screen{centre.x, UiLayout::kDesignSize.y - centre.y};
+        const Vec2 screen{centre.x, engine.GetCamera().ScreenSize().y - centre.y};
         engine.GetInput().QueuePointerDown(screen);
         engine.Step();
         engine.GetInput().QueuePointerUp(screen);

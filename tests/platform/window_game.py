@@ -24,6 +24,7 @@ stop a game that hangs.
 """
 
 import json
+import math
 import os
 import queue
 import shutil
@@ -33,7 +34,16 @@ import tempfile
 import threading
 import time
 
-DESIGN_W, DESIGN_H = 720, 1280
+DESIGN_W, DESIGN_H, TALLEST_H = 720, 1280, 1680
+
+
+def fit(w, h):
+    """The game's screen in a window of w x h: 720 across, as tall as the shape from 16:9 to 21:9
+    (rounded up); returns its design height, scale and top-left corner in the window."""
+    design_h = min(max(math.ceil(DESIGN_W * h / w - 0.01), DESIGN_H), TALLEST_H)
+    across, down = w / DESIGN_W, h / design_h
+    scale = across if (across - down) * design_h <= across else down
+    return design_h, scale, (w - DESIGN_W * scale) / 2, (h - design_h * scale) / 2
 FRAME_RATE = 60
 STATE_EVERY = 6
 # What a wait allows unless it says otherwise: 20 s of play.
@@ -158,14 +168,16 @@ class Game:
                 return self.state
 
     def screen_point(self, design):
-        """Where a design pixel is on the X screen: the window's place plus the letterbox."""
+        """Where a design pixel is on the X screen: the window's place plus the screen's fit."""
+        x, y, w, h = self.geometry()
+        _, scale, left, top = fit(w, h)
+        return round(x + left + design[0] * scale), round(y + top + design[1] * scale)
+
+    def geometry(self):
+        """The window's x, y, width and height on the X screen."""
         geometry = dict(line.split("=", 1) for line in
                         self.xdotool("getwindowgeometry", "--shell", self.window()).split())
-        x, y = int(geometry["X"]), int(geometry["Y"])
-        w, h = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-        scale = min(w / DESIGN_W, h / DESIGN_H)
-        left, top = (w - DESIGN_W * scale) / 2, (h - DESIGN_H * scale) / 2
-        return round(x + left + design[0] * scale), round(y + top + design[1] * scale)
+        return int(geometry["X"]), int(geometry["Y"]), int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
     def tap(self, target, frames=DEFAULT_FRAMES):
         """Clicks `target` once it shows in two state lines in a row at one place (windows

@@ -3,7 +3,7 @@
 state lines while the shop or the fish album covers the map, and the question the exit button asks.
 
     window_map.py GAME CASE      CASE: map-current-star | map-shop-covers-map | map-album-covers-map |
-                                       map-exit-question | map-german
+                                       map-exit-question | map-german | map-tall-window
 
 Built on window_game.py (Xvfb, xdotool, the state lines' "taps", waits on game frames). Exits 0
 when the case passes; otherwise prints what it waited for and exits 1.
@@ -12,7 +12,7 @@ when the case passes; otherwise prints what it waited for and exits 1.
 import subprocess
 import sys
 
-from window_game import STARTUP_SECONDS, Failure, main, playing
+from window_game import DESIGN_H, STARTUP_SECONDS, Failure, fit, main, playing
 
 
 def star_names(state):
@@ -79,12 +79,34 @@ def german_map(game):
     game.wait_for("the map again", lambda s: s["uiState"] == "SelectLevel" and "ShopButtonFace" in s["taps"])
 
 
+def tall_window(game):
+    """Resized to a 20:9 phone's shape, the screen grows: the bottom row of buttons moves down
+    with the window's bottom edge, and a click where the shop button is drawn now opens it."""
+    game.wait_for("the map's shop button", lambda s: "ShopButtonFace" in s.get("taps", {}))
+    game.xdotool("windowsize", game.window(), "450", "1000")
+    design_h = fit(450, 1000)[0]
+
+    def moved(state):
+        shop = state.get("taps", {}).get("ShopButtonFace")
+        return shop is not None and shop[1] > DESIGN_H
+
+    state = game.wait_for("the shop button to follow the bottom edge", moved)
+    if game.geometry()[3] != 1000:
+        raise Failure("the window is %s high, not 1000" % game.geometry()[3])
+    shop = state["taps"]["ShopButtonFace"]
+    if shop[1] < design_h - 200:
+        raise Failure("the shop button is at %s, not near the bottom of a %d high screen" % (shop, design_h))
+    game.tap("ShopButtonFace")
+    game.wait_for("the shop from the moved button", lambda s: s["uiState"] == "Shop")
+
+
 CASES = {
     "map-current-star": (current_star, []),
     "map-shop-covers-map": (shop_covers_map, []),
     "map-album-covers-map": (album_covers_map, []),
     "map-exit-question": (exit_question, []),
     "map-german": (german_map, [], {"LC_ALL": "", "LC_MESSAGES": "", "LANG": "de_DE.UTF-8"}),
+    "map-tall-window": (tall_window, []),
 }
 
 # Levels 1 and 2 won: the map bear and the current star stand at level 3.

@@ -23,7 +23,21 @@ export const shotDir = path.join(repoRoot, "build/web-test");
 
 // A phone in portrait: 390 x 844 CSS pixels at three device pixels each, touch only.
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-export const design = { width: 720, height: 1280 };
+
+// The game's screen on a page of this viewport, as the game fits it: 720 design pixels across
+// and as tall as the shape from 16:9 to 21:9, on a canvas of at most two pixels per CSS pixel;
+// `scale` is CSS pixels per design pixel, `left` and `top` the screen's corner in CSS pixels.
+export function screenFit(viewport = phone) {
+    const ratio = Math.min(viewport.deviceScaleFactor ?? 1, 2);
+    const w = Math.round(viewport.width * ratio), h = Math.round(viewport.height * ratio);
+    const height = Math.min(Math.max(Math.ceil((720 * h) / w - 0.01), 1280), 1680);
+    const across = w / 720, down = h / height;
+    const scale = (across - down) * height <= across ? across : down;
+    return {
+        width: 720, height, scale: scale / ratio, left: (w - 720 * scale) / 2 / ratio, top: (h - height * scale) / 2 / ratio,
+    };
+}
+export const design = screenFit(phone);
 
 // The last guard of every wall-clock wait, and of every call into the page.
 export const hangMs = 300_000;
@@ -154,18 +168,15 @@ export async function stepUntil(page, predicate, { limit, chunk = 30, what }) {
     throw new Error(`${what} did not happen within ${limit} steps (uiState ${last.uiState})`);
 }
 
-// Where a design pixel (720 x 1280, origin top-left) is on the page, through the letterbox that
-// fits the portrait screen into the window.
+// Where a design pixel (origin top-left) is on the page, through the screen's fit.
 export function designToCss([x, y], viewport = phone) {
-    const scale = Math.min(viewport.width / design.width, viewport.height / design.height);
-    const left = (viewport.width - design.width * scale) / 2;
-    const top = (viewport.height - design.height * scale) / 2;
+    const { scale, left, top } = screenFit(viewport);
     return { x: left + x * scale, y: top + y * scale };
 }
 
 // A finger on the glass: pressed and released in two different steps, as a person does.
-export async function tap(page, designPoint) {
-    const { x, y } = designToCss(designPoint);
+export async function tap(page, designPoint, viewport = phone) {
+    const { x, y } = designToCss(designPoint, viewport);
     await page.touchscreen.touchStart(x, y);
     await step(page, 2, 1);
     await page.touchscreen.touchEnd();
@@ -227,9 +238,10 @@ export async function screenPixels(page, savePath) {
 
 const run = promisify(execFile);
 
-// The same game headless: state lines every `stateEvery` frames for `frames` frames, from a
-// fresh data folder.
+// The same game headless, on the phone's screen: state lines every `stateEvery` frames for
+// `frames` frames, from a fresh data folder.
 export async function headlessLines({ seed, input, frames, stateEvery, extra = [] }) {
+    extra = ["--screen", `720x${design.height}`, ...extra];
     const binary = process.env.REELBAY_HEADLESS ?? path.join(repoRoot, "build/release/app/reelbay");
     const folder = await mkdtemp(path.join(tmpdir(), "reelbay-headless-"));
     try {

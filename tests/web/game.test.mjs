@@ -53,13 +53,12 @@ describe("the page on a phone", () => {
 
             const shot = await screenPixels(page, path.join(shotDir, "map.png"));
             assert.deepEqual([shot.width, shot.height], [phone.width * 3, phone.height * 3]);
-            // The portrait screen is letterboxed into the taller phone: bars above and below,
-            // the map between them.
-            const top = designToCss([360, 0]).y * 3;
-            const bar = shot.pixel(shot.width / 2, top / 2);
-            assert.deepEqual(shot.pixel(shot.width / 2, shot.height - top / 2), bar, "both bars have one colour");
-            assert.notDeepEqual(shot.pixel(shot.width / 2, top + 6), bar, "the screen starts where the bar ends");
-            assert.deepEqual(shot.pixel(shot.width / 2, top - 6), bar, "the bar ends where the screen starts");
+            // The screen grows with the taller phone: the map's sea runs from the top edge to
+            // the bottom one, no bars (seen in the corners, beside the buttons sliding in).
+            for (const [x, y] of [[20, 1], [20, shot.height - 2], [shot.width - 20, shot.height - 2]]) {
+                const [r, g, b] = shot.pixel(x, y);
+                assert.ok(b > 150 && b > r + 60, `the map's sea at the edge, ${x},${y} (${[r, g, b]})`);
+            }
             const row = [];
             for (let x = 0; x < shot.width; ++x) {
                 row.push(shot.pixel(x, shot.height / 2));
@@ -69,7 +68,7 @@ describe("the page on a phone", () => {
             // Sharp: somewhere across the map a single device pixel steps by a large part of
             // the contrast; a screen drawn at CSS pixels and scaled up by three spreads every
             // edge over three pixels (two pixels per CSS pixel spread it over one and a half).
-            const steepest = sharpestStep(shot, top, shot.height - top);
+            const steepest = sharpestStep(shot, 0, shot.height);
             assert.ok(steepest >= 100, `edges step within two device pixels (steepest step ${steepest})`);
             assertNoProblems(problems);
         } finally {

@@ -1,15 +1,16 @@
 // The page as a phone's browser lives it: the loading screen before the first frame with the
-// big files fetched from the start, compressed serving, the tab coming back (or a page restored
-// from the back-forward cache) to a paused level, a lost WebGL context restored, a second
-// finger's tap, the textures of a level left behind, and what an install shows (the manifest and
-// its icons).
+// big files fetched from the start, compressed serving, the whole screen of a tall phone with no
+// bars, the phone turned sideways, the tab coming back (or a page restored from the back-forward
+// cache) to a paused level, a lost WebGL context restored, a second finger's tap, the textures
+// of a level left behind, and what an install shows (the manifest and its icons).
 // Run through tests/web/run.sh, which builds the page and serves it compressed.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { describe, test } from "node:test";
 import {
     hangMs,
-    baseUrl, designToCss, openGame, pageUrl, phone, screenPixels, shotDir, state, step, stepUntil, useBrowser,
+    baseUrl, designToCss, openGame, pageUrl, phone, screenFit, screenPixels, shotDir, state, step, stepUntil, tap,
+    useBrowser,
     waitForGame,
 } from "./browser.mjs";
 
@@ -90,6 +91,158 @@ describe("a first visit", () => {
             for (const file of ["/reelbay.wasm", "/reelbay.data", "/reelbay.js"]) {
                 assert.equal(encodings.get(file), "gzip", `${file} travels compressed`);
             }
+        });
+    });
+});
+
+// Two phones of today, portrait, at three device pixels per CSS pixel, touch only.
+const phones = [
+    { name: "390x844", viewport: phone },
+    { name: "412x915", viewport: { ...phone, width: 412, height: 915 } },
+];
+const sideways = (viewport) => ({ ...viewport, width: viewport.height, height: viewport.width });
+
+const sky = ([r, g, b]) => b > 200 && g > 150 && b > r + 40;
+const sand = ([r, g, b]) => r > 200 && g > 150 && r > b + 60;
+
+describe("the whole screen of a phone", () => {
+    for (const { name, viewport } of phones) {
+        test(`${name}: sky to the top edge, floor to the bottom one, and the pause button works where it is drawn`, async () => {
+            await inContext(async (context) => {
+                const page = await context.newPage();
+                await page.setViewport(viewport);
+                await page.goto(pageUrl({ seed: 7, manual: true }), { waitUntil: "load" });
+                await waitForGame(page);
+                await step(page, 60, 30);
+                await screenPixels(page, path.join(shotDir, `whole-${name}-map.png`));
+                await tap(page, (await state(page)).taps.ShopButtonFace, viewport);
+                await stepUntil(page, (s) => s.uiState === "Shop", { limit: 120, what: "the shop" });
+                await step(page, 60, 30);
+                await screenPixels(page, path.join(shotDir, `whole-${name}-shop.png`));
+
+                await page.evaluate(() => window.reelbay.back());
+                await stepUntil(page, (s) => s.uiState === "SelectLevel", { limit: 120, what: "the map again" });
+                await tap(page, (await state(page)).taps.star1, viewport);
+                const playing = await stepUntil(page, (s) => s.uiState === "Game" && s.isRunningTime && s.taps.PauseButtonFace,
+                    { limit: 900, what: "level 1 playing" });
+                await step(page, 30, 30);
+                const shot = await screenPixels(page, path.join(shotDir, `whole-${name}-level1.png`));
+                const fit = screenFit(viewport);
+                assert.ok(fit.top <= 0 && fit.left === 0, `the screen covers the phone (${JSON.stringify(fit)})`);
+                // No bars: the edge rows are the level's sky and sand, not the page behind.
+                for (const x of [0.1, 0.5, 0.9].map((f) => Math.round(shot.width * f))) {
+                    assert.ok(sky(shot.pixel(x, 1)), `sky at the top edge, x ${x} (${shot.pixel(x, 1)})`);
+                    assert.ok(sand(shot.pixel(x, shot.height - 2)), `sand at the bottom edge, x ${x} (${shot.pixel(x, shot.height - 2)})`);
+                }
+                // The pause button hangs from the top edge, is drawn there and takes the tap there.
+                const [px, py] = playing.taps.PauseButtonFace;
+                const css = designToCss([px, py], viewport);
+                assert.ok(css.y < 60, `the pause button is at the top edge (${css.y} CSS px down)`);
+                const [r, g, b] = shot.pixel(css.x * 3, css.y * 3);
+                assert.ok(!sky([r, g, b]), `the pause button is drawn where it takes taps (${[r, g, b]})`);
+                await tap(page, [px, py], viewport);
+                await stepUntil(page, (s) => s.uiState === "Pause", { limit: 30, chunk: 5, what: "the pause panel" });
+            });
+        });
+
+        test(`${name}: a result panel fills the screen`, async () => {
+            await inContext(async (context) => {
+                const page = await context.newPage();
+                await page.setViewport(viewport);
+                await page.goto(pageUrl({ seed: 7, manual: true, autoplay: true, level: 1 }), { waitUntil: "load" });
+                await waitForGame(page);
+                await stepUntil(page, (s) => s.taps && s.taps.WinMenuButtonFace, { limit: 9000, chunk: 300, what: "the win panel" });
+                await step(page, 60, 30);
+                const shot = await screenPixels(page, path.join(shotDir, `whole-${name}-win.png`));
+                const { taps } = await state(page);
+                const button = designToCss(taps.WinMenuButtonFace, viewport);
+                assert.ok(button.y > viewport.height * 0.45, `the panel's buttons sit low on the card (${button.y})`);
+                assert.ok(sand(shot.pixel(shot.width / 2, shot.height - 2)) || shot.pixel(shot.width / 2, shot.height - 2)[0] > 120,
+                    "the floor reaches the bottom edge under the panel");
+            });
+        });
+    }
+
+    test("the HUD keeps out of a notch: a top inset moves the pause button down by as much, and its tap follows", async () => {
+        await inContext(async (context) => {
+            const { page, problems } = await playingLevel(context);
+            await step(page, 30, 30);
+            const before = (await state(page)).taps.PauseButtonFace;
+            // What env(safe-area-inset-top) says on a phone with a notch.
+            await page.evaluate(() => {
+                document.documentElement.style.setProperty("--safe-top", "47px");
+                window.dispatchEvent(new Event("resize"));
+            });
+            await step(page, 30, 5);
+            const after = (await state(page)).taps.PauseButtonFace;
+            const moved = (after[1] - before[1]) * screenFit(phone).scale;
+            assert.ok(Math.abs(moved - 47) < 3, `the pause button moved ${moved} CSS px down (${before} to ${after})`);
+            await tap(page, after, phone);
+            await stepUntil(page, (s) => s.uiState === "Pause", { limit: 30, chunk: 5, what: "the pause panel" });
+            // The panel's dim covers the whole screen, the strip under the notch too.
+            await step(page, 30, 10);
+            const paused = await screenPixels(page, path.join(shotDir, "phone-notch-paused.png"));
+            const underNotch = paused.pixel(paused.width / 2, 30);
+            assert.ok(!sky(underNotch), `the dim reaches under the notch (${underNotch})`);
+            assert.deepEqual(problems, []);
+        });
+    });
+
+    test("a phone turned sideways shows the card over the paused level, and upright again the pause panel", async () => {
+        await inContext(async (context) => {
+            const { page, problems } = await playingLevel(context);
+            await page.setViewport(sideways(phone));
+            await page.waitForFunction(() => !document.getElementById("turn").hidden);
+            assert.match(await page.$eval("#turn", (e) => e.textContent), /Turn your phone/);
+            // The pause button presses itself, as Escape does.
+            const turned = await stepUntil(page, (s) => s.uiState === "Pause", {
+                limit: 60, chunk: 5, what: "the level pausing as the card came up",
+            });
+            assert.equal(turned.isRunningTime, false);
+            await screenPixels(page, path.join(shotDir, "phone-turned.png"));
+
+            await page.setViewport(phone);
+            await page.waitForFunction(() => document.getElementById("turn").hidden);
+            await step(page, 30, 5);
+            assert.equal((await state(page)).uiState, "Pause", "upright again, the player finds the pause panel");
+            assert.deepEqual(problems, []);
+        });
+    });
+
+    test("the art stays on screen in the first frames after the phone turns", async () => {
+        await inContext(async (context) => {
+            const { page } = await playingLevel(context);
+            await step(page, 30);
+            const before = colourCount(await screenPixels(page));
+            // Each turn draws at once, without waiting for the browser to draw pictures anew.
+            for (const viewport of [sideways(phone), phone]) {
+                await page.setViewport(viewport);
+                await page.evaluate(() => window.reelbay.module._reelbay_draw());
+            }
+            const shot = await screenPixels(page, path.join(shotDir, "phone-turned-back.png"));
+            assert.ok(sky(shot.pixel(shot.width / 2, 300)), `the sky is drawn (${shot.pixel(shot.width / 2, 300)})`);
+            assert.ok(colourCount(shot) > before / 2, `the art is drawn (${colourCount(shot)} colours, ${before} before the turn)`);
+        });
+    });
+
+    test("a desktop window wider than tall plays portrait with the sea on both sides, no card", async () => {
+        await inContext(async (context) => {
+            const page = await context.newPage();
+            const desktop = { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+            await page.setViewport(desktop);
+            await page.goto(pageUrl({ seed: 7, manual: true }), { waitUntil: "load" });
+            await waitForGame(page);
+            await step(page, 30, 30);
+            assert.equal(await page.$eval("#turn", (e) => e.hidden), true, "a desktop needs no turning");
+            const shot = await screenPixels(page, path.join(shotDir, "desktop-wide.png"));
+            const fit = screenFit(desktop);
+            for (const x of [2, Math.floor(fit.left) - 4, shot.width - 3]) {
+                for (const y of [2, 360, 717]) {
+                    const [r, g, b] = shot.pixel(x, y);
+                    assert.ok(b > 180 && b > r + 100 && g > 100, `the sea's blue beside the screen at ${x},${y} (${[r, g, b]})`);
+                }
+            }
+            assert.ok(colourCount(shot) > 100, "the map is drawn in the middle");
         });
     });
 });

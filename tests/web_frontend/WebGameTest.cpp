@@ -18,8 +18,8 @@ class StandInScreen final : public WebScreen {
 public:
     bool Open(std::string&) override { return true; }
     void AttachText(Engine&) override {}
-    Letterbox Fit() override { return Letterbox::Fit({360, 640}, {360, 640}); }
-    void Draw(const Engine&, const Letterbox&) override { ++draws; }
+    ScreenFit Fit(Camera&) override { return ScreenFit::Fit({360, 640}, {360, 640}); }
+    void Draw(const Engine&, const ScreenFit&) override { ++draws; }
     void ContextLost() override {}
     bool ContextRestored(std::string& error) override {
         error = "no context";

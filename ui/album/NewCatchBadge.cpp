@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/effects/Effects.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiLayout.h"
 #include "game/album/FishAlbum.h"
@@ -38,14 +39,13 @@ void NewCatchBadge::LateUpdate() {
     if (!show)
         return;
     const Camera& camera = GetEngine().GetCamera();
-    const Vec3 screen =
-        camera.WorldToScreen({angler.throwBonePosition.x, angler.throwBonePosition.y + heightAbove, 0.0f});
+    const Vec2 at =
+        Effects::WorldToUi(camera, {angler.throwBonePosition.x, angler.throwBonePosition.y + heightAbove});
+    // The badge is placed inside the root, which the safe area may move off the screen's corner.
     const UiRect root = uiDocument->Layout().Root().Box();
     const UiRect own = badge->Box();
-    const float x = screen.x / static_cast<float>(camera.PixelWidth()) * root.width;
-    const float y = (1.0f - screen.y / static_cast<float>(camera.PixelHeight())) * root.height;
-    badge->SetLeft(UiLength::Px(x - own.width / 2.0f));
-    badge->SetTop(UiLength::Px(y - own.height / 2.0f));
+    badge->SetLeft(UiLength::Px(at.x - root.x - own.width / 2.0f));
+    badge->SetTop(UiLength::Px(at.y - root.y - own.height / 2.0f));
 }
 
 } // namespace reelbay

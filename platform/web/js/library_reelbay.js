@@ -464,6 +464,27 @@ mergeInto(LibraryManager.library, {
     else if (audio.unlocked) audio.ctx.resume();
   },
 
+  // The safe area's insets in CSS pixels (left, top, right, bottom): the page's --safe-*
+  // properties, which hold env(safe-area-inset-*). Read again only when the page's size
+  // changes (a turn of the phone), not every frame.
+  reelbay_js_safe_area: function(out) {
+    var page = Module['reelbaySafeArea'];
+    if (!page) {
+      page = Module['reelbaySafeArea'] = {insets: null};
+      var forget = function() { page.insets = null; };
+      window.addEventListener('resize', forget);
+      window.addEventListener('orientationchange', forget);
+    }
+    if (!page.insets) {
+      var style = getComputedStyle(document.documentElement);
+      page.insets = ['left', 'top', 'right', 'bottom'].map(function(side) {
+        var value = parseFloat(style.getPropertyValue('--safe-' + side));
+        return isFinite(value) && value > 0 ? value : 0;
+      });
+    }
+    for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = page.insets[i];
+  },
+
   // The page's life: the first tap lets sound start; hiding and closing the page pause the
   // game and save it (visibilitychange also comes through html5.h; pagehide has no callback
   // there).

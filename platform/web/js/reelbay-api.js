@@ -184,6 +184,8 @@
         await drawn();
       },
       back: function () { module._reelbay_back(); },
+      // The phone turned to landscape (true) or upright again: the page's card is up meanwhile.
+      turned: function (on) { module._reelbay_turned(on ? 1 : 0); },
       flush: function () {
         module._reelbay_flush();
         return module.reelbaySync();

@@ -156,6 +156,30 @@ TEST(UiBoxLayoutTest, RootFollowsTheRootSize) {
     EXPECT_EQ(BoxOf(*layout, "Half"), (UiRect{0, 0, 720, 640}));
 }
 
+// A phone's safe area: the root and what hangs from it keep clear of the notch and the home
+// indicator, a fixed backdrop still covers the whole screen, and taking the insets away (a turn
+// of the phone) lays it all out again.
+TEST(UiBoxLayoutTest, TheRootKeepsToTheSafeAreaAndFixedElementsCoverTheScreen) {
+    auto layout = Build(R"({"name": "Root", "children": [
+        {"name": "Window", "style": {"position": "absolute", "left": 0, "top": 0, "width": "100%", "height": "100%"},
+         "children": [
+            {"name": "Dim", "style": {"position": "fixed", "left": 0, "top": 0, "width": "100%", "height": "100%"}},
+            {"name": "Top", "style": {"position": "absolute", "left": 0, "top": 16, "width": "100%", "height": 80}},
+            {"name": "Bottom", "style": {"position": "absolute", "left": 0, "bottom": 0, "width": 100, "height": 60}}]}]})",
+                        {720, 1560});
+    UiEdges insets;
+    insets.top = 88;
+    insets.bottom = 64;
+    layout->SetRootInsets(insets);
+    EXPECT_EQ(layout->Root().Box(), (UiRect{0, 88, 720, 1408}));
+    EXPECT_EQ(BoxOf(*layout, "Top"), (UiRect{0, 104, 720, 80}));
+    EXPECT_EQ(BoxOf(*layout, "Bottom"), (UiRect{0, 1436, 100, 60}));
+    EXPECT_EQ(BoxOf(*layout, "Dim"), (UiRect{0, 0, 720, 1560}));
+    layout->SetRootInsets({});
+    EXPECT_EQ(BoxOf(*layout, "Top"), (UiRect{0, 16, 720, 80}));
+    EXPECT_EQ(BoxOf(*layout, "Bottom"), (UiRect{0, 1500, 100, 60}));
+}
+
 } // namespace
 } // namespace reelbay
 
