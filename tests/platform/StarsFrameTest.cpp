@@ -224,6 +224,26 @@ TEST_F(StarsFrameTest, ALaterLevelShowsItsGoalForAMomentWithoutHints) {
     EXPECT_EQ(Drawn("GoalCard"), 0) << "gone without a throw";
 }
 
+TEST_F(StarsFrameTest, AThrowSendsALaterLevelsGoalCardAwayAtOnce) {
+    struct Case {
+        int level;
+        std::map<std::string, int> keys;
+    } cases[] = {
+        {12, {{GameState::kMaxLevelKey, 12}, {GameState::kCurrentLevelKey, 12}}},
+        {1, {{LevelIntro::kFirstCatchKey, 1}}}, // level 1 again, once it has taught
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        Build(c.keys);
+        Play(c.level);
+        Frames(30);
+        EXPECT_GT(Drawn("GoalCard"), 20000) << "the card opens the level";
+        TapWater();
+        Frames(40); // 1.2 s in: the card would stay until 2.5 s
+        EXPECT_EQ(Drawn("GoalCard"), 0) << "the throw sends the card away";
+    }
+}
+
 TEST_F(StarsFrameTest, TheFirstWinOfTheLastLevelIsAFinaleAndTheMapThenInvitesReplays) {
     Build({{GameState::kMaxLevelKey, 50}, {GameState::kCurrentLevelKey, 50}, {"LevelStars1", 3}});
     Play(50);
