@@ -98,8 +98,7 @@ bool GameScene::LoadData(std::string& error) {
         return false;
     if (!levels->LoadFromFile(data / "levels" / "levels.json", &error))
         return false;
-    if (!starRules->LoadFromFile(data / "levels" / "levels.json", levels->HighestLevel(), &error))
-        return false;
+    starRules->ReadFrom(*levels);
 
     // The catalogue names its skeletons and sounds. A skeleton that is missing, or lacks an
     // animation the game starts on it, would leave the bear invisible or frozen: refused.

@@ -38,7 +38,6 @@ bool LevelCatalogue::LoadFromJson(std::string_view text, std::string_view source
     try {
         const nlohmann::json document = JsonField::Parse(text, source);
         const JsonField root(document, std::string(source));
-        // "levels" gives levels their own star shares, which StarRules reads.
         root.OnlyMembers({"highestLevel", "bands", "levels"});
         const int highest =
             root.Member("highestLevel")
