@@ -187,7 +187,7 @@ TEST_F(StarsFrameTest, ANewPlayersFirstLevelOpensWithTheGoalAHandAndALine) {
     Play(1);
     Frames(30);
     EXPECT_EQ(Text("GoalCardFishLabel"), "Catch 7 fish");
-    EXPECT_EQ(Text("GoalCardTimeLabel"), "in 140 seconds");
+    EXPECT_EQ(Text("GoalCardTimeLabel"), "in 155 seconds");
     Render();
     EXPECT_GT(Share(*frame, Element("GoalCard").VisualRect(), Cream), 0.5f) << "the goal card";
     EXPECT_GT(CountInk(*frame, Element("GoalCardFishLabel").VisualRect(), DarkBrown), 200) << "its words";
