@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/shared/SessionState.h"
+#include "game/state/StarRules.h"
 
 #include <algorithm>
 #include <atomic>
@@ -39,9 +40,8 @@ bool PlayLevelWithBot(int level, uint64_t seed, const std::filesystem::path& dat
         run.seconds = session.gameTime;
         if (session.uiState == UIStates::Win) {
             run.won = true;
-            const float share = scene.Context().levels->LevelOf(level).threeStarsShare;
-            run.threeStars = run.maxGameTime - run.seconds >=
-                             (share > 0.0f ? share : kDefaultThreeStarsShare) * run.maxGameTime;
+            run.threeStars = scene.Context().starRules->StarsFor(
+                                 level, 1.0f - run.seconds / run.maxGameTime) == StarRules::kMostStars;
             break;
         }
         if (session.uiState == UIStates::Lose)

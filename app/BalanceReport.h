@@ -38,9 +38,6 @@ struct BotRun {
     bool threeStars = false; // won with at least the level's three-star share of the time left
 };
 
-// The share of the time limit left that earns three stars where a level names none.
-constexpr float kDefaultThreeStarsShare = 0.5f;
-
 // Plays `level` once with the bot of `skill` from a fresh in-memory store with seed `seed`, with
 // the skeletons of `dataRoot` already read into `skeletons` when given. Returns false with one
 // line in `error` if the scene cannot be built.

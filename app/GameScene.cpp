@@ -101,8 +101,7 @@ bool GameScene::LoadData(std::string& error) {
         return false;
     if (!levels->LoadFromFile(data / "levels" / "levels.json", &error))
         return false;
-    if (!starRules->LoadFromFile(data / "levels" / "levels.json", levels->HighestLevel(), &error))
-        return false;
+    levels->GiveStarShares(*starRules);
     auto& chests = engine.Assets().Create<StarChests>("StarChests");
     if (!chests.LoadFromFile(data / "shop" / "chests.json", StarRules::kMostStars * levels->HighestLevel(),
                              context.shop->Characters(), &error))

@@ -1,6 +1,7 @@
 #include "game/session/LevelCatalogue.h"
 
 #include "engine/base/JsonField.h"
+#include "game/state/StarRules.h"
 
 #include <algorithm>
 #include <cassert>
@@ -38,7 +39,6 @@ bool LevelCatalogue::LoadFromJson(std::string_view text, std::string_view source
     try {
         const nlohmann::json document = JsonField::Parse(text, source);
         const JsonField root(document, std::string(source));
-        // "levels" gives levels their own star shares, which StarRules reads.
         root.OnlyMembers({"highestLevel", "bands", "levels"});
         const int highest =
             root.Member("highestLevel")
@@ -114,6 +114,12 @@ const LevelCatalogue::Band& LevelCatalogue::BandOf(int level) const {
         if (b.firstLevel <= level)
             band = &b;
     return *band;
+}
+
+void LevelCatalogue::GiveStarShares(StarRules& rules) const {
+    for (int level = 1; level <= highestLevel; ++level)
+        if (const Level played = LevelOf(level); played.twoStarsShare > 0.0f)
+            rules.SetOwn(level, {played.twoStarsShare, played.threeStarsShare});
 }
 
 LevelCatalogue::Level LevelCatalogue::LevelOf(int level) const {

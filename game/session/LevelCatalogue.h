@@ -7,6 +7,8 @@
 
 namespace reelbay {
 
+class StarRules;
+
 // The level rules as designer data (data/levels/levels.json):
 //
 //   { "highestLevel": 50,                     // levels are 1 to this
@@ -73,6 +75,8 @@ public:
     // Level `level` as it plays (levels outside 1..HighestLevel play by their band alone).
     // Only after a successful load.
     Level LevelOf(int level) const;
+    // Hands each level's own star shares to the star rules.
+    void GiveStarShares(StarRules& rules) const;
     // Every level's background name, for checking them against the backgrounds.
     std::vector<std::pair<int, std::string>> NamedBackgrounds() const;
 

@@ -12,18 +12,19 @@ void LevelIntro::LevelStarted() {
     ++levelStarts;
     firstPlay =
         session.currentLevel == 1 && session.maxLevel <= 1 && !GetEngine().Store().HasKey(kFirstCatchKey);
-    holdingClock = firstPlay;
+    thrown = false;
     caught = false;
 }
 
 void LevelIntro::Update() {
-    if (!firstPlay)
-        return;
     const SessionState& session = SessionOf(GetEngine());
     // The tap asks the bear to throw, and the bear hands the hook to the rod: either is the throw.
     const AnglerState& angler = AnglerOf(GetEngine());
-    if (holdingClock && (angler.bearState == bearStates::ThrowHook || angler.rodState != FRodStates::Waiting))
-        holdingClock = false;
+    if (!thrown && session.uiState == UIStates::Game &&
+        (angler.bearState == bearStates::ThrowHook || angler.rodState != FRodStates::Waiting))
+        thrown = true;
+    if (!firstPlay)
+        return;
     if (!caught && session.uiState == UIStates::Game && session.fishesCurrent > 0) {
         caught = true;
         GetEngine().Store().SetInt(kFirstCatchKey, 1);

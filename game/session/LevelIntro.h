@@ -20,8 +20,10 @@ public:
     unsigned LevelStarts() const { return levelStarts; }
     // The level playing now is the first one, which teaches.
     bool IsFirstPlay() const { return firstPlay; }
+    // The level's first throw has gone (on any level: it sends the goal card away).
+    bool HasThrown() const { return thrown; }
     // The clock waits for the first throw.
-    bool HoldsClock() const { return holdingClock; }
+    bool HoldsClock() const { return firstPlay && !thrown; }
     // The first play's first fish has landed.
     bool HasCaught() const { return caught; }
 
@@ -31,7 +33,7 @@ protected:
 private:
     unsigned levelStarts = 0;
     bool firstPlay = false;
-    bool holdingClock = false;
+    bool thrown = false;
     bool caught = false;
 };
 

@@ -1,46 +1,13 @@
 #include "game/state/StarRules.h"
 
-#include "engine/base/JsonField.h"
-
-#include <optional>
-
 namespace reelbay {
 
-bool StarRules::LoadFromFile(const std::filesystem::path& path, int highestLevel, std::string* error) {
-    try {
-        return LoadFromJson(JsonField::ReadFile(path), path.filename().string(), highestLevel, error);
-    } catch (const JsonReadError& e) {
-        if (error)
-            *error = e.what();
-        return false;
-    }
-}
-
-bool StarRules::LoadFromJson(std::string_view text, std::string_view source, int highestLevel,
-                             std::string* error) {
-    try {
-        const nlohmann::json document = JsonField::Parse(text, source);
-        const std::optional<JsonField> levels = JsonField(document, std::string(source)).Optional("levels");
-        std::vector<std::optional<Thresholds>> readOwn(static_cast<size_t>(highestLevel) + 1);
-        for (const JsonField& item : levels ? levels->Elements() : std::vector<JsonField>{}) {
-            const std::optional<JsonField> stars = item.Optional("stars");
-            if (!stars)
-                continue;
-            const int level = item.Member("level").Whole(1, highestLevel,
-                                                         "a level from 1 to " + std::to_string(highestLevel));
-            const auto [two, three] = stars->Pair("a list of two shares, [two stars, three stars]");
-            const Thresholds t{two.Between(0.0f, 1.0f), three.Between(0.0f, 1.0f)};
-            if (t.twoStars <= 0.0f || t.threeStars >= 1.0f || t.twoStars > t.threeStars)
-                stars->Expected("two shares with 0 < two stars <= three stars < 1");
-            readOwn[static_cast<size_t>(level)] = t;
-        }
-        own = std::move(readOwn);
-        return true;
-    } catch (const JsonReadError& e) {
-        if (error)
-            *error = e.what();
-        return false;
-    }
+void StarRules::SetOwn(int level, Thresholds thresholds) {
+    if (level < 0)
+        return;
+    if (static_cast<size_t>(level) >= own.size())
+        own.resize(static_cast<size_t>(level) + 1);
+    own[static_cast<size_t>(level)] = thresholds;
 }
 
 StarRules::Thresholds StarRules::For(int level) const {

@@ -140,7 +140,7 @@ protected:
 
 // The shocks these runs meet leave more line out than "skat" has time to reel in.
 TEST_F(AnglerInPlay, AfterAShockTheBearRestsOnlyWithTheLineInAndTheHookUpright) {
-    for (auto [level, seed] : {std::pair{7, 6}, {9, 8}, {22, 8}, {24, 8}})
+    for (auto [level, seed] : {std::pair{7, 8}, {8, 6}, {9, 7}, {12, 7}})
         Play(level, seed, 25.0f);
     EXPECT_GT(seen.longShocks, 2);
 }

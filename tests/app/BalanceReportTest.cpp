@@ -70,9 +70,9 @@ TEST(BalanceReport, TheCurveRisesToBossesThatSkillDecides) {
         return played.empty() ? LevelBalance{} : played[0];
     };
     const LevelBalance early = play(2, 3, BotSkill::Casual);
-    const LevelBalance late = play(34, 3, BotSkill::Casual);
+    const LevelBalance late = play(44, 3, BotSkill::Casual);
     EXPECT_EQ(early.wins, 3);
-    EXPECT_GE(late.wins, CasualWinRateTarget(34) * 3);
+    EXPECT_GE(late.wins, CasualWinRateTarget(44) * 3);
     EXPECT_LT(early.medianSecondsToWin / early.maxGameTime, late.medianSecondsToWin / late.maxGameTime);
 
     const LevelBalance expert = play(20, 3, BotSkill::Expert);

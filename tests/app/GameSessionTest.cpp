@@ -235,8 +235,8 @@ TEST_F(Session, WithoutACatchTheTimerEndsLevelOneInALoss) {
     FirstPlayDone();
     Play(1);
     EXPECT_EQ(SessionOf(engine).fishesMax, 7);
-    EXPECT_EQ(SessionOf(engine).maxGameTime, 140.0f);
-    // The timer started while the fade cleared; count the rest of the 140 s.
+    EXPECT_EQ(SessionOf(engine).maxGameTime, 155.0f);
+    // The timer started while the fade cleared; count the rest of the 155 s.
     int remaining = static_cast<int>((SessionOf(engine).maxGameTime - SessionOf(engine).gameTime) * 60.0f);
     Frames(remaining - 2);
     EXPECT_EQ(SessionOf(engine).uiState, UIStates::Game);

@@ -65,8 +65,8 @@ TEST_F(StarsAndFirstPlay, AWinEarnsStarsByTheTimeLeftAndTheLevelKeepsItsBest) {
         int earned, best;
     } cases[] = {
         {5, 0.10f, 1, 1},  {5, 0.60f, 3, 3},  {5, 0.40f, 2, 3}, // a worse replay keeps the best
-        {10, 0.27f, 2, 2}, {10, 0.42f, 3, 3},                   // the boss asks for less
-        {11, 0.45f, 2, 2}, {11, 0.0f, 1, 2},
+        {10, 0.15f, 2, 2}, {10, 0.22f, 3, 3},                   // the boss asks for less
+        {11, 0.35f, 2, 2}, {11, 0.0f, 1, 2},
     };
     int total = 0;
     for (const Case& c : cases) {

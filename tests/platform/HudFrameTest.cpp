@@ -163,13 +163,13 @@ protected:
 TEST_F(HudFrameTest, TheTimeBarEmptiesAsTheLevelRunsOut) {
     Build();
     Play(1);
-    UntilTimeLeft(130.0f); // 10 s played
+    UntilTimeLeft(130.0f);
     Render();
     const int early = TimeFillWidth();
-    UntilTimeLeft(40.0f); // 100 s played
+    UntilTimeLeft(40.0f); // 90 s later
     Render();
     const int late = TimeFillWidth();
-    const float expected = 90.0f / 140.0f * hud->timeBar->lineFullWidthInPixels;
+    const float expected = 90.0f / SessionOf(*engine).maxGameTime * hud->timeBar->lineFullWidthInPixels;
     EXPECT_NEAR(static_cast<float>(early - late), expected, 6.0f) << "fill " << early << " px, then " << late;
 }
 

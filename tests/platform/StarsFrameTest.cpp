@@ -187,7 +187,7 @@ TEST_F(StarsFrameTest, ANewPlayersFirstLevelOpensWithTheGoalAHandAndALine) {
     Play(1);
     Frames(30);
     EXPECT_EQ(Text("GoalCardFishLabel"), "Catch 7 fish");
-    EXPECT_EQ(Text("GoalCardTimeLabel"), "in 140 seconds");
+    EXPECT_EQ(Text("GoalCardTimeLabel"), "in 155 seconds");
     Render();
     EXPECT_GT(Share(*frame, Element("GoalCard").VisualRect(), Cream), 0.5f) << "the goal card";
     EXPECT_GT(CountInk(*frame, Element("GoalCardFishLabel").VisualRect(), DarkBrown), 200) << "its words";
@@ -222,6 +222,26 @@ TEST_F(StarsFrameTest, ALaterLevelShowsItsGoalForAMomentWithoutHints) {
     EXPECT_GT(Session().gameTime, 0.0f) << "the clock runs from the start";
     Frames(180); // 3.5 s in
     EXPECT_EQ(Drawn("GoalCard"), 0) << "gone without a throw";
+}
+
+TEST_F(StarsFrameTest, AThrowSendsALaterLevelsGoalCardAwayAtOnce) {
+    struct LevelCase {
+        int level;
+        std::map<std::string, int> keys;
+    } cases[] = {
+        {12, {{GameState::kMaxLevelKey, 12}, {GameState::kCurrentLevelKey, 12}}},
+        {1, {{LevelIntro::kFirstCatchKey, 1}}}, // level 1 again, once it has taught
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        Build(c.keys);
+        Play(c.level);
+        Frames(30);
+        EXPECT_GT(Drawn("GoalCard"), 20000) << "the card opens the level";
+        TapWater();
+        Frames(40); // 1.2 s in: the card would stay until 2.5 s
+        EXPECT_EQ(Drawn("GoalCard"), 0) << "the throw sends the card away";
+    }
 }
 
 TEST_F(StarsFrameTest, TheFirstWinOfTheLastLevelIsAFinaleAndTheMapThenInvitesReplays) {

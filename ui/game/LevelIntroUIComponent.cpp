@@ -62,10 +62,11 @@ void LevelIntroUIComponent::Update() {
         return;
     if (levelIntro->LevelStarts() != shownStart)
         Begin();
-    const bool teaching = levelIntro->IsFirstPlay();
-    const bool thrown = !levelIntro->HoldsClock();
+    // The first play's card waits for the throw; a later level's goes after a moment, or at
+    // the throw if that comes sooner.
+    const bool thrown = levelIntro->HasThrown();
     const bool cardTimeUp = GetTime().RealTimeSinceStart() - cardShownAt >= goalCardSeconds;
-    if (cardShown && (teaching ? thrown : cardTimeUp))
+    if (cardShown && (thrown || (!levelIntro->IsFirstPlay() && cardTimeUp)))
         SetShown(goalCard, cardShown, false);
     if (handShown && thrown) {
         SetShown(hand, handShown, false);

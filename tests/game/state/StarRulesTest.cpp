@@ -1,5 +1,7 @@
-// The star rules as designer data: the shares of time left that two and three stars ask for.
+// The star rules: the shares of time left that two and three stars ask for.
 #include "game/state/StarRules.h"
+
+#include "game/session/LevelCatalogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -8,14 +10,18 @@ namespace reelbay {
 namespace {
 
 TEST(StarRules, ALevelAsksForThirtyAndFiftyPercentABossForLessUnlessTheDataSaysOtherwise) {
-    StarRules rules;
+    LevelCatalogue levels;
     std::string error;
-    ASSERT_TRUE(rules.LoadFromJson(R"({"highestLevel": 50, "bands": [], "levels": [
+    ASSERT_TRUE(levels.LoadFromJson(R"({"highestLevel": 50,
+        "bands": [{"firstLevel": 1, "fishesMax": 7, "maxGameTime": 140, "goldForLevel": 10}],
+        "levels": [
         {"level": 3, "background": "Back_Lagoon_3"},
         {"level": 7, "kind": "peak", "stars": [0.25, 0.3]},
         {"level": 20, "stars": [0.1, 0.6]}]})",
-                                   "levels.json", 50, &error))
+                                    "levels.json", &error))
         << error;
+    StarRules rules;
+    levels.GiveStarShares(rules);
     struct Case {
         int level;
         float left;
@@ -31,28 +37,34 @@ TEST(StarRules, ALevelAsksForThirtyAndFiftyPercentABossForLessUnlessTheDataSaysO
             << "level " << c.level << ", " << c.left << " left";
 }
 
-TEST(StarRules, BrokenSharesAreRefusedInOneLineAndLeaveTheRulesAsTheyWere) {
+TEST(StarRules, BrokenSharesAreRefusedInOneLineAndLeaveTheLevelsAsTheyWere) {
     struct Case {
-        const char* json;
+        const char* levels;
         const char* says;
     } cases[] = {
-        {R"({"levels": [{"level": 5, "stars": [0.6, 0.5]}]})", "levels[0].stars"},
-        {R"({"levels": [{"level": 5, "stars": [0.0, 0.5]}]})", "0 < two stars"},
-        {R"({"levels": [{"level": 5, "stars": [0.3, 1.5]}]})", "levels[0].stars[1]"},
-        {R"({"levels": [{"level": 5, "stars": 0.3}]})", "two shares"},
-        {R"({"levels": [{"level": 51, "stars": [0.3, 0.5]}]})", "levels[0].level"},
-        {R"({"levels": [{"stars": [0.3, 0.5]}]})", "level: missing"},
+        {R"([{"level": 5, "stars": [0.6, 0.5]}])", "levels[0].stars"},
+        {R"([{"level": 5, "stars": [0.0, 0.5]}])", "0 < two stars"},
+        {R"([{"level": 5, "stars": [0.3, 1.5]}])", "levels[0].stars[1]"},
+        {R"([{"level": 5, "stars": 0.3}])", "two shares"},
+        {R"([{"level": 51, "stars": [0.3, 0.5]}])", "levels[0].level"},
+        {R"([{"stars": [0.3, 0.5]}])", "level: missing"},
+    };
+    auto json = [](const std::string& list) {
+        return R"({"highestLevel": 50, "bands": [{"firstLevel": 1, "fishesMax": 7, "maxGameTime": 140,
+                   "goldForLevel": 10}], "levels": )" +
+               list + "}";
     };
     for (const Case& c : cases) {
-        StarRules rules;
+        LevelCatalogue levels;
         std::string error;
-        ASSERT_TRUE(
-            rules.LoadFromJson(R"({"levels": [{"level": 1, "stars": [0.6, 0.8]}]})", "levels.json", 50));
-        EXPECT_FALSE(rules.LoadFromJson(c.json, "levels.json", 50, &error)) << c.json;
+        ASSERT_TRUE(levels.LoadFromJson(json(R"([{"level": 1, "stars": [0.6, 0.8]}])"), "levels.json"));
+        EXPECT_FALSE(levels.LoadFromJson(json(c.levels), "levels.json", &error)) << c.levels;
         EXPECT_NE(error.find("levels.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-        EXPECT_EQ(rules.StarsFor(1, 0.5f), 1) << "unchanged after " << c.json;
+        StarRules rules;
+        levels.GiveStarShares(rules);
+        EXPECT_EQ(rules.StarsFor(1, 0.5f), 1) << "unchanged after " << c.levels;
     }
 }
 
