@@ -24,7 +24,7 @@ class SkeletonAnimator;
 class SpriteRenderer;
 
 // The angler: a skeletal-animated bear in a boat, driven by the state machine in bearState
-// (AnglerState, shared with the rod and the creatures).
+// (AnglerState, which it owns with the rod; others ask through the requests below).
 // Every frame it acts on the state (or starts the matching catch sequence, which sets the
 // state back to Waiting first so it starts once), then lets the boat drift.
 class Bear : public Component {
@@ -55,6 +55,17 @@ public:
     void setHorizontalRandDir(Vec2& direction);
     // False while a dragging creature still swims toward the boat's side of the line.
     static bool comparePositions(const Engine& engine);
+
+    // Requests and notices, on the game running on `engine`.
+    // The level is won: the bear celebrates.
+    static void RequestCelebrate(const Engine& engine);
+    // A dragging creature pulls the boat along `direction` (x is -1, 0 or 1).
+    static void NotifyPulledToward(const Engine& engine, Vec3 direction);
+    // After a drag the bear shakes it off and rests: taken once it is back to Waiting. True
+    // when taken.
+    static bool RequestRestAfterDrag(const Engine& engine);
+    // The bear as at the start of a level, resting in its setup pose.
+    static void ResetForLevel(const Engine& engine);
 
 protected:
     void OnEnable() override;

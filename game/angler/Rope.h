@@ -19,6 +19,10 @@ public:
     SceneObject* node = nullptr;          // the rope's end node
     SceneObject* rigidBodyHook = nullptr; // the hook's body
 
+    // Published: the rod tip and the hook's body.
+    Vec2 anchor{};
+    Vec2 hookPos{};
+
     void translation();
 
 protected:

@@ -191,14 +191,13 @@ void Fish::setHorizontalRandDir(Vec2& direction) {
 }
 
 void Fish::move() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     if (isCatched) {
-        const std::string& bearAnimation = angler.BearAnimationName();
-        if (bearAnimation.find("pull_") != std::string::npos) {
+        if (angler.BearPullsFish()) {
             Object().SetPosition({angler.hookPosition.x + dX, angler.hookPosition.y + dY, 0.0f});
             return;
         }
-        if (bearAnimation == "catch" && !isChangedScaleRotation) {
+        if (angler.BearThrowsToBucket() && !isChangedScaleRotation) {
             if (audioPlaySoundGameEvent)
                 audioPlaySoundGameEvent->Raise(fishStar);
             StartSequence(changeScaleRotation());
@@ -231,30 +230,25 @@ void Fish::checkBordersHorizontal(float min, float max) {
 }
 
 void Fish::OnTriggerEnter(Collider& other) {
-    AnglerState& angler = AnglerOf(GetEngine());
-    if (!other.Object().CompareTag("Hook"))
+    const AnglerState& angler = AnglerOf(GetEngine());
+    if (!other.Object().CompareTag("Hook") || shy)
         return;
-    // The hook holds one creature at a time: the first to touch it wins.
-    if (angler.hasFish || shy)
+    if (!FRod::NotifyFishHooked(GetEngine(), static_cast<int>(fishType)))
         return;
     isCatched = true;
     LeaveSchool();
-    angler.rodState = FRodStates::HookUp;
     if (audioPlayLoopSoundGameEvent)
         audioPlayLoopSoundGameEvent->Raise(upLong);
-    angler.hasFish = true;
-    angler.fishType = static_cast<int>(fishType);
     const Vec3 p = Object().Position();
     dX = p.x - angler.hookPosition.x;
     dY = p.y - angler.hookPosition.y;
-    angler.bearState = bearStates::SmallFishPull;
     if (animation)
         animation->AnimationState().SetAnimation(0, "catch", true);
 }
 
 TimedSequence Fish::changeScaleRotation() {
     SessionState& session = SessionOf(GetEngine());
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     isChangedScaleRotation = true;
     bool halfWayDone = false;
     SceneObject& self = Object();
@@ -294,7 +288,7 @@ TimedSequence Fish::changeScaleRotation() {
 }
 
 TimedSequence Fish::throwStar() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     if (!star)
         co_return;
     star->SetActive(true);

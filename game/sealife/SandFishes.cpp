@@ -77,7 +77,6 @@ void SandFishes::checkBordersVertical(float min, float max) {
 }
 
 void SandFishes::OnTriggerEnter(Collider& other) {
-    AnglerState& angler = AnglerOf(GetEngine());
     // Whatever the hook holds and whatever the rod is doing, the crab snips it off.
     if (!other.Object().CompareTag("Hook"))
         return;
@@ -87,7 +86,7 @@ void SandFishes::OnTriggerEnter(Collider& other) {
     }
     if (audioPlaySoundGameEvent)
         audioPlaySoundGameEvent->Raise(crabGame);
-    angler.isHook = false;
+    FRod::NotifyHookCut(GetEngine());
 }
 
 } // namespace reelbay

@@ -4,6 +4,7 @@
 #include "game/angler/FRod.h"
 #include "game/sealife/GameInteractableObject.h"
 #include "game/sealife/SandFishes.h"
+#include "tests/game/angler/AnglerStateTestAccess.h"
 
 using namespace reelbay;
 
@@ -25,11 +26,11 @@ protected:
 TEST_F(SeaFloorTest, CrabCutsTheHookWhateverTheRodDoes) {
     for (FRodStates rod : {FRodStates::HookDown, FRodStates::HookUp, FRodStates::FollowWhale}) {
         EmplaceGameStates(engine);
-        AnglerOf(engine).bearAnimation = bearAnimator;
+        AnglerStateTestAccess::Of(engine).bearAnimation = bearAnimator;
         SandFishes& crab = MakeCrab();
         engine.Step();
-        AnglerOf(engine).rodState = rod;
-        AnglerOf(engine).hasFish = rod == FRodStates::HookUp;
+        AnglerStateTestAccess::Of(engine).rodState = rod;
+        AnglerStateTestAccess::Of(engine).hasFish = rod == FRodStates::HookUp;
         DipHook(crab.Object().Position());
         engine.Step();
         EXPECT_FALSE(AnglerOf(engine).isHook) << static_cast<int>(rod);
