@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HandleTable.h"
 #include "engine/core/TimedSequence.h"
 
 #include <cstdint>
@@ -105,8 +106,10 @@ protected:
 private:
     friend class Engine;
     friend class SceneObject;
+    friend class ComponentRefBase;
 
     SceneObject* owner = nullptr;
+    HandleTable<Component>::Handle handle;
     uint64_t creationIndex = 0;
     bool enabled = true;
     bool awoken = false;

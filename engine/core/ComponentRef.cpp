@@ -1,0 +1,27 @@
+#include "engine/core/ComponentRef.h"
+
+#include "engine/base/Assert.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+
+#include <cstdlib>
+
+namespace reelbay {
+
+ComponentRefBase::ComponentRefBase(Component* component) {
+    if (!component || !component->owner)
+        return;
+    table = &component->GetEngine().componentHandles;
+    handle = component->handle;
+}
+
+Component& ComponentRefBase::Checked() const {
+    Component* component = Resolve();
+    REELBAY_ASSERT(component,
+                   IsSet() ? "ComponentRef: the component is gone" : "ComponentRef: the link is not set");
+    if (!component)
+        std::abort(); // a release build has logged the line; there is nothing to go on with
+    return *component;
+}
+
+} // namespace reelbay
