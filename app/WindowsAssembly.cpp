@@ -375,7 +375,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& resultAnimation = resultBear.AddComponent<GameResultBearUIAnimation>();
     resultAnimation.targetSkeletonAnimation = &resultAnimator;
     if (FRod* rod = context.rod)
-        resultAnimation.playAngler = {&rod->Object(), rod->rope, rod->hook};
+        resultAnimation.playAngler = {&rod->Object(), rod->rope.Get(), rod->hook.Get()};
     resultBear.SetActive(false);
     resultPart.gameResultBearUIAnimation = &resultAnimation;
 

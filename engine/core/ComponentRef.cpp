@@ -15,13 +15,10 @@ ComponentRefBase::ComponentRefBase(Component* component) {
     handle = component->handle;
 }
 
-Component& ComponentRefBase::Checked() const {
-    Component* component = Resolve();
-    REELBAY_ASSERT(component,
+void ComponentRefBase::Fail() const {
+    REELBAY_ASSERT(false,
                    IsSet() ? "ComponentRef: the component is gone" : "ComponentRef: the link is not set");
-    if (!component)
-        std::abort(); // a release build has logged the line; there is nothing to go on with
-    return *component;
+    std::abort(); // a release build has logged the line; there is nothing to go on with
 }
 
 } // namespace reelbay

@@ -19,11 +19,12 @@ public:
     }
 
 protected:
+    friend class Component; // Require asks whether the link is set
     ComponentRefBase() = default;
     explicit ComponentRefBase(Component* component);
     Component* Resolve() const { return table ? table->Resolve(handle) : nullptr; }
-    // The component for -> and *: an empty or gone handle is a programmer error.
-    Component& Checked() const;
+    // -> or * on an empty or gone handle: a programmer error, reported; never returns.
+    [[noreturn]] void Fail() const;
 
 private:
     const HandleTable<Component>* table = nullptr;
@@ -46,8 +47,17 @@ public:
     // The component, or null when the handle is empty or the component gone.
     T* Get() const { return static_cast<T*>(Resolve()); }
     explicit operator bool() const { return Resolve() != nullptr; }
+    // Against a plain pointer: what the handle resolves to now (a gone one equals null).
+    bool operator==(const T* other) const { return Get() == other; }
+    bool operator==(const ComponentRef& other) const { return ComponentRefBase::operator==(other); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     T* operator->() const { return &**this; }
-    T& operator*() const { return static_cast<T&>(Checked()); }
+    T& operator*() const {
+        T* component = Get();
+        if (!component) [[unlikely]]
+            Fail();
+        return *component;
+    }
 };
 
 } // namespace reelbay

@@ -15,12 +15,9 @@ ObjectRef::ObjectRef(SceneObject* object) {
     handle = object->handle;
 }
 
-SceneObject& ObjectRef::operator*() const {
-    SceneObject* object = Get();
-    REELBAY_ASSERT(object, IsSet() ? "ObjectRef: the object is gone" : "ObjectRef: the link is not set");
-    if (!object)
-        std::abort(); // a release build has logged the line; there is nothing to go on with
-    return *object;
+void ObjectRef::Fail() const {
+    REELBAY_ASSERT(false, IsSet() ? "ObjectRef: the object is gone" : "ObjectRef: the link is not set");
+    std::abort(); // a release build has logged the line; there is nothing to go on with
 }
 
 } // namespace reelbay

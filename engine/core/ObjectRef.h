@@ -26,8 +26,16 @@ public:
     // Made for an object, gone or not.
     bool IsSet() const { return table != nullptr; }
 
+    // Against a plain pointer: what the handle resolves to now (a gone one equals null).
+    bool operator==(const SceneObject* other) const { return Get() == other; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     SceneObject* operator->() const { return &**this; }
-    SceneObject& operator*() const;
+    SceneObject& operator*() const {
+        SceneObject* object = Get();
+        if (!object) [[unlikely]]
+            Fail();
+        return *object;
+    }
 
     // The same object; two gone handles of the same object are equal too.
     bool operator==(const ObjectRef& other) const {
@@ -36,6 +44,9 @@ public:
     }
 
 private:
+    // -> or * on an empty or gone handle: a programmer error, reported; never returns.
+    [[noreturn]] void Fail() const;
+
     const HandleTable<SceneObject>* table = nullptr;
     HandleTable<SceneObject>::Handle handle;
 };

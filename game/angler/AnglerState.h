@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationTrackEntry.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -20,7 +21,7 @@ class SkeletonAnimator;
 // and everyone reads it through AnglerOf, which hands out a const view.
 struct AnglerState {
     // The bear's.
-    SkeletonAnimator* bearAnimation = nullptr;
+    ComponentRef<SkeletonAnimator> bearAnimation;
     bearStates bearState = bearStates::Waiting;
     // The entry the bear set last on its track 0; the sequences wait for it.
     std::shared_ptr<AnimationTrackEntry> animation;

@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationTrackEntry.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/TimedSequence.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -31,15 +33,15 @@ class Bear : public Component {
 public:
     // Designer references.
     CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
-    CharactersShopItems* charactersShopItems = nullptr;
+    ComponentRef<CharactersShopItems> charactersShopItems;
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     AudioPlaySoundGameEvent* audioPlayLoopSoundGameEvent = nullptr;
     GameEvent* audioStopLoopGameEvent = nullptr;
     SoundClipPtr can;                  // pulling out rubbish
     SoundClipPtr skat;                 // the skate's shock
     SoundClipPtr downLong;             // the line running
-    SceneObject* controller = nullptr; // carries the GameState
-    SpriteRenderer* hook = nullptr;    // drawn in front of or behind the bear during some pulls
+    ObjectRef controller;              // carries the GameState
+    ComponentRef<SpriteRenderer> hook; // drawn in front of or behind the bear during some pulls
 
     // Kept by the bear.
     Vec2 boatDirection{1, 0};

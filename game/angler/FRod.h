@@ -2,6 +2,8 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "game/angler/FRodStates.h"
@@ -40,17 +42,17 @@ public:
     CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
     AudioPlaySoundGameEvent* audioPlayLoopSoundGameEvent = nullptr;
     GameEvent* audioStopLoopGameEvent = nullptr;
-    SoundClipPtr downLong;                         // the line running out
-    SoundClipPtr upLong;                           // the line reeling in
-    SkeletonAnimator* skeletonAnimation = nullptr; // bones "anchor" (rod tip) and "fish_bone"
-    SceneObject* hook = nullptr;
-    SceneObject* rope = nullptr;
-    SceneObject* endNode = nullptr;
-    Collider* collider = nullptr;             // the hook's trigger, tagged "Hook"
-    SpriteRenderer* spriteRenderer = nullptr; // the hook's sprite
-    SceneObject* StarPosition = nullptr;      // the star counter of the game screen, in the world
-    float fishingSpeed = 1.0f;                // rope units per second, before kSpeedFactor
-    GameState* controller = nullptr;
+    SoundClipPtr downLong;                            // the line running out
+    SoundClipPtr upLong;                              // the line reeling in
+    ComponentRef<SkeletonAnimator> skeletonAnimation; // bones "anchor" (rod tip) and "fish_bone"
+    ObjectRef hook;
+    ObjectRef rope;
+    ObjectRef endNode;
+    ComponentRef<Collider> collider;             // the hook's trigger, tagged "Hook"
+    ComponentRef<SpriteRenderer> spriteRenderer; // the hook's sprite
+    ObjectRef StarPosition;                      // the star counter of the game screen, in the world
+    float fishingSpeed = 1.0f;                   // rope units per second, before kSpeedFactor
+    ComponentRef<GameState> controller;
     std::vector<Vec2> hooksOffset; // rod tip offset per boat
 
     // The target rope length of the current throw, in rope units.

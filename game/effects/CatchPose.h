@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/math/Vec2.h"
 
@@ -26,7 +27,7 @@ public:
     CatchPose() { executionOrder = kExecutionOrder; }
 
     // Designer-set: the creature's animator and whichever of the two it is.
-    SkeletonAnimator* animation = nullptr;
+    ComponentRef<SkeletonAnimator> animation;
     const Fish* fish = nullptr;
     const SecondaryFishes* creature = nullptr;
     // The mouth, on the body bone (a fish faces +x there): the front of its body. It hangs

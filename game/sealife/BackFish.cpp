@@ -17,7 +17,7 @@ void BackFish::InstantiateFishesPool() {
         return;
     }
     SceneObject& pool = engine.Instantiate(*fishPool, {0.0f, 0.0f, 0.0f}, Quaternion::Identity());
-    SceneObject* playRoot = session.gameState ? session.gameState->GameObj : nullptr;
+    SceneObject* playRoot = session.gameState ? session.gameState->GameObj.Get() : nullptr;
     if (playRoot)
         pool.SetParent(playRoot);
     else

@@ -96,8 +96,9 @@ void Fish::JoinSchool(Fish& leader, Vec2 offset) {
 }
 
 void Fish::LeaveSchool() {
-    for (Fish* mate : schoolmates)
-        mate->schoolLeader = nullptr;
+    for (const ComponentRef<Fish>& mate : schoolmates)
+        if (Fish* fish = mate.Get())
+            fish->schoolLeader = nullptr;
     schoolmates.clear();
     if (schoolLeader) {
         auto& mates = schoolLeader->schoolmates;
