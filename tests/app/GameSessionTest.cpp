@@ -151,6 +151,10 @@ struct Session : ::testing::Test {
         ASSERT_FALSE(Result().isPlayerWon);
     }
     // Clicks the button's face and lets its press run out to the action.
+    template <class Button>
+    void Press(const ComponentRef<Button>& button) {
+        Press(button.Get());
+    }
     void Press(PressableButtonUIComponent* button) {
         ASSERT_TRUE(Shown(button->Background())) << button->containerName << " is not on screen";
         button->Background()->Click();

@@ -14,7 +14,7 @@ void UIStartup::Start() {
 
     struct Entry {
         const char* field;
-        UserInterface* window;
+        ComponentRef<UserInterface> window;
     };
     for (const Entry& e :
          {Entry{"mainMenuUI", mainMenuUI}, Entry{"shopUI", shopUI}, Entry{"donateUI", donateUI},

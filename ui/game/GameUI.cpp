@@ -96,7 +96,7 @@ void GameUI::HandleEscape() {
     // player sees the press: pause in play, resume on the pause panel, home on a result.
     if (activeUserInterfacesCallStack->Top() != this || !container || !container->IsDisplayed())
         return;
-    MainMenuButtonUIComponent* button = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> button;
     if (lastActivatedPart == PartName::Game && session.uiState == UIStates::Game)
         button = gamePart->pauseButton;
     else if (lastActivatedPart == PartName::Pause && session.uiState == UIStates::Pause)

@@ -54,7 +54,7 @@ void SettingsUI::OnShowAfterDelay(UserInterface*) {
     SetDisplayStyleFlex();
     UiElements::RemoveClass(background, showAnimationStyleClass);
     UiElements::RemoveClass(frame, showAnimationStyleClass);
-    for (MainMenuButtonUIComponent* button : {musicButton, soundsButton, motionButton, doneButton})
+    for (const auto& button : {musicButton, soundsButton, motionButton, doneButton})
         button->StartShowAnimation();
 }
 
@@ -62,7 +62,7 @@ void SettingsUI::OnHideBeforeDelay(UserInterface*) {
     isOpen = false;
     UiElements::AddClass(background, showAnimationStyleClass);
     UiElements::AddClass(frame, showAnimationStyleClass);
-    for (MainMenuButtonUIComponent* button : {musicButton, soundsButton, motionButton, doneButton})
+    for (const auto& button : {musicButton, soundsButton, motionButton, doneButton})
         button->ResetShowAnimation();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "ui/framework/UserInterface.h"
 
 #include <string>
@@ -18,10 +19,10 @@ class UserInterfacesCallStack;
 class SettingsUI : public UserInterface {
 public:
     // Designer-set.
-    MainMenuButtonUIComponent* musicButton = nullptr;
-    MainMenuButtonUIComponent* soundsButton = nullptr;
-    MainMenuButtonUIComponent* motionButton = nullptr;
-    MainMenuButtonUIComponent* doneButton = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> musicButton;
+    ComponentRef<MainMenuButtonUIComponent> soundsButton;
+    ComponentRef<MainMenuButtonUIComponent> motionButton;
+    ComponentRef<MainMenuButtonUIComponent> doneButton;
     SoundState* musicState = nullptr;
     SoundState* soundState = nullptr;
     MotionSetting* motionSetting = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ class UiLabel;
 class StarTotalUIComponent : public Component {
 public:
     // Designer-set.
-    UiDocument* uiDocument = nullptr;
+    ComponentRef<UiDocument> uiDocument;
     const LevelStars* levelStars = nullptr;
     std::string totalLabelName;
     std::string inviteName;
