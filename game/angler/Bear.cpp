@@ -26,6 +26,11 @@ namespace {
 using Kind = SceneSecondaryFishType;
 } // namespace
 
+void Bear::Awake() {
+    Require(cameraWorldspaceCoordinates, "cameraWorldspaceCoordinates");
+    Require(charactersShopItems, "charactersShopItems");
+}
+
 void Bear::OnEnable() {
     AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.bearAnimation = Object().GetComponent<SkeletonAnimator>();

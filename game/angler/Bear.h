@@ -70,6 +70,7 @@ public:
     static void ResetForLevel(const Engine& engine);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 

@@ -31,6 +31,14 @@ double FRod::toDegrees(double angrad) {
     return angrad * 180.0 / 3.1415927410125732;
 }
 
+void FRod::Awake() {
+    Require(cameraWorldspaceCoordinates, "cameraWorldspaceCoordinates");
+    Require(skeletonAnimation, "skeletonAnimation");
+    Require(hook, "hook");
+    Require(rope, "rope");
+    Require(endNode, "endNode");
+}
+
 void FRod::Start() {
     SetCollider(false);
 }

@@ -85,6 +85,7 @@ public:
     static void ResetForLevel(const Engine& engine);
 
 protected:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 

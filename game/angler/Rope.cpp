@@ -5,6 +5,13 @@
 
 namespace reelbay {
 
+void Rope::Awake() {
+    Require(skAnimation, "skAnimation");
+    Require(rope, "rope");
+    Require(node, "node");
+    Require(rigidBodyHook, "rigidBodyHook");
+}
+
 void Rope::translation() {
     getAnchor();
     rope->SetPosition({anchor.x, anchor.y, 2});

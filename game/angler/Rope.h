@@ -28,6 +28,7 @@ public:
     void translation();
 
 protected:
+    void Awake() override;
     // The physics step runs once a frame, just before the updates.
     void Update() override { translation(); }
 

@@ -7,6 +7,10 @@
 
 namespace reelbay {
 
+void BackFish::Awake() {
+    Require(fishPool, "fishPool");
+}
+
 void BackFish::InstantiateFishesPool() {
     SessionState& session = SessionOf(GetEngine());
     Engine& engine = GetEngine();

@@ -46,8 +46,6 @@ float Fish::LevelFactor(int level, int32_t multiplier) {
 }
 
 void Fish::Start() {
-    if (!cameraWorldspaceCoordinates)
-        Log::Error("Fish: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
     setVar(horMinSpeed, horMaxSpeed, vertMinSpeed, vertMaxSpeed);
 }
 

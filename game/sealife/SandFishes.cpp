@@ -16,8 +16,6 @@
 namespace reelbay {
 
 void SandFishes::Start() {
-    if (!cameraWorldspaceCoordinates)
-        Log::Error("SandFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
     setVar(horMinSpeed, horMaxSpeed, vertMinSpeed, vertMaxSpeed);
 }
 

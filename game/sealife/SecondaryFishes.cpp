@@ -36,8 +36,6 @@ bool SecondaryFishes::IsDragging(int fishType) {
 }
 
 void SecondaryFishes::Start() {
-    if (!cameraWorldspaceCoordinates)
-        Log::Error("SecondaryFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
     setVar(horMinSpeed, horMaxSpeed, vertMinSpeed, vertMaxSpeed);
 }
 

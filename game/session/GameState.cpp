@@ -65,6 +65,18 @@ void GameState::Awake() {
         session.gameState = this;
     else if (session.gameState != this)
         Object().Destroy();
+    if (session.gameState == this) {
+        Require(backSelectLevel, "backSelectLevel");
+        Require(bgPicture, "bgPicture");
+        Require(backGame, "backGame");
+        Require(selectLevelObj, "selectLevelObj");
+        Require(selectLevelBear, "selectLevelBear");
+        Require(GameObj, "GameObj");
+        Require(gameBear, "gameBear");
+        Require(gameRope, "gameRope");
+        Require(gameHook, "gameHook");
+        Require(levels, "levels");
+    }
     // Even a duplicate about to go re-reads the progress.
     setLevelNumber();
 }

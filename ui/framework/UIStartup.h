@@ -26,6 +26,7 @@ public:
     UIStartup() { executionOrder = kExecutionOrder; }
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 

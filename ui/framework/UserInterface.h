@@ -46,6 +46,7 @@ public:
     void SetDisplayStyleNone();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
     // Query the window's own elements under `parent` (= container) and hand `parent` on to

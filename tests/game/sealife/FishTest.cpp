@@ -20,6 +20,7 @@ class FishTest : public test::SeaLifeWorld {
 protected:
     Fish& MakeFish(Vec3 at, bool facingLeft = false, const char* name = "Fish") {
         SceneObject& object = engine.CreateObject(name);
+        object.SetActive(false); // wired before it wakes, as the scene does
         object.SetPosition(at);
         if (facingLeft)
             object.SetLocalEulerAngles({0, 180, 0});
@@ -35,6 +36,7 @@ protected:
         SceneObject& star = engine.CreateObject("Star", &object);
         star.SetActive(false);
         fish.star = &star;
+        object.SetActive(true);
         return fish;
     }
     // The throw under way was aimed at `world`.

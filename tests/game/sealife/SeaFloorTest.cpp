@@ -14,11 +14,13 @@ class SeaFloorTest : public test::SeaLifeWorld {
 protected:
     SandFishes& MakeCrab() {
         SceneObject& object = engine.CreateObject("Crab");
+        object.SetActive(false); // wired before it wakes, as the scene does
         object.AddComponent<BoxCollider>().size = {0.4f, 0.2f};
         auto& crab = object.AddComponent<SandFishes>();
         crab.cameraWorldspaceCoordinates = &bounds;
         crab.animation = &AnimatorOn(object);
         crab.animation->startingAnimation = "walk";
+        object.SetActive(true);
         return crab;
     }
 };

@@ -16,6 +16,7 @@ class SecondaryFishesTest : public test::SeaLifeWorld {
 protected:
     SecondaryFishes& Make(Kind kind, Vec3 at, bool facingLeft = false) {
         SceneObject& object = engine.CreateObject("Creature");
+        object.SetActive(false); // wired before it wakes, as the scene does
         object.SetPosition(at);
         if (facingLeft)
             object.SetLocalEulerAngles({0, 180, 0});
@@ -32,6 +33,7 @@ protected:
         creature.horMinSpeed = creature.horMaxSpeed = 0.5f;
         creature.changeVertTimer = creature.changeHorTimer = 1000.0f;
         creature.speedPerLevelMultiplier = 25.0f;
+        object.SetActive(true);
         return creature;
     }
     // Start, then the hook touches it.
