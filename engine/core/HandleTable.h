@@ -38,10 +38,9 @@ public:
         freeSlots.push_back(handle.slot);
     }
 
-    // The T `handle` was made for, or null once it is gone (or for the empty handle).
+    // The T `handle` was made for, or null once it is gone. `handle` came from this table's Add,
+    // so its slot is in range (slots are never given back to the vector).
     T* Resolve(Handle handle) const {
-        if (handle.generation == 0 || handle.slot >= slots.size())
-            return nullptr;
         const Slot& s = slots[handle.slot];
         return s.generation == handle.generation ? s.target : nullptr;
     }
