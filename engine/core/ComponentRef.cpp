@@ -8,7 +8,7 @@
 
 namespace reelbay {
 
-ComponentRefBase::ComponentRefBase(Component* component) {
+ComponentRefBase::ComponentRefBase(const Component* component) {
     if (!component || !component->owner)
         return;
     table = &component->GetEngine().componentHandles;

@@ -21,7 +21,7 @@ public:
 protected:
     friend class Component; // Require asks whether the link is set
     ComponentRefBase() = default;
-    explicit ComponentRefBase(Component* component);
+    explicit ComponentRefBase(const Component* component);
     Component* Resolve() const { return table ? table->Resolve(handle) : nullptr; }
     // -> or * on an empty or gone handle: a programmer error, reported; never returns.
     [[noreturn]] void Fail() const;

@@ -28,8 +28,8 @@ public:
 
     // Designer-set: the creature's animator and whichever of the two it is.
     ComponentRef<SkeletonAnimator> animation;
-    const Fish* fish = nullptr;
-    const SecondaryFishes* creature = nullptr;
+    ComponentRef<const Fish> fish;
+    ComponentRef<const SecondaryFishes> creature;
     // The mouth, on the body bone (a fish faces +x there): the front of its body. It hangs
     // from the mouth however the body bone swings under it.
     float mouthX = 0.0f;
