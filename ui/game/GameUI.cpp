@@ -14,6 +14,13 @@
 
 namespace reelbay {
 
+void GameUI::Awake() {
+    UserInterface::Awake();
+    Require(gamePart, "gamePart");
+    Require(pausePart, "pausePart");
+    Require(resultPart, "resultPart");
+}
+
 void GameUI::OnSetVisualElements(UiElement* parent) {
     gamePart->SetVisualElements(parent);
     pausePart->SetVisualElements(parent);

@@ -52,6 +52,7 @@ public:
     void OnShopButtonClick();
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnSetVisualElements(UiElement* parent) override;
     void OnShowBeforeDelay(UserInterface* userInterface) override;

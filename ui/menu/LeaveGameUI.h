@@ -34,6 +34,7 @@ public:
     void OnLeaveButtonClick();
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnSetVisualElements(UiElement* parent) override;
     void OnShowBeforeDelay(UserInterface* userInterface) override;

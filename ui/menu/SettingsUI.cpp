@@ -23,6 +23,14 @@ void ShowSwitch(MainMenuButtonUIComponent& button, UiLabel* label, bool on, cons
 
 } // namespace
 
+void SettingsUI::Awake() {
+    UserInterface::Awake();
+    Require(musicButton, "musicButton");
+    Require(soundsButton, "soundsButton");
+    Require(motionButton, "motionButton");
+    Require(doneButton, "doneButton");
+}
+
 void SettingsUI::OnSetVisualElements(UiElement* parent) {
     background = UiElements::Find(parent, backgroundName, "SettingsUI");
     frame = UiElements::Find(parent, frameName, "SettingsUI");
