@@ -34,7 +34,8 @@ private:
 // A checked link to a component of type T: empty, or the component it was made for until its
 // object is removed at the end of the frame it was destroyed in; from then on it reads as gone,
 // also when a new component reuses the slot. Get() asks without failing; -> and * on an empty
-// or gone handle are a programmer error (REELBAY_ASSERT) and never touch a removed component.
+// or gone handle are a programmer error and never touch a removed component: REELBAY_ASSERT
+// reports it, and even a release build stops there, as there is no component to go on with.
 template <class T>
 class ComponentRef : public ComponentRefBase {
 public:

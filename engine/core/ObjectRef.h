@@ -11,7 +11,8 @@ class SceneObject;
 // A checked link to a scene object: empty, or the object it was made for until that object is
 // removed at the end of the frame it was destroyed in; from then on it reads as gone, also when
 // a new object reuses the slot. Get() asks without failing; -> and * on an empty or gone
-// handle are a programmer error (REELBAY_ASSERT) and never touch a removed object.
+// handle are a programmer error and never touch a removed object: REELBAY_ASSERT reports it,
+// and even a release build stops there, as there is no object to go on with.
 class ObjectRef {
 public:
     ObjectRef() = default;
