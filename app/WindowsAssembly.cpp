@@ -20,6 +20,7 @@
 #include "ui/SessionWindows.h"
 #include "ui/album/AlbumUI.h"
 #include "ui/album/NewCatchBadge.h"
+#include "ui/framework/Fader.h"
 #include "ui/framework/SaveFailedNotice.h"
 #include "ui/framework/UIStartup.h"
 #include "ui/game/GamePartUIComponent.h"
