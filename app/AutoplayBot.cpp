@@ -78,14 +78,14 @@ AutoplayBot::AutoplayBot(Engine& target, const FRod& fishingRod, BotSkill skill,
 
 bool AutoplayBot::CanThrow() const {
     SessionState& session = SessionOf(engine);
-    AnglerState& angler = AnglerOf(engine);
+    const AnglerState& angler = AnglerOf(engine);
     return session.uiState == UIStates::Game && !session.isPaused &&
            angler.bearState == bearStates::Waiting && angler.rodState == FRodStates::Waiting &&
-           angler.bearAnimation && angler.bearAnimation->AnimationState().CurrentAnimationName() == "idle";
+           angler.BearRests();
 }
 
 bool AutoplayBot::ChooseTarget(Vec2& target) {
-    AnglerState& angler = AnglerOf(engine);
+    const AnglerState& angler = AnglerOf(engine);
     const Camera& camera = engine.GetCamera();
     const float w = camera.HalfWidth(), h = camera.HalfHeight();
     const float dt = static_cast<float>(Time::kDefaultFrameTime);

@@ -224,6 +224,9 @@ bool GameScene::Build(std::string& error) {
         BuildCatchRecorder(context, root);
         built = built && BuildAudio(context, root, error) && BuildMap(context, root, error) &&
                 BuildPlayScreen(context, root, error) && BuildWindows(context, root, error);
+        // A scene that stopped half-wired never wakes.
+        if (!built)
+            root.SetActive(false);
     });
     context.engine.Instantiate(scene, {}, Quaternion::Identity());
     return built;

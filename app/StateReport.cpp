@@ -21,7 +21,7 @@ namespace reelbay {
 
 nlohmann::ordered_json StateReport(uint64_t frame, Engine& engine, const GameScene& scene) {
     SessionState& session = SessionOf(engine);
-    AnglerState& angler = AnglerOf(engine);
+    const AnglerState& angler = AnglerOf(engine);
     nlohmann::ordered_json state;
     state["frame"] = frame;
     state["seed"] = engine.Seed();

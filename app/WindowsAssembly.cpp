@@ -22,6 +22,7 @@
 #include "ui/album/AlbumUI.h"
 #include "ui/album/NewCatchBadge.h"
 #include "ui/framework/DocumentTexts.h"
+#include "ui/framework/Fader.h"
 #include "ui/framework/SaveFailedNotice.h"
 #include "ui/framework/ScreenTopAnchor.h"
 #include "ui/framework/UIStartup.h"
@@ -410,7 +411,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& resultAnimation = resultBear.AddComponent<GameResultBearUIAnimation>();
     resultAnimation.targetSkeletonAnimation = &resultAnimator;
     if (FRod* rod = context.rod)
-        resultAnimation.playAngler = {&rod->Object(), rod->rope, rod->hook};
+        resultAnimation.playAngler = {&rod->Object(), rod->rope.Get(), rod->hook.Get()};
     resultBear.SetActive(false);
     resultPart.gameResultBearUIAnimation = &resultAnimation;
 

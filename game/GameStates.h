@@ -15,7 +15,7 @@ namespace reelbay {
 inline void EmplaceGameStates(Engine& engine) {
     EngineContext& context = engine.Context();
     context.Emplace<SessionState>() = SessionState{};
-    context.Emplace<AnglerState>() = AnglerState{};
+    AnglerStateStore::Fresh(context);
     context.Emplace<SeaState>() = SeaState{};
     context.Emplace<MapState>() = MapState{};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Engine.h"
 #include "services/ads/InitializationCheck.h"
 #include "services/sdk/AttributionSdk.h"
@@ -18,10 +19,10 @@ class MediationSdk;
 // engine's context (the scene emplaces it before anything wakes); each singleton is the first
 // of its kind created in that game.
 struct ServicesState {
-    AdsPlugin* adsPlugin = nullptr;
-    AnalyticsController* analyticsController = nullptr;
-    MediationSdk* mediationSdk = nullptr;
-    AdNetworkSdk* adNetworkSdk = nullptr;
+    ComponentRef<AdsPlugin> adsPlugin;
+    ComponentRef<AnalyticsController> analyticsController;
+    ComponentRef<MediationSdk> mediationSdk;
+    ComponentRef<AdNetworkSdk> adNetworkSdk;
 
     // The mediation SDK's application key: a setting the assembly reads at run time.
     std::string applicationKey;

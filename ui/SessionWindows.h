@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "game/session/SessionScreens.h"
 
 namespace reelbay {
@@ -16,11 +17,11 @@ class UserInterfacesCallStack;
 class SessionWindows : public Component, public SessionScreens {
 public:
     // Designer-set.
-    MainMenuUI* mainMenuUI = nullptr;
-    GameUI* gameUI = nullptr;
-    ShopUI* shopUI = nullptr;
+    ComponentRef<MainMenuUI> mainMenuUI;
+    ComponentRef<GameUI> gameUI;
+    ComponentRef<ShopUI> shopUI;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
-    Fader* fader = nullptr;
+    ComponentRef<Fader> fader;
 
     void ShowMainMenu() override;
     void ShowGameWindow() override;

@@ -58,6 +58,10 @@ bool Component::Require(const void* reference, const char* field) {
 #endif
 }
 
+bool Component::Require(const ComponentRefBase& reference, const char* field) {
+    return Require(static_cast<const void*>(reference.Resolve()), field);
+}
+
 void Component::SetEnabled(bool value) {
     if (enabled == value)
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
+#include "engine/core/HandleTable.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/TimedSequence.h"
 
 #include <cstdint>
@@ -98,6 +101,8 @@ protected:
     // a wiring mistake is found where it is made; a release build logs that line and switches
     // the component off instead of failing later. True when the reference is set.
     bool Require(const void* reference, const char* field);
+    bool Require(const ObjectRef& reference, const char* field) { return Require(reference.Get(), field); }
+    bool Require(const ComponentRefBase& reference, const char* field);
 
     int executionOrder = 0;
     bool handlesPointer = false; // set in the constructor to get OnPointer
@@ -105,8 +110,10 @@ protected:
 private:
     friend class Engine;
     friend class SceneObject;
+    friend class ComponentRefBase;
 
     SceneObject* owner = nullptr;
+    HandleTable<Component>::Handle handle;
     uint64_t creationIndex = 0;
     bool enabled = true;
     bool awoken = false;

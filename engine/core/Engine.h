@@ -8,6 +8,7 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/EngineContext.h"
+#include "engine/core/HandleTable.h"
 #include "engine/core/Input.h"
 #include "engine/core/Physics.h"
 #include "engine/core/SceneObject.h"
@@ -106,6 +107,8 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    friend class ObjectRef;
+    friend class ComponentRefBase;
 
     // Lifecycle bookkeeping, called by SceneObject.
     void Register(Component& component);
@@ -137,6 +140,9 @@ private:
     std::unique_ptr<Mixer> ownMixer;
     Mixer* mixer;
 
+    // Before `objects`: the objects leave their slots as they go.
+    HandleTable<SceneObject> objectHandles;
+    HandleTable<Component> componentHandles;
     std::vector<std::unique_ptr<SceneObject>> objects; // creation order
     std::vector<Component*> ordered; // by (execution order, creation index); hooks never change it
     std::vector<Component*> added;   // created since the last merge into `ordered`

@@ -17,9 +17,14 @@ Vec3 NormalizeEuler(const Vec3& e) {
 } // namespace
 
 SceneObject::SceneObject(Engine& engine_, std::string name_, uint64_t creationIndex_)
-    : engine(engine_), name(std::move(name_)), creationIndex(creationIndex_) {}
+    : engine(engine_), name(std::move(name_)), creationIndex(creationIndex_),
+      handle(engine.objectHandles.Add(*this)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    for (const auto& c : components)
+        engine.componentHandles.Remove(c->handle);
+    engine.objectHandles.Remove(handle);
+}
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent)
@@ -167,6 +172,7 @@ Vec3 SceneObject::LossyScale() const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
+    c.handle = engine.componentHandles.Add(c);
     components.push_back(std::move(component));
     engine.Register(c);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/HandleTable.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vec3.h"
 
@@ -105,6 +106,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectRef;
 
     void Attach(std::unique_ptr<Component> component);
     Quaternion ParentRotation() const;
@@ -113,6 +115,7 @@ private:
     std::string name;
     std::string tag;
     uint64_t creationIndex;
+    HandleTable<SceneObject>::Handle handle;
     bool activeSelf = true;
     bool destroyed = false;
     SceneObject* parent = nullptr;

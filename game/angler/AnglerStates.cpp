@@ -10,6 +10,27 @@ const std::string& AnglerState::BearAnimationName() const {
     return bearAnimation ? bearAnimation->AnimationState().CurrentAnimationName() : none;
 }
 
+bool AnglerState::BearRests() const {
+    return BearAnimationName() == "idle";
+}
+
+bool AnglerState::BearPullsFish() const {
+    return BearAnimationName().starts_with("pull_");
+}
+
+bool AnglerState::BearThrowsToBucket() const {
+    return BearAnimationName() == "catch";
+}
+
+bool AnglerState::BearShowsCatch() const {
+    const std::string& name = BearAnimationName();
+    return name == "jellyfish" || name == "octopus" || name == "shoe" || name == "can1" || name == "can2";
+}
+
+bool AnglerState::BearFitsHook() const {
+    return BearAnimationName() == "crab";
+}
+
 const char* ToString(bearStates state) {
     switch (state) {
     case bearStates::Waiting:

@@ -26,15 +26,20 @@ namespace {
 using Kind = SceneSecondaryFishType;
 } // namespace
 
+void Bear::Awake() {
+    Require(cameraWorldspaceCoordinates, "cameraWorldspaceCoordinates");
+    Require(charactersShopItems, "charactersShopItems");
+}
+
 void Bear::OnEnable() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.bearAnimation = Object().GetComponent<SkeletonAnimator>();
     setHorizontalRandDir(boatDirection);
     UpdateBearSkin();
 }
 
 void Bear::UpdateBearSkin() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     if (!angler.bearAnimation)
         return;
     angler.bearAnimation->AnimationState().ClearTracks();
@@ -49,7 +54,7 @@ const Character* Bear::SelectedCharacter() const {
 }
 
 void Bear::Set(std::string_view name, bool loop) {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.animation =
         angler.bearAnimation ? angler.bearAnimation->AnimationState().SetAnimation(0, name, loop) : nullptr;
 }
@@ -62,7 +67,7 @@ void Bear::Raise(AudioPlaySoundGameEvent* channel, const SoundClipPtr& clip) {
 // ---- Every frame ------------------------------------------------------------------------
 
 void Bear::Update() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     Dispatch();
 
     const Character* character = SelectedCharacter();
@@ -79,7 +84,7 @@ void Bear::Update() {
 }
 
 void Bear::Dispatch() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     switch (angler.bearState) {
     case bearStates::Waiting:
     case bearStates::HookDown:
@@ -126,7 +131,7 @@ void Bear::Dispatch() {
 }
 
 void Bear::idle() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.animation = angler.bearAnimation
                            ? angler.bearAnimation->AnimationState().AddAnimation(0, "idle", true, 0.0f)
                            : nullptr;
@@ -136,7 +141,7 @@ void Bear::idle() {
 }
 
 void Bear::swim() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     const Character* character = SelectedCharacter();
     if (!character)
         return;
@@ -194,10 +199,39 @@ bool Bear::comparePositions(const Engine& engine) {
     return true;
 }
 
+// ---- Requests ---------------------------------------------------------------------------
+
+void Bear::RequestCelebrate(const Engine& engine) {
+    AnglerStateStore::Writable(engine).bearState = bearStates::Happy;
+}
+
+void Bear::NotifyPulledToward(const Engine& engine, Vec3 direction) {
+    AnglerStateStore::Writable(engine).bearDirection = direction;
+}
+
+bool Bear::RequestRestAfterDrag(const Engine& engine) {
+    AnglerState& angler = AnglerStateStore::Writable(engine);
+    if (angler.bearState != bearStates::Waiting)
+        return false;
+    if (angler.bearAnimation)
+        angler.bearAnimation->AnimationState().SetAnimation(0, "shark", false);
+    angler.bearState = bearStates::Idle;
+    return true;
+}
+
+void Bear::ResetForLevel(const Engine& engine) {
+    AnglerState& angler = AnglerStateStore::Writable(engine);
+    angler.bearState = bearStates::Waiting;
+    if (angler.bearAnimation) {
+        angler.bearAnimation->SetToSetupPose();
+        angler.bearAnimation->AnimationState().SetAnimation(0, "idle", true);
+    }
+}
+
 // ---- Catch sequences --------------------------------------------------------------------
 
 TimedSequence Bear::throwHook() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.bearState = bearStates::Waiting;
     Set("toFish", false);
     co_await Wait::ForAnimation(angler.animation);
@@ -220,7 +254,7 @@ TimedSequence Bear::bigFishPull() {
 }
 
 TimedSequence Bear::fishPull(std::string pullAnimation) {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.bearState = bearStates::Waiting;
     Set(pullAnimation, true);
     co_await Wait::While([&angler] { return angler.rodState == FRodStates::HookUp; });
@@ -229,7 +263,7 @@ TimedSequence Bear::fishPull(std::string pullAnimation) {
 }
 
 TimedSequence Bear::secondaryFishPull() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.bearState = bearStates::Waiting;
     Set("pull_1", true);
     co_await Wait::While([&angler] { return angler.rodState == FRodStates::HookUp; });
@@ -266,7 +300,7 @@ TimedSequence Bear::secondaryFishPull() {
 }
 
 TimedSequence Bear::throwToBucket() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.bearState = bearStates::Waiting;
     // The caught fish follows this animation into the bucket and counts on the way.
     Set("catch", false);
@@ -278,8 +312,8 @@ TimedSequence Bear::throwToBucket() {
 }
 
 TimedSequence Bear::setHook() {
-    AnglerState& angler = AnglerOf(GetEngine());
-    if (angler.BearAnimationName() == "crab")
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
+    if (angler.BearFitsHook())
         co_return;
     Set("crab", false);
     angler.bearState = bearStates::Waiting;
@@ -289,7 +323,7 @@ TimedSequence Bear::setHook() {
 }
 
 TimedSequence Bear::getShocked() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.rodState = FRodStates::Stop;
     if (audioStopLoopGameEvent)
         audioStopLoopGameEvent->Raise();
@@ -310,7 +344,7 @@ TimedSequence Bear::getShocked() {
 }
 
 TimedSequence Bear::followFish() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     // The state stays FollowFish; the flag keeps this from starting again meanwhile.
     isFollowing = true;
     co_await Wait::Until([&engine = GetEngine()] { return comparePositions(engine); });
@@ -323,7 +357,7 @@ TimedSequence Bear::followFish() {
 }
 
 TimedSequence Bear::happyBear() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.bearState = bearStates::Waiting;
     co_await Wait::Seconds(0.75f);
     if (angler.bearAnimation)

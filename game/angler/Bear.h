@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationTrackEntry.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/TimedSequence.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -25,14 +27,14 @@ class SkeletonAnimator;
 class SpriteRenderer;
 
 // The angler: a skeletal-animated bear in a boat, driven by the state machine in bearState
-// (AnglerState, shared with the rod and the creatures).
+// (AnglerState, which it owns with the rod; others ask through the requests below).
 // Every frame it acts on the state (or starts the matching catch sequence, which sets the
 // state back to Waiting first so it starts once), then lets the boat drift.
 class Bear : public Component {
 public:
     // Designer references.
     CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
-    CharactersShopItems* charactersShopItems = nullptr;
+    ComponentRef<CharactersShopItems> charactersShopItems;
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     AudioPlaySoundGameEvent* audioPlayLoopSoundGameEvent = nullptr;
     GameEvent* audioStopLoopGameEvent = nullptr;
@@ -40,7 +42,7 @@ public:
     SoundClipPtr skat;     // the skate's shock
     SoundClipPtr downLong; // the line running
     AnglerHost* controller = nullptr;
-    SpriteRenderer* hook = nullptr; // drawn in front of or behind the bear during some pulls
+    ComponentRef<SpriteRenderer> hook; // drawn in front of or behind the bear during some pulls
 
     // Kept by the bear.
     Vec2 boatDirection{1, 0};
@@ -57,7 +59,19 @@ public:
     // False while a dragging creature still swims toward the boat's side of the line.
     static bool comparePositions(const Engine& engine);
 
+    // Requests and notices, on the game running on `engine`.
+    // The level is won: the bear celebrates.
+    static void RequestCelebrate(const Engine& engine);
+    // A dragging creature pulls the boat along `direction` (x is -1, 0 or 1).
+    static void NotifyPulledToward(const Engine& engine, Vec3 direction);
+    // After a drag the bear shakes it off and rests: taken once it is back to Waiting. True
+    // when taken.
+    static bool RequestRestAfterDrag(const Engine& engine);
+    // The bear as at the start of a level, resting in its setup pose.
+    static void ResetForLevel(const Engine& engine);
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 

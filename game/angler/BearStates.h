@@ -4,8 +4,8 @@
 
 namespace reelbay {
 
-// The bear's state machine. Other components move it by writing AnglerState::bearState; the bear
-// reads it every frame and acts or starts the matching catch sequence.
+// The bear's state machine. The bear and the rod move it, on their own or when asked (Bear's and
+// FRod's requests); the bear reads it every frame and acts or starts the matching catch sequence.
 enum class bearStates : int32_t {
     Waiting = 0,
     Idle = 1,

@@ -10,20 +10,19 @@
 namespace reelbay {
 
 void CutRope::OnTriggerEnter(Collider& other) {
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     // Only a hook on its way down can be cut; every contact then starts a new cut.
     if (other.Object().CompareTag("Hook") && angler.rodState == FRodStates::HookDown)
         StartSequence(cutRope());
 }
 
 TimedSequence CutRope::cutRope() {
-    AnglerState& angler = AnglerOf(GetEngine());
     animation = skeleton ? skeleton->AnimationState().SetAnimation(0, "cut", false) : nullptr;
     // From the rod's next update the hook is hidden and cannot be touched.
-    angler.isHook = false;
+    FRod::NotifyHookCut(GetEngine());
     co_await Wait::ForAnimation(animation);
     animation = skeleton ? skeleton->AnimationState().SetAnimation(0, "swim", true) : nullptr;
-    angler.rodState = FRodStates::HookUp;
+    FRod::RequestReel(GetEngine());
 }
 
 } // namespace reelbay

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTrackEntry.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/core/TimedSequence.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class SkeletonAnimator;
 class CutRope : public Component {
 public:
     // Designer reference.
-    SkeletonAnimator* skeleton = nullptr;
+    ComponentRef<SkeletonAnimator> skeleton;
 
     // The entry last set on the creature's track 0.
     std::shared_ptr<AnimationTrackEntry> animation;

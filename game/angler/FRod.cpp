@@ -31,13 +31,20 @@ double FRod::toDegrees(double angrad) {
     return angrad * 180.0 / 3.1415927410125732;
 }
 
+void FRod::Awake() {
+    Require(cameraWorldspaceCoordinates, "cameraWorldspaceCoordinates");
+    Require(skeletonAnimation, "skeletonAnimation");
+    Require(hook, "hook");
+    Require(rope, "rope");
+    Require(endNode, "endNode");
+}
+
 void FRod::Start() {
     SetCollider(false);
 }
 
 void FRod::LateUpdate() {
-    SessionState& session = SessionOf(GetEngine());
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     switch (angler.rodState) {
     case FRodStates::Waiting:
     case FRodStates::Stop:
@@ -63,12 +70,8 @@ void FRod::LateUpdate() {
     }
 
     const Input& input = GetInput();
-    if (input.PointerPressedThisFrame() && checkBorders() && angler.rodState == FRodStates::Waiting &&
-        angler.BearAnimationName() == "idle" && !session.isPaused && session.uiState == UIStates::Game) {
-        const Vec2 p = input.PointerPosition();
-        angler.tapPosition = {p.x, p.y, 0};
-        angler.bearState = bearStates::ThrowHook;
-    }
+    if (input.PointerPressedThisFrame())
+        RequestThrow(input.PointerPosition());
 
     if (spriteRenderer) {
         if (angler.isHook) {
@@ -84,15 +87,109 @@ void FRod::LateUpdate() {
     getThrowBone();
 }
 
-bool FRod::checkBorders() const {
-    const Vec2 p = GetInput().PointerPosition();
+bool FRod::RequestThrow(Vec2 screenPoint) {
+    const SessionState& session = SessionOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
+    if (!checkBorders(screenPoint) || angler.rodState != FRodStates::Waiting || !angler.BearRests() ||
+        session.isPaused || session.uiState != UIStates::Game)
+        return false;
+    angler.tapPosition = {screenPoint.x, screenPoint.y, 0};
+    angler.bearState = bearStates::ThrowHook;
+    return true;
+}
+
+bool FRod::NotifyFishHooked(const Engine& engine, int fishType) {
+    AnglerState& angler = AnglerStateStore::Writable(engine);
+    // The hook holds one creature at a time: the first to touch it wins.
+    if (angler.hasFish)
+        return false;
+    angler.rodState = FRodStates::HookUp;
+    angler.hasFish = true;
+    angler.fishType = fishType;
+    angler.bearState = bearStates::SmallFishPull;
+    return true;
+}
+
+bool FRod::NotifyCreatureHooked(const Engine& engine, SceneSecondaryFishType kind) {
+    AnglerState& angler = AnglerStateStore::Writable(engine);
+    if (angler.hasFish)
+        return false;
+    angler.hasFish = true;
+    angler.fishType = static_cast<int>(kind);
+    switch (kind) {
+    case Kind::Shoe:
+    case Kind::Jellyfish:
+    case Kind::Octopus:
+    case Kind::Can1:
+    case Kind::Can2:
+        // Fished up: the bear pulls it in and holds it up.
+        angler.rodState = FRodStates::HookUp;
+        angler.bearState = bearStates::SecondaryFishPull;
+        break;
+    case Kind::Shark:
+    case Kind::Whale:
+    case Kind::Turtle:
+        // It takes the line and the boat with it.
+        angler.rodState = FRodStates::Stop;
+        angler.bearState = bearStates::FollowFish;
+        break;
+    case Kind::Skat:
+    case Kind::Skat2:
+        angler.rodState = FRodStates::Stop;
+        angler.bearState = bearStates::GetShocked;
+        break;
+    case Kind::Diver:
+        // It knocks the hook away: the line comes in.
+        angler.rodState = FRodStates::HookUp;
+        angler.bearState = bearStates::Waiting;
+        break;
+    }
+    return true;
+}
+
+void FRod::NotifyCreatureDrags(const Engine& engine) {
+    AnglerState& angler = AnglerStateStore::Writable(engine);
+    angler.hasFish = true;
+    angler.rodState = FRodStates::FollowWhale;
+}
+
+void FRod::NotifyCreatureLetGo(const Engine& engine) {
+    AnglerState& angler = AnglerStateStore::Writable(engine);
+    angler.hasFish = false;
+    angler.fishType = 0;
+    angler.bearDirection = {0.0f, 0.0f, 0.0f};
+    angler.rodState = FRodStates::HookUp;
+}
+
+void FRod::NotifyHookEmptied(const Engine& engine) {
+    AnglerStateStore::Writable(engine).hasFish = false;
+}
+
+void FRod::NotifyHookCut(const Engine& engine) {
+    AnglerStateStore::Writable(engine).isHook = false;
+}
+
+void FRod::RequestReel(const Engine& engine) {
+    AnglerStateStore::Writable(engine).rodState = FRodStates::HookUp;
+}
+
+void FRod::ResetForLevel(const Engine& engine) {
+    AnglerState& angler = AnglerStateStore::Writable(engine);
+    angler.isHook = true;
+    angler.fishType = 0;
+    angler.rodState = FRodStates::Waiting;
+    angler.angle = 0.0f;
+    angler.hasFish = false;
+}
+
+bool FRod::checkBorders(Vec2 p) const {
     const float y = GetCamera().ScreenToWorld({p.x, p.y, 0}).y;
     const float h = cameraWorldspaceCoordinates->RightTop().y;
     return y > -0.875f * h && y < 0.375f * h;
 }
 
 void FRod::thrown() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     if (StarPosition)
         angler.uiStarPosition = StarPosition->Position();
     if (spriteRenderer)
@@ -110,26 +207,26 @@ void FRod::thrown() {
 }
 
 void FRod::getTapDistance() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     const Vec3 target = GetCamera().ScreenToWorld(angler.tapPosition);
     distance = (Vec2{target.x, target.y} - angler.anchorPosition).Length() * kRopeUnitsPerWorldUnit;
 }
 
 void FRod::getFishDistance() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     SeaState& sea = SeaOf(GetEngine());
     const Vec3 fish = sea.fishPosition;
     distance = (Vec2{fish.x, fish.y} - angler.anchorPosition).Length() * kRopeUnitsPerWorldUnit;
 }
 
 float FRod::getAngleToFish(float pX, float pY) const {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     const double radians = std::atan2(angler.anchorPosition.y - pY, angler.anchorPosition.x - pX);
     return static_cast<float>(toDegrees(radians)) - 90.0f;
 }
 
 void FRod::hookDown() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     if (RopeLength() <= distance) {
         scaleRope(distance, fishingSpeed, 1.0f);
         setHookPosition();
@@ -149,7 +246,7 @@ void FRod::scaleRope(float /*dist*/, float speed, float scale) {
 }
 
 void FRod::hookUp() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     if (RopeLength() > 0.0f) {
         scaleRope(distance, fishingSpeed, -1.0f);
         setHookPosition();
@@ -168,7 +265,7 @@ void FRod::hookUp() {
 }
 
 void FRod::followFish() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     SeaState& sea = SeaOf(GetEngine());
     SetCollider(false);
     const bool dragging = IsDragging(angler.fishType);
@@ -188,7 +285,7 @@ void FRod::followFish() {
 }
 
 void FRod::setHookPosition() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     getAnchor();
     rope->SetPosition({angler.anchorPosition.x, angler.anchorPosition.y, 2});
     if (RopeLength() > 0.0f)
@@ -200,12 +297,12 @@ void FRod::setHookPosition() {
 }
 
 void FRod::getAnchor() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.anchorPosition = BoneInWorld("anchor") + HookOffset();
 }
 
 void FRod::getThrowBone() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    AnglerState& angler = AnglerStateStore::Writable(GetEngine());
     angler.throwBonePosition = BoneInWorld("fish_bone");
 }
 

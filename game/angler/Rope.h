@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/math/Vec2.h"
 
 namespace reelbay {
@@ -13,15 +15,20 @@ class SkeletonAnimator;
 class Rope : public Component {
 public:
     // Designer references.
-    SkeletonAnimator* skAnimation = nullptr; // bone "anchor" is the rod tip
-    SceneObject* rope = nullptr;
-    SceneObject* hook = nullptr;
-    SceneObject* node = nullptr;          // the rope's end node
-    SceneObject* rigidBodyHook = nullptr; // the hook's body
+    ComponentRef<SkeletonAnimator> skAnimation; // bone "anchor" is the rod tip
+    ObjectRef rope;
+    ObjectRef hook;
+    ObjectRef node;          // the rope's end node
+    ObjectRef rigidBodyHook; // the hook's body
+
+    // Published: the rod tip and the hook's body.
+    Vec2 anchor{};
+    Vec2 hookPos{};
 
     void translation();
 
 protected:
+    void Awake() override;
     // The physics step runs once a frame, just before the updates.
     void Update() override { translation(); }
 

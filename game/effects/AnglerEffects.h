@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/math/Vec2.h"
 
@@ -28,16 +30,16 @@ public:
     AnglerEffects() { executionOrder = kExecutionOrder; }
 
     // Designer-set.
-    SkeletonAnimator* bear = nullptr; // bones "rod", "anchor" (the tip) and "bucket"
-    SceneObject* rope = nullptr;      // the rod's rope: its y-scale is the line's length
-    SceneObject* hook = nullptr;
-    SpriteRenderer* line = nullptr; // hangs from its top along local -y, one unit long
+    ComponentRef<SkeletonAnimator> bear; // bones "rod", "anchor" (the tip) and "bucket"
+    ObjectRef rope;                      // the rod's rope: its y-scale is the line's length
+    ObjectRef hook;
+    ComponentRef<SpriteRenderer> line; // hangs from its top along local -y, one unit long
     // Widths of the line's quad. Its picture fades out from the middle fifth to either side, so
     // its edges stay soft at any slant; the line looks about 0.6 of this width.
     float lineWidth = 0.04f;
     float tautWidth = 0.06f;
-    SpriteRenderer* plusOne = nullptr; // the "+1" over the bucket; hidden between catches
-    float shake = 0.045f;              // world units the screen shakes by through a tow
+    ComponentRef<SpriteRenderer> plusOne; // the "+1" over the bucket; hidden between catches
+    float shake = 0.045f;                 // world units the screen shakes by through a tow
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Particles.h"
 
@@ -18,7 +19,7 @@ public:
     BoatRipple() { executionOrder = kExecutionOrder; }
 
     // Designer-set.
-    const Renderer* hull = nullptr;
+    ComponentRef<const Renderer> hull;
 
 protected:
     void OnDisable() override;

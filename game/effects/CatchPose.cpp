@@ -74,7 +74,7 @@ bool CatchPose::IsCaught() const {
 bool CatchPose::Hangs() const {
     if (fish)
         // The fish hangs at the hook while the bear pulls; "catch" throws it to the bucket.
-        return fish->isCatched && AnglerOf(GetEngine()).BearAnimationName().starts_with("pull_");
+        return fish->isCatched && AnglerOf(GetEngine()).BearPullsFish();
     return creature && creature->isCatched && HangsOnTheHook(creature->secondaryFishType);
 }
 

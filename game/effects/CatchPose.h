@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/math/Vec2.h"
 
@@ -26,9 +27,9 @@ public:
     CatchPose() { executionOrder = kExecutionOrder; }
 
     // Designer-set: the creature's animator and whichever of the two it is.
-    SkeletonAnimator* animation = nullptr;
-    const Fish* fish = nullptr;
-    const SecondaryFishes* creature = nullptr;
+    ComponentRef<SkeletonAnimator> animation;
+    ComponentRef<const Fish> fish;
+    ComponentRef<const SecondaryFishes> creature;
     // The mouth, on the body bone (a fish faces +x there): the front of its body. It hangs
     // from the mouth however the body bone swings under it.
     float mouthX = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Particles.h"
 
@@ -19,7 +20,7 @@ public:
     WaterEffects() { executionOrder = kExecutionOrder; }
 
     // Designer-set.
-    SceneObject* hook = nullptr;
+    ObjectRef hook;
     float waterY = 0.0f; // the sea's surface, world y
 
 protected:

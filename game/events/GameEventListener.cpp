@@ -17,11 +17,13 @@ void GameEventListener::OnEventRaised() {
     response.Invoke();
 }
 
+void GameEventListener::Awake() {
+    Require(gameEvent, "gameEvent");
+}
+
 void GameEventListener::OnEnable() {
-    if (gameEvent == nullptr) {
-        Log::Error("GameEventListener on {} Event ref is null", Object().Name());
+    if (!gameEvent)
         return;
-    }
     gameEvent->RegisterListener(this);
     registeredWith = gameEvent;
 }

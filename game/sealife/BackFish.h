@@ -17,6 +17,9 @@ public:
     // Replaces the previous level's pool: the old "FishesPool" is destroyed (it goes at the end
     // of the frame) and a fresh one is built under the play scene's root.
     void InstantiateFishesPool();
+
+protected:
+    void Awake() override;
 };
 
 } // namespace reelbay

@@ -37,7 +37,7 @@ void BackgroundGameController::OnEnable() {
         return;
     }
     lastBack->InstantiateFishesPool();
-    instance.SetParent(parentToBack);
+    instance.SetParent(parentToBack.Get());
 }
 
 void BackgroundGameController::ChooseIndex() {

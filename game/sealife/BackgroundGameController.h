@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 
 #include <vector>
 
@@ -33,8 +35,8 @@ public:
     // Carried over from level to level: a random level never repeats the previous one.
     int currentIndexBack = 0;
     int lastIndexBack = 0;
-    BackFish* lastBack = nullptr;
-    SceneObject* parentToBack = nullptr;
+    ComponentRef<BackFish> lastBack;
+    ObjectRef parentToBack;
 
 protected:
     void OnEnable() override;

@@ -46,8 +46,6 @@ float Fish::LevelFactor(int level, int32_t multiplier) {
 }
 
 void Fish::Start() {
-    if (!cameraWorldspaceCoordinates)
-        Log::Error("Fish: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
     setVar(horMinSpeed, horMaxSpeed, vertMinSpeed, vertMaxSpeed);
 }
 
@@ -96,8 +94,9 @@ void Fish::JoinSchool(Fish& leader, Vec2 offset) {
 }
 
 void Fish::LeaveSchool() {
-    for (Fish* mate : schoolmates)
-        mate->schoolLeader = nullptr;
+    for (const ComponentRef<Fish>& mate : schoolmates)
+        if (Fish* fish = mate.Get())
+            fish->schoolLeader = nullptr;
     schoolmates.clear();
     if (schoolLeader) {
         auto& mates = schoolLeader->schoolmates;
@@ -191,14 +190,13 @@ void Fish::setHorizontalRandDir(Vec2& direction) {
 }
 
 void Fish::move() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     if (isCatched) {
-        const std::string& bearAnimation = angler.BearAnimationName();
-        if (bearAnimation.find("pull_") != std::string::npos) {
+        if (angler.BearPullsFish()) {
             Object().SetPosition({angler.hookPosition.x + dX, angler.hookPosition.y + dY, 0.0f});
             return;
         }
-        if (bearAnimation == "catch" && !isChangedScaleRotation) {
+        if (angler.BearThrowsToBucket() && !isChangedScaleRotation) {
             if (audioPlaySoundGameEvent)
                 audioPlaySoundGameEvent->Raise(fishStar);
             StartSequence(changeScaleRotation());
@@ -231,30 +229,25 @@ void Fish::checkBordersHorizontal(float min, float max) {
 }
 
 void Fish::OnTriggerEnter(Collider& other) {
-    AnglerState& angler = AnglerOf(GetEngine());
-    if (!other.Object().CompareTag("Hook"))
+    const AnglerState& angler = AnglerOf(GetEngine());
+    if (!other.Object().CompareTag("Hook") || shy)
         return;
-    // The hook holds one creature at a time: the first to touch it wins.
-    if (angler.hasFish || shy)
+    if (!FRod::NotifyFishHooked(GetEngine(), static_cast<int>(fishType)))
         return;
     isCatched = true;
     LeaveSchool();
-    angler.rodState = FRodStates::HookUp;
     if (audioPlayLoopSoundGameEvent)
         audioPlayLoopSoundGameEvent->Raise(upLong);
-    angler.hasFish = true;
-    angler.fishType = static_cast<int>(fishType);
     const Vec3 p = Object().Position();
     dX = p.x - angler.hookPosition.x;
     dY = p.y - angler.hookPosition.y;
-    angler.bearState = bearStates::SmallFishPull;
     if (animation)
         animation->AnimationState().SetAnimation(0, "catch", true);
 }
 
 TimedSequence Fish::changeScaleRotation() {
     SessionState& session = SessionOf(GetEngine());
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     isChangedScaleRotation = true;
     bool halfWayDone = false;
     SceneObject& self = Object();
@@ -294,7 +287,7 @@ TimedSequence Fish::changeScaleRotation() {
 }
 
 TimedSequence Fish::throwStar() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     if (!star)
         co_return;
     star->SetActive(true);

@@ -2,6 +2,8 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/math/Vec2.h"
 #include "game/sealife/Swimmer.h"
 
@@ -93,8 +95,8 @@ public:
     int schoolMax = 1;
 
     // Designer-set.
-    SkeletonAnimator* animation = nullptr;
-    SceneObject* star = nullptr;
+    ComponentRef<SkeletonAnimator> animation;
+    ObjectRef star;
 
     // Computed.
     float dX = 0.0f;
@@ -124,7 +126,7 @@ public:
 
     bool FacesLeft() const;
     bool InSchool() const { return schoolLeader != nullptr; }
-    const Fish* SchoolLeader() const { return schoolLeader; }
+    const Fish* SchoolLeader() const { return schoolLeader.Get(); }
     // Swims from now on beside `leader`, `offset` from it: x along the leader's heading, y up.
     void JoinSchool(Fish& leader, Vec2 offset);
 
@@ -147,9 +149,9 @@ private:
     TimedSequence throwStar();
     TimedSequence turnOff();
 
-    Fish* schoolLeader = nullptr;
+    ComponentRef<Fish> schoolLeader;
     Vec2 schoolOffset;
-    std::vector<Fish*> schoolmates;
+    std::vector<ComponentRef<Fish>> schoolmates;
 };
 
 } // namespace reelbay

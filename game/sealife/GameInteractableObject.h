@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ public:
     SoundClipPtr starAndShell;
     std::string tapAnimationName = "tap";
     std::string idleAnimationName = "idle";
-    SkeletonAnimator* animation = nullptr;
+    ComponentRef<SkeletonAnimator> animation;
     bool isTapped = false;
 
 protected:

@@ -16,8 +16,6 @@
 namespace reelbay {
 
 void SandFishes::Start() {
-    if (!cameraWorldspaceCoordinates)
-        Log::Error("SandFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
     setVar(horMinSpeed, horMaxSpeed, vertMinSpeed, vertMaxSpeed);
 }
 
@@ -77,7 +75,6 @@ void SandFishes::checkBordersVertical(float min, float max) {
 }
 
 void SandFishes::OnTriggerEnter(Collider& other) {
-    AnglerState& angler = AnglerOf(GetEngine());
     // Whatever the hook holds and whatever the rod is doing, the crab snips it off.
     if (!other.Object().CompareTag("Hook"))
         return;
@@ -87,7 +84,7 @@ void SandFishes::OnTriggerEnter(Collider& other) {
     }
     if (audioPlaySoundGameEvent)
         audioPlaySoundGameEvent->Raise(crabGame);
-    angler.isHook = false;
+    FRod::NotifyHookCut(GetEngine());
 }
 
 } // namespace reelbay

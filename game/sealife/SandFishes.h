@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/math/Vec2.h"
 #include "game/sealife/Swimmer.h"
 
@@ -26,7 +27,7 @@ public:
     sceneSandFishesType sandFishType = sceneSandFishesType::Crab;
     float speedPerLevelMultiplier = 50.0f;
 
-    SkeletonAnimator* animation = nullptr;
+    ComponentRef<SkeletonAnimator> animation;
 
     void setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
                 float VerticalMaxRange) override;

@@ -25,16 +25,9 @@ namespace {
 
 using Kind = SecondaryFishes::SceneSecondaryFishType;
 
-// The bear shows a fished-up creature in its own animation; the one on the hook goes.
-bool BearShowsJunk(const std::string& name) {
-    return name == "jellyfish" || name == "octopus" || name == "shoe" || name == "can1" || name == "can2";
-}
-
 } // namespace
 
 void SecondaryFishes::Start() {
-    if (!cameraWorldspaceCoordinates)
-        Log::Error("SecondaryFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
     setVar(horMinSpeed, horMaxSpeed, vertMinSpeed, vertMaxSpeed);
 }
 
@@ -62,7 +55,7 @@ void SecondaryFishes::setHorizontalRandDir(Vec2& direction) {
 }
 
 void SecondaryFishes::move() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     if (!isCatched) {
         checkBordersVertical(minVertBorder, maxVertBorder);
         checkBordersHorizontal(minHorBorder, maxHorBorder);
@@ -97,10 +90,11 @@ void SecondaryFishes::LateUpdate() {
 
 bool SecondaryFishes::goIfTheBearShowsIt() {
     SessionState& session = SessionOf(GetEngine());
-    AnglerState& angler = AnglerOf(GetEngine());
-    if (!BearShowsJunk(angler.BearAnimationName()))
+    const AnglerState& angler = AnglerOf(GetEngine());
+    // The bear shows a fished-up creature in its own animation; the one on the hook goes.
+    if (!angler.BearShowsCatch())
         return false;
-    angler.hasFish = false;
+    FRod::NotifyHookEmptied(GetEngine());
     session.activeFishes -= 1;
     if (timePenalty > 0.0f && session.gameState)
         session.gameState->TakeTime(timePenalty);
@@ -120,12 +114,10 @@ void SecondaryFishes::checkBordersHorizontal(float min, float max) {
 }
 
 void SecondaryFishes::OnTriggerEnter(Collider& other) {
-    AnglerState& angler = AnglerOf(GetEngine());
-    if (!other.Object().CompareTag("Hook") || angler.hasFish)
+    const AnglerState& angler = AnglerOf(GetEngine());
+    if (!other.Object().CompareTag("Hook") || !FRod::NotifyCreatureHooked(GetEngine(), secondaryFishType))
         return;
     isCatched = true;
-    angler.hasFish = true;
-    angler.fishType = static_cast<int>(secondaryFishType);
     const Vec3 p = Object().Position();
     dX = p.x - angler.hookPosition.x;
     dY = p.y - angler.hookPosition.y;
@@ -139,27 +131,19 @@ void SecondaryFishes::OnTriggerEnter(Collider& other) {
     case Kind::Octopus:
     case Kind::Can1:
     case Kind::Can2:
-        angler.rodState = FRodStates::HookUp;
-        angler.bearState = bearStates::SecondaryFishPull;
         if (animation)
             animation->AnimationState().SetAnimation(0, "catch", true);
         break;
     case Kind::Shark:
     case Kind::Whale:
     case Kind::Turtle:
-        angler.rodState = FRodStates::Stop;
-        angler.bearState = bearStates::FollowFish;
         if (animation)
             animation->AnimationState().SetAnimation(0, "catch", true);
         break;
     case Kind::Skat:
     case Kind::Skat2:
-        angler.rodState = FRodStates::Stop;
-        angler.bearState = bearStates::GetShocked;
         break;
     case Kind::Diver:
-        angler.rodState = FRodStates::HookUp;
-        angler.bearState = bearStates::Waiting;
         if (auto* collider = Object().GetComponent<Collider>())
             collider->SetEnabled(false);
         StartSequence(getHit());
@@ -168,12 +152,10 @@ void SecondaryFishes::OnTriggerEnter(Collider& other) {
 }
 
 void SecondaryFishes::increaseSpeed() {
-    AnglerState& angler = AnglerOf(GetEngine());
     speedUp = true;
-    angler.hasFish = true;
     speedVert *= kDragSpeedFactor;
     speedHor *= kDragSpeedFactor;
-    angler.rodState = FRodStates::FollowWhale;
+    FRod::NotifyCreatureDrags(GetEngine());
 }
 
 void SecondaryFishes::getFishPositionDirection() {
@@ -183,7 +165,6 @@ void SecondaryFishes::getFishPositionDirection() {
 }
 
 TimedSequence SecondaryFishes::pullBear() {
-    AnglerState& angler = AnglerOf(GetEngine());
     SeaState& sea = SeaOf(GetEngine());
     isPulled = true;
     float timer = 0.0f;
@@ -198,9 +179,9 @@ TimedSequence SecondaryFishes::pullBear() {
         // The line ends where the creature is now, not where Update saw it.
         getFishPositionDirection();
         if (sea.fishRotation.y == 0.0f)
-            angler.bearDirection = {1.0f, 0.0f, 0.0f};
+            Bear::NotifyPulledToward(GetEngine(), {1.0f, 0.0f, 0.0f});
         else if (sea.fishRotation.y == 180.0f)
-            angler.bearDirection = {-1.0f, 0.0f, 0.0f};
+            Bear::NotifyPulledToward(GetEngine(), {-1.0f, 0.0f, 0.0f});
         // A creature held at the edge of the sea has no more pull in it: resting there counts
         // like being ahead, so a drag never hangs on a creature that turned back at the edge.
         if (Bear::comparePositions(GetEngine()) || !inSea)
@@ -211,29 +192,23 @@ TimedSequence SecondaryFishes::pullBear() {
 }
 
 TimedSequence SecondaryFishes::decreaseSpeed() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     speedUp = false;
     isPulled = false;
-    angler.hasFish = false;
     isCatched = false;
-    angler.fishType = 0;
-    angler.bearDirection = {0.0f, 0.0f, 0.0f};
     speedVert /= kDragSpeedFactor;
     speedHor /= kDragSpeedFactor;
-    angler.rodState = FRodStates::HookUp;
+    FRod::NotifyCreatureLetGo(GetEngine());
     if (audioPlayLoopSoundGameEvent)
         audioPlayLoopSoundGameEvent->Raise(downLong);
     co_await Wait::Until([&angler] { return angler.bearState == bearStates::Waiting; });
-    if (angler.bearAnimation)
-        angler.bearAnimation->AnimationState().SetAnimation(0, "shark", false);
+    Bear::RequestRestAfterDrag(GetEngine());
     if (animation)
         animation->AnimationState().SetAnimation(0, "swim", true);
-    angler.bearState = bearStates::Idle;
     co_await Wait::NextFrame();
 }
 
 TimedSequence SecondaryFishes::getHit() {
-    AnglerState& angler = AnglerOf(GetEngine());
     std::shared_ptr<AnimationTrackEntry> cut;
     if (animation)
         cut = animation->AnimationState().SetAnimation(0, "cut", false);
@@ -241,7 +216,7 @@ TimedSequence SecondaryFishes::getHit() {
         audioPlaySoundGameEvent->Raise(diver);
     speedVert = 0.0f;
     speedHor = 0.0f;
-    angler.hasFish = false;
+    FRod::NotifyHookEmptied(GetEngine());
     co_await Wait::ForAnimation(cut);
     if (animation)
         animation->AnimationState().SetAnimation(0, "swim", true);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "game/sealife/Swimmer.h"
@@ -40,7 +41,7 @@ public:
     float timePenalty = 0.0f;
 
     // Designer-set.
-    SkeletonAnimator* animation = nullptr;
+    ComponentRef<SkeletonAnimator> animation;
 
     // Computed.
     bool isCatched = false;

@@ -27,12 +27,14 @@ float SpawnFishes::ReleaseInterval() const {
     return respawnPeriod * (1.0f - 0.01f * static_cast<float>(session.currentLevel));
 }
 
+void SpawnFishes::Awake() {
+    Require(cameraWorldspaceCoordinates, "cameraWorldspaceCoordinates");
+}
+
 void SpawnFishes::Start() {
     SeaState& sea = SeaOf(GetEngine());
     sea.rightQueue.clear();
     sea.leftQueue.clear();
-    if (!cameraWorldspaceCoordinates)
-        Log::Error("SpawnFishes: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
     createFishes();
 }
 

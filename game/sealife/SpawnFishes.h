@@ -43,6 +43,7 @@ public:
     float ReleaseInterval() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -25,11 +25,13 @@ int SpawnSecondary::getRandomFish(int a, int b, int c, int d) {
     return pick == 0 ? a : pick == 1 ? b : pick == 2 ? c : d;
 }
 
+void SpawnSecondary::Awake() {
+    Require(cameraWorldspaceCoordinates, "cameraWorldspaceCoordinates");
+}
+
 void SpawnSecondary::Start() {
     SeaState& sea = SeaOf(GetEngine());
     const Vec3 rightTop = cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop() : Vec3{};
-    if (!cameraWorldspaceCoordinates)
-        Log::Error("SpawnSecondary: \"{}\" has no cameraWorldspaceCoordinates", Object().Name());
     xBorder = -1.25f * rightTop.x;
     yBorder = -0.25f * rightTop.y;
     xStep = 2.0f * xBorder / 9.0f;

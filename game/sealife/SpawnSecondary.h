@@ -36,6 +36,7 @@ public:
     void createSecondary();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "game/sealife/StretchBackground.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Renderer.h"
@@ -9,10 +10,9 @@ namespace reelbay {
 
 void StretchBackground::Start() {
     const auto* sprite = Object().GetComponent<SpriteRenderer>();
-    if (!sprite) {
-        Log::Error("StretchBackground: \"{}\" has no sprite", Object().Name());
+    REELBAY_ASSERT(sprite, "StretchBackground: a background without a SpriteRenderer");
+    if (!sprite)
         return;
-    }
     const Camera& camera = GetCamera();
     // The camera sits at depth 0; the conversion keeps the depth it is given.
     const Vec2 viewTopRight = camera.ViewOrigin() + Vec2{static_cast<float>(camera.PixelWidth()),

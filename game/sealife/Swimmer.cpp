@@ -13,6 +13,10 @@ Swimmer::Swimmer(const Motion& m)
       vertMinSpeed(m.vertMinSpeed), vertMaxSpeed(m.vertMaxSpeed), horMinSpeed(m.horMinSpeed),
       horMaxSpeed(m.horMaxSpeed) {}
 
+void Swimmer::Awake() {
+    Require(cameraWorldspaceCoordinates, "cameraWorldspaceCoordinates");
+}
+
 float Swimmer::HalfWidth() const {
     return cameraWorldspaceCoordinates ? cameraWorldspaceCoordinates->RightTop().x : 0.0f;
 }

@@ -47,6 +47,8 @@ public:
     void changeHorizontalDir(bool toChangeHorizontal) override;
 
 protected:
+    void Awake() override;
+
     // The kind's own starting values of the designer-set movement fields.
     struct Motion {
         float changeVertTimer, changeHorTimer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 #include <optional>
 #include <vector>
@@ -16,7 +17,7 @@ class SwitchBackground : public Component {
 public:
     std::vector<const Template*> backgroundPrefabs;
     std::optional<int> currentBackgroundIndex;
-    SceneObject* currentBackground = nullptr;
+    ObjectRef currentBackground;
 
     void SwitchTo(int index);
     void DestroyCurrentBackground();

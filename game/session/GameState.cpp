@@ -65,6 +65,18 @@ void GameState::Awake() {
         session.gameState = this;
     else if (session.gameState != this)
         Object().Destroy();
+    if (session.gameState == this) {
+        Require(backSelectLevel, "backSelectLevel");
+        Require(bgPicture, "bgPicture");
+        Require(backGame, "backGame");
+        Require(selectLevelObj, "selectLevelObj");
+        Require(selectLevelBear, "selectLevelBear");
+        Require(GameObj, "GameObj");
+        Require(gameBear, "gameBear");
+        Require(gameRope, "gameRope");
+        Require(gameHook, "gameHook");
+        Require(levels, "levels");
+    }
     // Even a duplicate about to go re-reads the progress.
     setLevelNumber();
 }
@@ -389,11 +401,10 @@ void GameState::SetLevelParameters() {
 
 void GameState::Update() {
     SessionState& session = SessionOf(GetEngine());
-    AnglerState& angler = AnglerOf(GetEngine());
     if (session.uiState == UIStates::Game && session.fishesCurrent >= session.fishesMax) {
         session.fishesCurrent = 0;
         session.uiState = UIStates::Win;
-        angler.bearState = bearStates::Happy;
+        Bear::RequestCelebrate(GetEngine());
         if (levelStars)
             levelStars->RecordWin(session.currentLevel, 1.0f - session.gameTime / session.maxGameTime);
         isLastLevelWon = session.currentLevel >= levels->HighestLevel();
@@ -436,7 +447,7 @@ void GameState::TakeTime(float seconds) {
 }
 
 TimedSequence GameState::FinishLevel() {
-    AnglerState& angler = AnglerOf(GetEngine());
+    const AnglerState& angler = AnglerOf(GetEngine());
     // A catch in progress is played to its end first.
     co_await Wait::Until([&angler] {
         return angler.bearState == bearStates::Waiting && angler.rodState == FRodStates::Waiting;
@@ -445,23 +456,16 @@ TimedSequence GameState::FinishLevel() {
 }
 
 void GameState::resetBearAndRod() {
-    AnglerState& angler = AnglerOf(GetEngine());
-    angler.isHook = true;
-    angler.fishType = 0;
-    angler.bearState = bearStates::Waiting;
-    angler.rodState = FRodStates::Waiting;
-    if (angler.bearAnimation) {
-        angler.bearAnimation->SetToSetupPose();
-        angler.bearAnimation->AnimationState().SetAnimation(0, "idle", true);
-    }
+    // The rope and the hook turn back by the angle of the last throw.
+    const float angle = AnglerOf(GetEngine()).angle;
+    Bear::ResetForLevel(GetEngine());
+    FRod::ResetForLevel(GetEngine());
     gameRope->SetLocalScale({1, 0, 0});
     auto rotateAboutZ = [](SceneObject& o, float degrees) {
         o.SetLocalRotation(o.LocalRotation() * Quaternion::AngleAxis(degrees, {0, 0, 1}));
     };
-    rotateAboutZ(*gameRope, -angler.angle);
-    rotateAboutZ(*gameHook, -angler.angle);
-    angler.angle = 0.0f;
-    angler.hasFish = false;
+    rotateAboutZ(*gameRope, -angle);
+    rotateAboutZ(*gameHook, -angle);
 }
 
 int GameState::GetCurrentGold() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/TimedSequence.h"
 #include "game/shared/AnglerHost.h"
 #include "game/shared/UIStates.h"
@@ -31,21 +33,21 @@ public:
     static constexpr const char* kMaxLevelKey = "GameDataMaxLevel";
 
     // Designer references.
-    SceneObject* backSelectLevel = nullptr;
-    SceneObject* bgPicture = nullptr;
-    SceneObject* backGame = nullptr;
-    SceneObject* selectLevelObj = nullptr;
-    SceneObject* selectLevelBear = nullptr;
-    SceneObject* GameObj = nullptr;
-    Bear* gameBear = nullptr;
-    SceneObject* gameRope = nullptr;
-    SceneObject* gameHook = nullptr;
+    ObjectRef backSelectLevel;
+    ObjectRef bgPicture;
+    ObjectRef backGame;
+    ObjectRef selectLevelObj;
+    ObjectRef selectLevelBear;
+    ObjectRef GameObj;
+    ComponentRef<Bear> gameBear;
+    ObjectRef gameRope;
+    ObjectRef gameHook;
     // The windows with the fade, and the level map: the screens the session switches.
     SessionScreens* screens = nullptr;
     SessionMap* levelMap = nullptr;
     // Where the level-up events go; none, and they are not sent.
     SessionAnalytics* analytics = nullptr;
-    CharactersShopItems* charactersShopItems = nullptr;
+    ComponentRef<CharactersShopItems> charactersShopItems;
     PlayerCoins* playerCoins = nullptr;
     GameEvent* playMusic1GameEvent = nullptr;
     GameEvent* playMusic2GameEvent = nullptr;
@@ -59,7 +61,7 @@ public:
     LevelStars* levelStars = nullptr;
     // How a level opens: the first play's clock waits for the first throw. None, and the
     // clock runs from the start of every level.
-    LevelIntro* levelIntro = nullptr;
+    ComponentRef<LevelIntro> levelIntro;
 
     // Instance values.
     int currentGoldForLevel = 0;

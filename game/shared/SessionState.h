@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Engine.h"
 #include "game/shared/UIStates.h"
 
@@ -13,9 +14,9 @@ class Save;
 // game, in its engine's context (the scene emplaces it before anything wakes).
 struct SessionState {
     // The game's controller: the first GameState that wakes; later ones destroy themselves.
-    GameState* gameState = nullptr;
+    ComponentRef<GameState> gameState;
     // The save record's owner: the first Save created.
-    Save* save = nullptr;
+    ComponentRef<Save> save;
 
     UIStates uiState = UIStates::MainMenu;
     int currentLevel = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "game/shop/ShopItemsDataSource.h"
 
 namespace reelbay {
@@ -11,7 +12,7 @@ class CharactersShopItems;
 class SkinsShopItems : public ShopItemsDataSource {
 public:
     // Designer-set.
-    CharactersShopItems* charactersShopItems = nullptr;
+    ComponentRef<CharactersShopItems> charactersShopItems;
 
     // Empty while no character is selected.
     std::vector<ShopItem*> GetShopItems() const override;

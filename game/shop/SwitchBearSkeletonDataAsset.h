@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 namespace reelbay {
 
@@ -11,7 +12,7 @@ class SkeletonAnimator;
 class SwitchBearSkeletonDataAsset : public Component {
 public:
     // Designer-set.
-    SkeletonAnimator* targetSkeletonAnimation = nullptr;
+    ComponentRef<SkeletonAnimator> targetSkeletonAnimation;
 
     // Shows the item's skeleton data; the new starting animation continues at the track time
     // the old one had (0 when nothing was playing).

@@ -8,12 +8,12 @@
 namespace reelbay {
 
 Save* Save::Instance(const Engine& engine) {
-    return SessionOf(engine).save;
+    return SessionOf(engine).save.Get();
 }
 
 void Save::Awake() {
     SessionState& session = SessionOf(GetEngine());
-    if (session.save == nullptr)
+    if (!session.save)
         session.save = this;
     Load();
 }

@@ -21,7 +21,7 @@ public:
     // The first AdsPlugin created in the game running on `engine`; null without one.
     static AdsPlugin* Instance(const Engine& engine) {
         const ServicesState* services = engine.Context().Find<ServicesState>();
-        return services ? services->adsPlugin : nullptr;
+        return services ? services->adsPlugin.Get() : nullptr;
     }
 
     // The provider exists and has started.

@@ -27,7 +27,7 @@ public:
     // The first AnalyticsController created in the game running on `engine`; null without one.
     static AnalyticsController* Instance(const Engine& engine) {
         const ServicesState* services = engine.Context().Find<ServicesState>();
-        return services ? services->analyticsController : nullptr;
+        return services ? services->analyticsController.Get() : nullptr;
     }
 
     void LogEvent(const std::string& eventName) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "services/ServicesState.h"
 #include "services/sdk/ConsentForm.h"
 #include "services/sdk/ConsentTypes.h"
@@ -25,7 +26,7 @@ class AdNetworkSdk : public Component {
 public:
     // The consent window: a layout with buttons "ConsentAgree" and "ConsentDecline". Its object
     // stays inactive except while a form is on screen.
-    UiDocument* consentWindow = nullptr;
+    ComponentRef<UiDocument> consentWindow;
     // What the consent information says for this player until they answer.
     ConsentStatus configuredStatus = ConsentStatus::NotRequired;
     // The player's answer: 1 agreed, 0 declined; absent until they answer.
@@ -37,7 +38,7 @@ public:
     // The first AdNetworkSdk created in the game running on `engine`; null without one.
     static AdNetworkSdk* Instance(const Engine& engine) {
         const ServicesState* services = engine.Context().Find<ServicesState>();
-        return services ? services->adNetworkSdk : nullptr;
+        return services ? services->adNetworkSdk.Get() : nullptr;
     }
 
     // Starts the SDK; every caller's `onComplete` runs once it has started. The id lets a caller

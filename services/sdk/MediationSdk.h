@@ -41,7 +41,7 @@ public:
     // The first MediationSdk created in the game running on `engine`; null without one.
     static MediationSdk* Instance(const Engine& engine) {
         const ServicesState* services = engine.Context().Find<ServicesState>();
-        return services ? services->mediationSdk : nullptr;
+        return services ? services->mediationSdk.Get() : nullptr;
     }
 
     // `appKey` must be 9 lower-case hexadecimal digits. With no key or a malformed one the SDK

@@ -27,6 +27,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "tests/app/StoredGame.h"
+#include "tests/game/angler/AnglerStateTestAccess.h"
 #include "ui/framework/UserInterfacesCallStack.h"
 #include "ui/game/GamePartUIComponent.h"
 #include "ui/game/GameResultButtonUIComponent.h"
@@ -150,6 +151,10 @@ struct Session : ::testing::Test {
         ASSERT_FALSE(Result().isPlayerWon);
     }
     // Clicks the button's face and lets its press run out to the action.
+    template <class Button>
+    void Press(const ComponentRef<Button>& button) {
+        Press(button.Get());
+    }
     void Press(PressableButtonUIComponent* button) {
         ASSERT_TRUE(Shown(button->Background())) << button->containerName << " is not on screen";
         button->Background()->Click();
@@ -257,13 +262,13 @@ TEST_F(Session, WithoutACatchTheTimerEndsLevelOneInALoss) {
 TEST_F(Session, TheLosePanelWaitsForBearAndRodToRest) {
     FirstPlayDone();
     Play(1);
-    AnglerOf(engine).bearState = bearStates::HookDown; // the bear is busy with a catch
+    AnglerStateTestAccess::Of(engine).bearState = bearStates::HookDown; // the bear is busy with a catch
     SessionOf(engine).gameTime = SessionOf(engine).maxGameTime;
     Frames(30);
     EXPECT_EQ(SessionOf(engine).uiState, UIStates::Lose);
     auto* gameUI = engine.Find("GameUI")->GetComponent<GameUI>();
     EXPECT_FALSE(SessionOf(engine).isPaused) << "not shown while the bear is busy";
-    AnglerOf(engine).bearState = bearStates::Waiting;
+    AnglerStateTestAccess::Of(engine).bearState = bearStates::Waiting;
     Frames(1);
     EXPECT_TRUE(SessionOf(engine).isPaused);
     EXPECT_FALSE(gameUI->resultPart->isPlayerWon);
@@ -630,14 +635,14 @@ TEST_F(Session, LoadMainMenuLeavesEveryRootInactive) {
 TEST_F(Session, ResetBearAndRodUndoesTheThrow) {
     SceneObject& rope = *engine.Find("Rope");
     SceneObject& hook = *engine.Find("Hook");
-    AnglerOf(engine).angle = 30.0f;
+    AnglerStateTestAccess::Of(engine).angle = 30.0f;
     rope.SetLocalEulerAngles({0, 0, 30});
     hook.SetLocalEulerAngles({0, 0, 30});
     rope.SetLocalScale({1, 4, 1});
-    AnglerOf(engine).isHook = false;
-    AnglerOf(engine).fishType = static_cast<int>(SceneSecondaryFishType::Shoe);
-    AnglerOf(engine).hasFish = true;
-    AnglerOf(engine).rodState = FRodStates::HookUp;
+    AnglerStateTestAccess::Of(engine).isHook = false;
+    AnglerStateTestAccess::Of(engine).fishType = static_cast<int>(SceneSecondaryFishType::Shoe);
+    AnglerStateTestAccess::Of(engine).hasFish = true;
+    AnglerStateTestAccess::Of(engine).rodState = FRodStates::HookUp;
     Game().resetBearAndRod();
     EXPECT_EQ(rope.LocalScale(), (Vec3{1, 0, 0}));
     EXPECT_NEAR(rope.LocalEulerAngles().z, 0.0f, 1e-3f);

@@ -199,7 +199,7 @@ TEST_F(PlayEffects, ABiteSquashesWhatTookTheHookAndTugsTheRod) {
         {{1, 3}, {7, 11}, {23, 3}, {41, 5}}, 30.0f,
         [&](PlayedGame& game, int frame) {
             const AnglerState& angler = AnglerOf(game.engine);
-            const auto* bear = game.scene.Context().rod->skeletonAnimation;
+            const auto* bear = game.scene.Context().rod->skeletonAnimation.Get();
             const Vec2 tip = bear->BoneWorldPosition("anchor");
             const bool bite = angler.hasFish && !hadFish;
             hadFish = angler.hasFish;
@@ -385,7 +385,7 @@ TEST_F(PlayEffects, ACatchBouncesTheBucketPopsAPlusOneAndSendsTheStarToTheCount)
             if (caughtAt && frame == *caughtAt + 10) {
                 ++seenAfter;
                 popped += plusOneDrawn;
-                const auto* bear = game.scene.Context().rod->skeletonAnimation;
+                const auto* bear = game.scene.Context().rod->skeletonAnimation.Get();
                 ASSERT_GT(pop->Position().y, bear->BoneWorldPosition("bucket").y) << "frame " << frame;
             }
             if (caughtAt && frame > *caughtAt + 60) {

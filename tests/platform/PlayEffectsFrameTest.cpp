@@ -197,7 +197,7 @@ TEST_F(PlayEffectsFrameTest, TheLineRunsBehindTheBoatAsOneSmoothLine) {
         engine->GetInput().QueuePointerUp(screen);
         ASSERT_TRUE(Until([&] { return AnglerOf(*engine).rodState == FRodStates::HookUp; }));
         auto* line = engine->Find("FishingLine")->GetComponent<SpriteRenderer>();
-        SkeletonAnimator* bear = scene->Context().rod->skeletonAnimation;
+        SkeletonAnimator* bear = scene->Context().rod->skeletonAnimation.Get();
         auto grab = [&] {
             Render();
             std::vector<Rgba> pixels;

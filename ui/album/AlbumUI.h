@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "ui/framework/UserInterface.h"
 
 #include <string>
@@ -25,9 +26,9 @@ public:
     static constexpr int kCardsPerRow = 4;
 
     // Designer-set.
-    MainMenuButtonUIComponent* backButton = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> backButton;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
-    GameState* gameState = nullptr;
+    ComponentRef<GameState> gameState;
     FishAlbum* album = nullptr;
     const AlbumCatalogue* catalogue = nullptr;
     const LanguageSetting* language = nullptr;

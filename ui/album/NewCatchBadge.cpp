@@ -14,9 +14,6 @@ namespace reelbay {
 
 namespace {
 
-// The bear's animation while the fish flies from the hook to the bucket.
-constexpr const char* kThrowAnimation = "catch";
-
 bool IsFishKind(int fishType) {
     return fishType >= 1 && fishType <= 20;
 }
@@ -32,7 +29,7 @@ void NewCatchBadge::LateUpdate() {
     const UIStates state = SessionOf(GetEngine()).uiState;
     const bool show = badge && (state == UIStates::Game || state == UIStates::Win) &&
                       IsFishKind(angler.fishType) && album->IsNew(angler.fishType) &&
-                      angler.BearAnimationName() == kThrowAnimation;
+                      angler.BearThrowsToBucket();
     if (show != shown)
         badge->SetDisplay(show ? UiDisplay::Flex : UiDisplay::None);
     shown = show;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class UiElement;
 class NewCatchBadge : public Component {
 public:
     // Designer-set.
-    UiDocument* uiDocument = nullptr;
+    ComponentRef<UiDocument> uiDocument;
     std::string badgeName;
     const FishAlbum* album = nullptr;
     float heightAbove = 0.5f; // world units above the paw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/core/TimedSequence.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ class SpriteRenderer;
 // below 0), and the callback runs in the frame after the one that covered the screen.
 class Fader : public Component {
 public:
-    SpriteRenderer* targetSpriteRenderer = nullptr;
+    ComponentRef<SpriteRenderer> targetSpriteRenderer;
     float fadeAnimationSpeed = 1.44f; // alpha per second
     std::function<void()> callback;
 

@@ -6,24 +6,22 @@
 
 namespace reelbay {
 
+void UIStartup::Awake() {
+    Require(activeUserInterfacesCallStack, "activeUserInterfacesCallStack");
+    Require(mainMenuUI, "mainMenuUI");
+    Require(shopUI, "shopUI");
+    Require(donateUI, "donateUI");
+    Require(gameUI, "gameUI");
+    Require(leaveGameUI, "leaveGameUI");
+    Require(settingsUI, "settingsUI");
+}
+
 void UIStartup::Start() {
     if (activeUserInterfacesCallStack)
         activeUserInterfacesCallStack->Reset();
-    else
-        Log::Error("UIStartup: activeUserInterfacesCallStack is not set");
-
-    struct Entry {
-        const char* field;
-        UserInterface* window;
-    };
-    for (const Entry& e :
-         {Entry{"mainMenuUI", mainMenuUI}, Entry{"shopUI", shopUI}, Entry{"donateUI", donateUI},
-          Entry{"gameUI", gameUI}, Entry{"leaveGameUI", leaveGameUI}, Entry{"settingsUI", settingsUI}}) {
-        if (e.window)
-            e.window->Hide();
-        else
-            Log::Error("UIStartup: {} is not set", e.field);
-    }
+    for (const auto& window : {mainMenuUI, shopUI, donateUI, gameUI, leaveGameUI, settingsUI})
+        if (window)
+            window->Hide();
 }
 
 } // namespace reelbay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 namespace reelbay {
 
@@ -15,16 +16,17 @@ public:
     static constexpr int kExecutionOrder = -1000;
 
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
-    UserInterface* mainMenuUI = nullptr;
-    UserInterface* shopUI = nullptr;
-    UserInterface* donateUI = nullptr;
-    UserInterface* gameUI = nullptr;
-    UserInterface* leaveGameUI = nullptr;
-    UserInterface* settingsUI = nullptr;
+    ComponentRef<UserInterface> mainMenuUI;
+    ComponentRef<UserInterface> shopUI;
+    ComponentRef<UserInterface> donateUI;
+    ComponentRef<UserInterface> gameUI;
+    ComponentRef<UserInterface> leaveGameUI;
+    ComponentRef<UserInterface> settingsUI;
 
     UIStartup() { executionOrder = kExecutionOrder; }
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 

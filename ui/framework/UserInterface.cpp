@@ -7,12 +7,14 @@
 
 namespace reelbay {
 
+void UserInterface::Awake() {
+    Require(uiDocument, "uiDocument");
+}
+
 void UserInterface::OnEnable() {
     container = nullptr;
-    if (!uiDocument) {
-        Log::Error("UserInterface: window \"{}\" has no uiDocument", Object().Name());
+    if (!uiDocument)
         return;
-    }
     container = uiDocument->RootVisualElement().Q(containerName);
     if (!container) {
         Log::Error("UserInterface: window \"{}\" finds no element \"{}\" in its layout", Object().Name(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/core/TimedSequence.h"
 
 #include <string>
@@ -27,7 +28,7 @@ class UiElement;
 // this one first.
 class UserInterface : public Component {
 public:
-    UiDocument* uiDocument = nullptr; // the layout in the scene that holds this window
+    ComponentRef<UiDocument> uiDocument; // the layout in the scene that holds this window
     std::string containerName;
     float showDelay = 0.0f; // seconds of real time
     float hideDelay = 0.0f; // seconds of real time
@@ -45,6 +46,7 @@ public:
     void SetDisplayStyleNone();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
     // Query the window's own elements under `parent` (= container) and hand `parent` on to

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Tweens.h"
 #include "engine/math/Rgba.h"
@@ -28,9 +29,9 @@ public:
     std::string containerName;
     std::string pauseAndTimeBarName;
     std::string seaStarAndProgressBarName;
-    GameProgressBarUIComponent* timeBar = nullptr;
-    MainMenuButtonUIComponent* pauseButton = nullptr;
-    GameProgressBarUIComponent* progressBar = nullptr;
+    ComponentRef<GameProgressBarUIComponent> timeBar;
+    ComponentRef<MainMenuButtonUIComponent> pauseButton;
+    ComponentRef<GameProgressBarUIComponent> progressBar;
     std::string showAnimationStyleClass;
     std::string levelLabelName;
     std::string timeLabelName;

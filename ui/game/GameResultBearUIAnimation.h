@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ class SkeletonData;
 class GameResultBearUIAnimation : public Component {
 public:
     // Designer-set.
-    SkeletonAnimator* targetSkeletonAnimation = nullptr;
+    ComponentRef<SkeletonAnimator> targetSkeletonAnimation;
     // The level's angler: the bear with its rod, the rope and the hook.
     std::vector<SceneObject*> playAngler;
 

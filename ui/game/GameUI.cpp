@@ -14,6 +14,13 @@
 
 namespace reelbay {
 
+void GameUI::Awake() {
+    UserInterface::Awake();
+    Require(gamePart, "gamePart");
+    Require(pausePart, "pausePart");
+    Require(resultPart, "resultPart");
+}
+
 void GameUI::OnSetVisualElements(UiElement* parent) {
     gamePart->SetVisualElements(parent);
     pausePart->SetVisualElements(parent);
@@ -96,7 +103,7 @@ void GameUI::HandleEscape() {
     // player sees the press: pause in play, resume on the pause panel, home on a result.
     if (activeUserInterfacesCallStack->Top() != this || !container || !container->IsDisplayed())
         return;
-    MainMenuButtonUIComponent* button = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> button;
     if (lastActivatedPart == PartName::Game && session.uiState == UIStates::Game)
         button = gamePart->pauseButton;
     else if (lastActivatedPart == PartName::Pause && session.uiState == UIStates::Pause)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "ui/framework/UserInterface.h"
 
 #include <cstdint>
@@ -23,12 +24,12 @@ public:
     enum class PartName : int32_t { Game = 0, Pause = 1, Result = 2 };
 
     // Designer-set.
-    GamePartUIComponent* gamePart = nullptr;
-    PausePartUIComponent* pausePart = nullptr;
-    ResultPartUIComponent* resultPart = nullptr;
+    ComponentRef<GamePartUIComponent> gamePart;
+    ComponentRef<PausePartUIComponent> pausePart;
+    ComponentRef<ResultPartUIComponent> resultPart;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
-    GameState* gameState = nullptr;
-    ShopUI* shopUI = nullptr;
+    ComponentRef<GameState> gameState;
+    ComponentRef<ShopUI> shopUI;
     float uiPartsTransitionDelay = 0.25f;
 
     // Run-time.
@@ -51,6 +52,7 @@ public:
     void OnShopButtonClick();
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnSetVisualElements(UiElement* parent) override;
     void OnShowBeforeDelay(UserInterface* userInterface) override;

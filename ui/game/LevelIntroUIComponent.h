@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/effects/EffectOwner.h"
 
 #include <string>
@@ -20,7 +21,7 @@ class UiLabel;
 class LevelIntroUIComponent : public Component {
 public:
     // Designer-set.
-    UiDocument* uiDocument = nullptr;
+    ComponentRef<UiDocument> uiDocument;
     const LevelIntro* levelIntro = nullptr;
     const LanguageSetting* language = nullptr;
     std::string goalCardName;

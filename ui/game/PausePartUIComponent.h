@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <string>
 
@@ -16,9 +17,9 @@ public:
     std::string containerName;
     std::string backgroundName;
     std::string frameName;
-    MainMenuButtonUIComponent* menuButton = nullptr;
-    MainMenuButtonUIComponent* resumeButton = nullptr;
-    MainMenuButtonUIComponent* settingsButton = nullptr; // none: the panel has no such button
+    ComponentRef<MainMenuButtonUIComponent> menuButton;
+    ComponentRef<MainMenuButtonUIComponent> resumeButton;
+    ComponentRef<MainMenuButtonUIComponent> settingsButton; // none: the panel has no such button
     std::string showAnimationStyleClass;
 
     // Run-time.

@@ -199,4 +199,8 @@ void ResultPartUIComponent::UpdateWinCoinsLabelAfterRewardedAdWatched() {
     FlyCoins(rewardAmount * 2, 0.0f);
 }
 
+GameResultButtonUIComponent* ResultPartUIComponent::WinWatchAdButton() const {
+    return winWatchAdButton.Get();
+}
+
 } // namespace reelbay

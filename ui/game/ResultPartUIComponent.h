@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Tweens.h"
 #include "ui/menu/CoinFlight.h"
@@ -36,21 +37,21 @@ public:
     std::string loseFrameName;
     std::string winFrameName;
     std::string winCoinsLabelName;
-    MainMenuButtonUIComponent* shopButton = nullptr;
-    MainMenuButtonUIComponent* loseMenuButton = nullptr;
-    MainMenuButtonUIComponent* loseRetryButton = nullptr;
-    MainMenuButtonUIComponent* winMenuButton = nullptr;
-    GameResultButtonUIComponent* winNextLevelButton = nullptr;
-    GameResultButtonUIComponent* winWatchAdButton = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> shopButton;
+    ComponentRef<MainMenuButtonUIComponent> loseMenuButton;
+    ComponentRef<MainMenuButtonUIComponent> loseRetryButton;
+    ComponentRef<MainMenuButtonUIComponent> winMenuButton;
+    ComponentRef<GameResultButtonUIComponent> winNextLevelButton;
+    ComponentRef<GameResultButtonUIComponent> winWatchAdButton;
     std::string showAnimationStyleClass;
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     AudioSetVolumeGameEvent* audioSetMusic2VolumeGameEvent = nullptr;
-    CharactersShopItems* charactersShopItems = nullptr;
+    ComponentRef<CharactersShopItems> charactersShopItems;
     // The bonus button shows only while it has an ad loaded; without one it stays hidden.
     const AdReadiness* adReadiness = nullptr;
-    GameResultBearUIAnimation* gameResultBearUIAnimation = nullptr;
+    ComponentRef<GameResultBearUIAnimation> gameResultBearUIAnimation;
     // The win's stars filling on the win frame, and the finale; none, and the frame has no stars.
-    WinStarsUIComponent* winStars = nullptr;
+    ComponentRef<WinStarsUIComponent> winStars;
     // The money bar of the result, the coin the reward flies from and the layer it flies in.
     const PlayerCoins* playerCoins = nullptr;
     std::string moneyBarName;
@@ -78,7 +79,7 @@ public:
     bool isMaxLevelReached = false;
     bool isRewardedAdWatched = false; // the bonus of this result is paid
 
-    GameResultButtonUIComponent* WinWatchAdButton() const { return winWatchAdButton; }
+    GameResultButtonUIComponent* WinWatchAdButton() const;
 
     void SetVisualElements(UiElement* parent);
     void UpdateState(bool playerWon, bool maxLevelReached, int32_t reward);

@@ -9,6 +9,12 @@
 
 namespace reelbay {
 
+void LeaveGameUI::Awake() {
+    UserInterface::Awake();
+    Require(stayButton, "stayButton");
+    Require(leaveButton, "leaveButton");
+}
+
 void LeaveGameUI::OnSetVisualElements(UiElement* parent) {
     background = UiElements::Find(parent, backgroundName, "LeaveGameUI");
     frame = UiElements::Find(parent, frameName, "LeaveGameUI");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "ui/framework/UserInterface.h"
 
 #include <string>
@@ -15,8 +16,8 @@ class UserInterfacesCallStack;
 class LeaveGameUI : public UserInterface {
 public:
     // Designer-set.
-    MainMenuButtonUIComponent* stayButton = nullptr;
-    MainMenuButtonUIComponent* leaveButton = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> stayButton;
+    ComponentRef<MainMenuButtonUIComponent> leaveButton;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     std::string backgroundName; // the dim over the map; it keeps taps off the map
     std::string frameName;      // the card with the question and the buttons
@@ -33,6 +34,7 @@ public:
     void OnLeaveButtonClick();
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnSetVisualElements(UiElement* parent) override;
     void OnShowBeforeDelay(UserInterface* userInterface) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "ui/framework/UserInterface.h"
 
 #include <string>
@@ -26,24 +27,24 @@ class UserInterfacesCallStack;
 class MainMenuUI : public UserInterface {
 public:
     // Designer-set.
-    MainMenuButtonUIComponent* exitButton = nullptr;
-    MoneyBarUIComponent* moneyBar = nullptr;
-    MainMenuButtonUIComponent* soundButton = nullptr;
-    MainMenuButtonUIComponent* settingsButton = nullptr;
-    MainMenuButtonUIComponent* shopButton = nullptr;
-    MainMenuButtonUIComponent* albumButton = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> exitButton;
+    ComponentRef<MoneyBarUIComponent> moneyBar;
+    ComponentRef<MainMenuButtonUIComponent> soundButton;
+    ComponentRef<MainMenuButtonUIComponent> settingsButton;
+    ComponentRef<MainMenuButtonUIComponent> shopButton;
+    ComponentRef<MainMenuButtonUIComponent> albumButton;
     // The dot on the album button while a first catch waits to be seen.
     std::string albumButtonDotName;
     PlayerCoins* playerCoins = nullptr;
     SoundState* soundState = nullptr;
     SoundState* musicState = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
-    GameState* gameState = nullptr;
-    ShopUI* shopUI = nullptr;
-    DonateUI* donateUI = nullptr;
-    AlbumUI* albumUI = nullptr;
-    LeaveGameUI* leaveGameUI = nullptr;
-    SettingsUI* settingsUI = nullptr;
+    ComponentRef<GameState> gameState;
+    ComponentRef<ShopUI> shopUI;
+    ComponentRef<DonateUI> donateUI;
+    ComponentRef<AlbumUI> albumUI;
+    ComponentRef<LeaveGameUI> leaveGameUI;
+    ComponentRef<SettingsUI> settingsUI;
     bool canQuit = true; // false: the exit button is not shown
     // Where the shop openings are counted; none, and they are not.
     SessionAnalytics* analytics = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     std::string containerName;
     std::string barLabelName;
     std::string starIconName;
-    MainMenuButtonUIComponent* donateButton = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> donateButton;
     std::string starIconPointerDownStyleClass;
     float starIconPointerDownAnimationDuration = 0.5f; // seconds of scaled time
     std::string barLabelIncreaseStyleClass;

@@ -24,6 +24,15 @@ void ShowSwitch(MainMenuButtonUIComponent& button, UiLabel* label, bool on, cons
 
 } // namespace
 
+void SettingsUI::Awake() {
+    UserInterface::Awake();
+    Require(musicButton, "musicButton");
+    Require(soundsButton, "soundsButton");
+    Require(motionButton, "motionButton");
+    Require(languageButton, "languageButton");
+    Require(doneButton, "doneButton");
+}
+
 void SettingsUI::OnSetVisualElements(UiElement* parent) {
     background = UiElements::Find(parent, backgroundName, "SettingsUI");
     frame = UiElements::Find(parent, frameName, "SettingsUI");
@@ -59,8 +68,7 @@ void SettingsUI::OnShowAfterDelay(UserInterface*) {
     SetDisplayStyleFlex();
     UiElements::RemoveClass(background, showAnimationStyleClass);
     UiElements::RemoveClass(frame, showAnimationStyleClass);
-    for (MainMenuButtonUIComponent* button :
-         {musicButton, soundsButton, motionButton, languageButton, doneButton})
+    for (const auto& button : {musicButton, soundsButton, motionButton, languageButton, doneButton})
         button->StartShowAnimation();
 }
 
@@ -68,8 +76,7 @@ void SettingsUI::OnHideBeforeDelay(UserInterface*) {
     isOpen = false;
     UiElements::AddClass(background, showAnimationStyleClass);
     UiElements::AddClass(frame, showAnimationStyleClass);
-    for (MainMenuButtonUIComponent* button :
-         {musicButton, soundsButton, motionButton, languageButton, doneButton})
+    for (const auto& button : {musicButton, soundsButton, motionButton, languageButton, doneButton})
         button->ResetShowAnimation();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "ui/framework/UserInterface.h"
 
 #include <string>
@@ -20,11 +21,11 @@ class UserInterfacesCallStack;
 class SettingsUI : public UserInterface {
 public:
     // Designer-set.
-    MainMenuButtonUIComponent* musicButton = nullptr;
-    MainMenuButtonUIComponent* soundsButton = nullptr;
-    MainMenuButtonUIComponent* motionButton = nullptr;
-    MainMenuButtonUIComponent* languageButton = nullptr;
-    MainMenuButtonUIComponent* doneButton = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> musicButton;
+    ComponentRef<MainMenuButtonUIComponent> soundsButton;
+    ComponentRef<MainMenuButtonUIComponent> motionButton;
+    ComponentRef<MainMenuButtonUIComponent> languageButton;
+    ComponentRef<MainMenuButtonUIComponent> doneButton;
     SoundState* musicState = nullptr;
     SoundState* soundState = nullptr;
     MotionSetting* motionSetting = nullptr;
@@ -67,6 +68,7 @@ public:
     void OnDoneButtonClick();
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnSetVisualElements(UiElement* parent) override;
     void OnShowBeforeDelay(UserInterface* userInterface) override;

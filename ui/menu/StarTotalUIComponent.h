@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class UiLabel;
 class StarTotalUIComponent : public Component {
 public:
     // Designer-set.
-    UiDocument* uiDocument = nullptr;
+    ComponentRef<UiDocument> uiDocument;
     const LevelStars* levelStars = nullptr;
     const LanguageSetting* language = nullptr;
     std::string totalLabelName;

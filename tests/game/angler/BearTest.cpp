@@ -3,6 +3,7 @@
 #include "game/sealife/SecondaryFishes.h"
 #include "game/shared/SeaState.h"
 #include "game/shared/SessionState.h"
+#include "tests/game/angler/AnglerStateTestAccess.h"
 
 #include <gmock/gmock.h>
 
@@ -59,9 +60,9 @@ TEST_F(BearTest, EveryPullStateRunsItsOwnAnimationUntilTheRopeIsIn) {
         {B::SmallFishPull, "pull_1"}, {B::MediumFishPull, "pull_2"}, {B::BigFishPull, "pull_3"}};
     StartPlay();
     for (const auto& [state, name] : cases) {
-        AnglerOf(engine).rodState = R::HookUp;
+        AnglerStateTestAccess::Of(engine).rodState = R::HookUp;
         rope->SetLocalScale({1, 2, 0});
-        AnglerOf(engine).bearState = state;
+        AnglerStateTestAccess::Of(engine).bearState = state;
         engine.Step();
         EXPECT_EQ(BearAnimation(), name);
         StepUntil([&] { return AnglerOf(engine).bearState == bearStates::ThrowToBucket; });
@@ -83,11 +84,11 @@ TEST_F(BearTest, SecondaryCatchesPlayTheirSoundAndAnimation) {
     StartPlay();
     for (const auto& [kind, sound, name] : cases) {
         sounds.clear();
-        AnglerOf(engine).fishType = static_cast<int>(kind);
-        AnglerOf(engine).hasFish = true;
-        AnglerOf(engine).rodState = R::HookUp;
+        AnglerStateTestAccess::Of(engine).fishType = static_cast<int>(kind);
+        AnglerStateTestAccess::Of(engine).hasFish = true;
+        AnglerStateTestAccess::Of(engine).rodState = R::HookUp;
         rope->SetLocalScale({1, 1, 0});
-        AnglerOf(engine).bearState = B::SecondaryFishPull;
+        AnglerStateTestAccess::Of(engine).bearState = B::SecondaryFishPull;
         engine.Step();
         EXPECT_EQ(BearAnimation(), "pull_1");
         StepUntil([&] { return BearAnimation() == name; });
@@ -115,12 +116,13 @@ TEST_F(BearTest, AShockReelsTheWholeLineInBeforeTheBearRests) {
     for (float length : {3.0f, 13.0f, 30.0f}) {
         SCOPED_TRACE(length);
         sounds.clear();
-        AnglerOf(engine).angle = 25.0f; // thrown down and to the right, as the rod turns them
+        AnglerStateTestAccess::Of(engine).angle =
+            25.0f; // thrown down and to the right, as the rod turns them
         hook->SetLocalEulerAngles({0, 0, 25.0f});
         rope->SetLocalEulerAngles({0, 0, 25.0f});
         rope->SetLocalScale({1, length, 0});
-        AnglerOf(engine).rodState = R::Stop;
-        AnglerOf(engine).bearState = B::GetShocked;
+        AnglerStateTestAccess::Of(engine).rodState = R::Stop;
+        AnglerStateTestAccess::Of(engine).bearState = B::GetShocked;
         engine.Step();
         EXPECT_EQ(BearAnimation(), "skat");
         EXPECT_EQ(AnglerOf(engine).bearState, B::Waiting);
@@ -152,11 +154,11 @@ TEST_F(BearTest, FollowingWaitsUntilTheCreatureHasPassedThenSwims) {
     character->changeHorTimer = 1000.0f;
     StartPlay();
     // A whale, facing left, still to the right of the boat.
-    AnglerOf(engine).fishType = static_cast<int>(SceneSecondaryFishType::Whale);
+    AnglerStateTestAccess::Of(engine).fishType = static_cast<int>(SceneSecondaryFishType::Whale);
     SeaOf(engine).fishRotation = {0, 180, 0};
     SeaOf(engine).fishPosition = {2, -1, 0};
-    AnglerOf(engine).bearDirection = {-1, 0, 0};
-    AnglerOf(engine).bearState = B::FollowFish;
+    AnglerStateTestAccess::Of(engine).bearDirection = {-1, 0, 0};
+    AnglerStateTestAccess::Of(engine).bearState = B::FollowFish;
     for (int i = 0; i < 10; ++i)
         engine.Step();
     EXPECT_TRUE(bear->isFollowing);
@@ -188,8 +190,8 @@ TEST_F(BearTest, ADragStopsTheBoatAtItsBorderAndLetsItGoBack) {
         SCOPED_TRACE(pull);
         bear->Object().SetPosition({0, 0, 0});
         bear->boatDirection = {pull, 0}; // drifting the same way until the border turns it
-        AnglerOf(engine).bearState = B::Swim;
-        AnglerOf(engine).bearDirection = {pull, 0, 0};
+        AnglerStateTestAccess::Of(engine).bearState = B::Swim;
+        AnglerStateTestAccess::Of(engine).bearDirection = {pull, 0, 0};
         for (int i = 0; i < 180; ++i) { // three seconds: far enough to leave the screen
             engine.Step();
             ASSERT_LE(std::abs(AnglerOf(engine).bearPosition.x), right + character->boatSpeed + 1e-5f)
@@ -197,7 +199,7 @@ TEST_F(BearTest, ADragStopsTheBoatAtItsBorderAndLetsItGoBack) {
         }
         EXPECT_GT(std::abs(AnglerOf(engine).bearPosition.x), right - 0.02f) << "it got to the border";
         // Pulled back in, it moves at once.
-        AnglerOf(engine).bearDirection = {-pull, 0, 0};
+        AnglerStateTestAccess::Of(engine).bearDirection = {-pull, 0, 0};
         const float x = AnglerOf(engine).bearPosition.x;
         engine.Step();
         EXPECT_LT(std::abs(AnglerOf(engine).bearPosition.x), std::abs(x));
@@ -217,10 +219,10 @@ TEST_F(BearTest, ComparePositionsOnlyHoldsDraggingCreaturesBack) {
                           {Kind::Whale, 90, 5.0f, 0.0f, true},   {Kind::Jellyfish, 180, 1.0f, 0.0f, true}};
     StartPlay();
     for (const Case& c : cases) {
-        AnglerOf(engine).fishType = static_cast<int>(c.kind);
+        AnglerStateTestAccess::Of(engine).fishType = static_cast<int>(c.kind);
         SeaOf(engine).fishRotation = {0, c.rotationY, 0};
         SeaOf(engine).fishPosition = {c.fishX, 0, 0};
-        AnglerOf(engine).bearPosition = {c.bearX, 0, 0};
+        AnglerStateTestAccess::Of(engine).bearPosition = {c.bearX, 0, 0};
         EXPECT_EQ(Bear::comparePositions(engine), c.result)
             << static_cast<int>(c.kind) << " " << c.rotationY << " " << c.fishX;
     }
@@ -229,12 +231,12 @@ TEST_F(BearTest, ComparePositionsOnlyHoldsDraggingCreaturesBack) {
 TEST_F(BearTest, AWinDuringTheThrowToTheBucketLetsBothSequencesEnd) {
     StartPlay();
     SessionOf(engine).isAnyButtonPressed = true; // cleared when the happy bear calls setUI
-    AnglerOf(engine).bearState = B::ThrowToBucket;
+    AnglerStateTestAccess::Of(engine).bearState = B::ThrowToBucket;
     engine.Step();
     EXPECT_EQ(BearAnimation(), "catch");
     for (int i = 0; i < 38; ++i) // the fish lands 0.63 s in and the goal is reached
         engine.Step();
-    AnglerOf(engine).bearState = B::Happy;
+    AnglerStateTestAccess::Of(engine).bearState = B::Happy;
     SessionOf(engine).uiState = UIStates::Replay; // a state whose result needs no windows here
 
     std::vector<Frame> trace = Trace(200);
@@ -249,7 +251,7 @@ TEST_F(BearTest, AWinDuringTheThrowToTheBucketLetsBothSequencesEnd) {
 
 TEST_F(BearTest, ASkinChangeRebuildsTheSkeletonAndClearsTheTrack) {
     StartPlay();
-    AnglerOf(engine).bearState = B::ThrowToBucket;
+    AnglerStateTestAccess::Of(engine).bearState = B::ThrowToBucket;
     engine.Step();
     SkeletonData& other = engine.Assets().Create<SkeletonData>("bear_other");
     ASSERT_TRUE(

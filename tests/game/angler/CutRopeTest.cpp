@@ -3,6 +3,7 @@
 #include "AnglerWorld.h"
 #include "game/angler/AnglerState.h"
 #include "game/angler/Rope.h"
+#include "tests/game/angler/AnglerStateTestAccess.h"
 
 namespace reelbay::test {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(CutRopeTest, OnlyAHookOnItsWayDownIsCut) {
     EXPECT_TRUE(AnglerOf(engine).isHook); // not tagged "Hook"
 
     // The hook comes up through the cutter while reeling in.
-    AnglerOf(engine).rodState = R::HookUp;
+    AnglerStateTestAccess::Of(engine).rodState = R::HookUp;
     hookCollider->SetEnabled(true);
     hook->SetPosition({0.5f, -0.5f, 0});
     engine.Step();
@@ -96,9 +97,9 @@ TEST(RopeTest, PinsTheRopeToTheTipAndMovesTheHookBodyToTheEnd) {
     engine.Step();
 
     // The tip's x ignores the holder's place and scale; its y adds only the place.
-    EXPECT_EQ(AnglerOf(engine).anchor, Vec2(0.5f, 2.25f));
+    EXPECT_EQ(line.anchor, Vec2(0.5f, 2.25f));
     EXPECT_EQ(rope.Position(), Vec3(0.5f, 2.25f, 2));
-    EXPECT_EQ(AnglerOf(engine).hookPos, Vec2(0.5f, 1.25f));
+    EXPECT_EQ(line.hookPos, Vec2(0.5f, 1.25f));
     EXPECT_EQ(body.Position(), Vec3(0.5f, 1.25f, 5));
 }
 

@@ -2,6 +2,7 @@
 #include "game/angler/AnglerState.h"
 #include "game/shared/SceneSecondaryFishType.h"
 #include "game/shared/SessionState.h"
+#include "tests/game/angler/AnglerStateTestAccess.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -32,7 +33,7 @@ TEST_F(FRodTest, TapsInsideTheWaterBandThrowAndOthersDoNot) {
                           {"below the band", -4.8f, false}};
     StartPlay();
     for (const Case& c : cases) {
-        AnglerOf(engine).bearState = B::Waiting;
+        AnglerStateTestAccess::Of(engine).bearState = B::Waiting;
         Tap(0.0f, c.y);
         EXPECT_EQ(AnglerOf(engine).bearState == B::ThrowHook, c.throws) << c.what;
     }
@@ -44,7 +45,8 @@ TEST_F(FRodTest, TapsAreIgnoredUnlessBearAndRodRestInPlay) {
         std::function<void(SkeletonAnimator&)> arrange;
     };
     const Case cases[] = {
-        {"rod not waiting", [&](SkeletonAnimator&) { AnglerOf(engine).rodState = FRodStates::Stop; }},
+        {"rod not waiting",
+         [&](SkeletonAnimator&) { AnglerStateTestAccess::Of(engine).rodState = FRodStates::Stop; }},
         {"bear not showing idle",
          [](SkeletonAnimator& a) { a.AnimationState().SetAnimation(0, "crab", false); }},
         {"paused", [&](SkeletonAnimator&) { SessionOf(engine).isPaused = true; }},
@@ -52,7 +54,7 @@ TEST_F(FRodTest, TapsAreIgnoredUnlessBearAndRodRestInPlay) {
     };
     StartPlay();
     for (const Case& c : cases) {
-        AnglerOf(engine).rodState = R::Waiting;
+        AnglerStateTestAccess::Of(engine).rodState = R::Waiting;
         SessionOf(engine).isPaused = false;
         SessionOf(engine).uiState = UIStates::Game;
         animator->AnimationState().SetAnimation(0, "idle", true);
@@ -92,7 +94,7 @@ TEST_F(FRodTest, ReelingInWithoutAHookEndsWithTheBearFittingANewOne) {
     StartPlay();
     Tap(0.5f, -1.0f);
     StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::HookDown; });
-    AnglerOf(engine).isHook = false; // something cut the line
+    AnglerStateTestAccess::Of(engine).isHook = false; // something cut the line
     engine.Step();
     EXPECT_EQ(hookSprite->color.a, 0.0f);
     EXPECT_FALSE(hookCollider->Enabled());
@@ -114,7 +116,7 @@ TEST_F(FRodTest, ReelingInWithoutAHookEndsWithTheBearFittingANewOne) {
 TEST_F(FRodTest, AWhaleOnTheLineKeepsTheColliderOffWhileSinking) {
     StartPlay();
     EXPECT_FALSE(hookCollider->Enabled()); // off from the start
-    AnglerOf(engine).fishType = static_cast<int>(SceneSecondaryFishType::Whale);
+    AnglerStateTestAccess::Of(engine).fishType = static_cast<int>(SceneSecondaryFishType::Whale);
     Tap(0.5f, -3.0f);
     StepUntil([&] { return AnglerOf(engine).rodState == FRodStates::HookDown; });
     engine.Step();

@@ -230,19 +230,11 @@ TEST_F(GameEventListenerTest, ListenerDeactivatingItselfDoesNotStopTheRaise) {
     EXPECT_EQ(channel.EventListeners().size(), 2u);
 }
 
-TEST_F(GameEventListenerTest, WithoutAChannelLogsAndRegistersNothing) {
-    Log::Capture log;
-    auto& listener = MakeListener("Speaker", nullptr, [&] { calls.push_back("Speaker"); });
-    EXPECT_TRUE(log.Contains("GameEventListener on Speaker Event ref is null"));
+using GameEventListenerDeathTest = GameEventListenerTest;
 
-    // Pointing it at a channel later does not make it a listener until it is enabled again.
-    listener.gameEvent = &channel;
-    channel.Raise();
-    EXPECT_TRUE(calls.empty());
-    listener.Object().SetActive(false);
-    listener.Object().SetActive(true);
-    channel.Raise();
-    EXPECT_THAT(calls, ElementsAre("Speaker"));
+// A listener the designer gave no channel is a wiring mistake: a test build stops as it wakes.
+TEST_F(GameEventListenerDeathTest, WithoutAChannelATestBuildStopsAtAwake) {
+    EXPECT_DEATH(MakeListener("Speaker", nullptr, [] {}), "Speaker: GameEventListener.gameEvent is not set");
 }
 
 TEST_F(GameEventListenerTest, DestroyedListenerLeavesTheChannel) {

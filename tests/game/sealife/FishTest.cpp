@@ -5,6 +5,7 @@
 #include "game/angler/AnglerState.h"
 #include "game/angler/FRod.h"
 #include "game/shared/SessionState.h"
+#include "tests/game/angler/AnglerStateTestAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@ class FishTest : public test::SeaLifeWorld {
 protected:
     Fish& MakeFish(Vec3 at, bool facingLeft = false, const char* name = "Fish") {
         SceneObject& object = engine.CreateObject(name);
+        object.SetActive(false); // wired before it wakes, as the scene does
         object.SetPosition(at);
         if (facingLeft)
             object.SetLocalEulerAngles({0, 180, 0});
@@ -34,10 +36,13 @@ protected:
         SceneObject& star = engine.CreateObject("Star", &object);
         star.SetActive(false);
         fish.star = &star;
+        object.SetActive(true);
         return fish;
     }
     // The throw under way was aimed at `world`.
-    void AimAt(Vec3 world) { AnglerOf(engine).tapPosition = engine.GetCamera().WorldToScreen(world); }
+    void AimAt(Vec3 world) {
+        AnglerStateTestAccess::Of(engine).tapPosition = engine.GetCamera().WorldToScreen(world);
+    }
     // The fish's horizontal velocity in each of the next `frames` frames.
     std::vector<float> Velocities(const Fish& fish, int frames) {
         std::vector<float> v;
@@ -128,7 +133,7 @@ TEST_F(FishTest, CaughtFishWaitsUnlessTheBearPulls) {
     ASSERT_TRUE(fish.isCatched);
     const Vec3 caughtAt = fish.Object().Position();
     BearPlays("idle");
-    AnglerOf(engine).hookPosition = {0.1f, 2.0f};
+    AnglerStateTestAccess::Of(engine).hookPosition = {0.1f, 2.0f};
     Steps(30);
     EXPECT_EQ(fish.Object().Position(), caughtAt) << "neither swims nor follows";
     BearPlays("pull_small");
@@ -144,8 +149,8 @@ TEST_F(FishTest, CountsTowardTheGoalWhenItLandsInTheBucketThenSwitchesOff) {
     DipHook({0, 0, 0});
     engine.Step();
     ASSERT_TRUE(fish.isCatched);
-    AnglerOf(engine).throwBonePosition = {1.0f, 3.0f};
-    AnglerOf(engine).uiStarPosition = {-1.5f, 4.5f, 0};
+    AnglerStateTestAccess::Of(engine).throwBonePosition = {1.0f, 3.0f};
+    AnglerStateTestAccess::Of(engine).uiStarPosition = {-1.5f, 4.5f, 0};
     BearPlays("catch");
     engine.Step(); // the throw starts in this frame's after-update
     EXPECT_TRUE(fish.isChangedScaleRotation);
@@ -234,8 +239,8 @@ TEST_F(FishTest, DartsAwayFromASinkingHookThatComesClose) {
         fish.dartChance = 1.0f;
         fish.vertMinSpeed = fish.vertMaxSpeed = 0.2f;
         engine.Step();
-        AnglerOf(engine).rodState = c.rod;
-        AnglerOf(engine).hookPosition = {c.hookX, 0.3f};
+        AnglerStateTestAccess::Of(engine).rodState = c.rod;
+        AnglerStateTestAccess::Of(engine).hookPosition = {c.hookX, 0.3f};
         engine.Step();
         const float before = fish.Object().Position().x;
         Steps(20);
@@ -251,7 +256,7 @@ TEST_F(FishTest, DartsAwayFromASinkingHookThatComesClose) {
             EXPECT_LE(fish.swimSpeed, 1.0f + 1e-4f);
         }
         fish.Object().Destroy();
-        AnglerOf(engine).rodState = FRodStates::Waiting;
+        AnglerStateTestAccess::Of(engine).rodState = FRodStates::Waiting;
         engine.Step();
     }
 }
@@ -261,7 +266,7 @@ TEST_F(FishTest, CatchRulesHoldForADartingFish) {
     fish.dartRadius = 1.0f;
     fish.dartChance = 1.0f;
     engine.Step();
-    AnglerOf(engine).rodState = FRodStates::HookDown;
+    AnglerStateTestAccess::Of(engine).rodState = FRodStates::HookDown;
     AimAt({0.1f, 0.05f, 0});
     DipHook({0.1f, 0.05f, 0}); // it darts, but the hook already touches it
     engine.Step();
@@ -291,7 +296,7 @@ TEST_F(FishTest, AHookThrownPastAFishNeverCatchesIt) {
         fish.dartRadius = 1.0f;
         fish.dartChance = c.dartChance;
         engine.Step();
-        AnglerOf(engine).rodState = FRodStates::HookDown;
+        AnglerStateTestAccess::Of(engine).rodState = FRodStates::HookDown;
         AimAt({c.aimX, -0.5f, 0});
         DipHook({0.6f, 0.3f, 0}); // near, not touching yet
         Steps(8);
@@ -302,8 +307,8 @@ TEST_F(FishTest, AHookThrownPastAFishNeverCatchesIt) {
         EXPECT_EQ(fish.isCatched, c.caught);
         EXPECT_EQ(AnglerOf(engine).hasFish, c.caught);
         fish.Object().Destroy();
-        AnglerOf(engine).rodState = FRodStates::Waiting;
-        AnglerOf(engine).hasFish = false;
+        AnglerStateTestAccess::Of(engine).rodState = FRodStates::Waiting;
+        AnglerStateTestAccess::Of(engine).hasFish = false;
         DipHook({5, 5, 0});
         engine.Step();
     }

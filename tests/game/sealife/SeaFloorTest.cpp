@@ -4,6 +4,7 @@
 #include "game/angler/FRod.h"
 #include "game/sealife/GameInteractableObject.h"
 #include "game/sealife/SandFishes.h"
+#include "tests/game/angler/AnglerStateTestAccess.h"
 
 using namespace reelbay;
 
@@ -13,11 +14,13 @@ class SeaFloorTest : public test::SeaLifeWorld {
 protected:
     SandFishes& MakeCrab() {
         SceneObject& object = engine.CreateObject("Crab");
+        object.SetActive(false); // wired before it wakes, as the scene does
         object.AddComponent<BoxCollider>().size = {0.4f, 0.2f};
         auto& crab = object.AddComponent<SandFishes>();
         crab.cameraWorldspaceCoordinates = &bounds;
         crab.animation = &AnimatorOn(object);
         crab.animation->startingAnimation = "walk";
+        object.SetActive(true);
         return crab;
     }
 };
@@ -25,11 +28,11 @@ protected:
 TEST_F(SeaFloorTest, CrabCutsTheHookWhateverTheRodDoes) {
     for (FRodStates rod : {FRodStates::HookDown, FRodStates::HookUp, FRodStates::FollowWhale}) {
         EmplaceGameStates(engine);
-        AnglerOf(engine).bearAnimation = bearAnimator;
+        AnglerStateTestAccess::Of(engine).bearAnimation = bearAnimator;
         SandFishes& crab = MakeCrab();
         engine.Step();
-        AnglerOf(engine).rodState = rod;
-        AnglerOf(engine).hasFish = rod == FRodStates::HookUp;
+        AnglerStateTestAccess::Of(engine).rodState = rod;
+        AnglerStateTestAccess::Of(engine).hasFish = rod == FRodStates::HookUp;
         DipHook(crab.Object().Position());
         engine.Step();
         EXPECT_FALSE(AnglerOf(engine).isHook) << static_cast<int>(rod);

@@ -12,6 +12,7 @@
 #include "game/session/GameState.h"
 #include "game/shared/CameraWorldspaceCoordinates.h"
 #include "game/shared/SessionState.h"
+#include "tests/game/angler/AnglerStateTestAccess.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,7 +42,7 @@ protected:
         SceneObject& bearObject = engine.CreateObject("Bear");
         bearAnimator = &bearObject.AddComponent<SkeletonAnimator>();
         bearAnimator->skeletonData = &skeleton;
-        AnglerOf(engine).bearAnimation = bearAnimator;
+        AnglerStateTestAccess::Of(engine).bearAnimation = bearAnimator;
         hook = &engine.CreateObject("Hook");
         hook->SetTag("Hook");
         hook->SetPosition({0, 100, 0}); // far away until a test dips it in
@@ -55,7 +56,7 @@ protected:
     // The hook goes to `p`; the contact arrives with the next frame.
     void DipHook(Vec3 p) {
         hook->SetPosition(p);
-        AnglerOf(engine).hookPosition = {p.x, p.y};
+        AnglerStateTestAccess::Of(engine).hookPosition = {p.x, p.y};
     }
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i)

@@ -5,6 +5,7 @@
 #include "game/angler/FRod.h"
 #include "game/shared/SeaState.h"
 #include "game/shared/SessionState.h"
+#include "tests/game/angler/AnglerStateTestAccess.h"
 
 using namespace reelbay;
 using Kind = SecondaryFishes::SceneSecondaryFishType;
@@ -15,6 +16,7 @@ class SecondaryFishesTest : public test::SeaLifeWorld {
 protected:
     SecondaryFishes& Make(Kind kind, Vec3 at, bool facingLeft = false) {
         SceneObject& object = engine.CreateObject("Creature");
+        object.SetActive(false); // wired before it wakes, as the scene does
         object.SetPosition(at);
         if (facingLeft)
             object.SetLocalEulerAngles({0, 180, 0});
@@ -31,6 +33,7 @@ protected:
         creature.horMinSpeed = creature.horMaxSpeed = 0.5f;
         creature.changeVertTimer = creature.changeHorTimer = 1000.0f;
         creature.speedPerLevelMultiplier = 25.0f;
+        object.SetActive(true);
         return creature;
     }
     // Start, then the hook touches it.
@@ -62,7 +65,7 @@ TEST_F(SecondaryFishesTest, EachGroupHandsTheRodAndTheBearItsReaction) {
     };
     for (const Case& c : cases) {
         EmplaceGameStates(engine);
-        AnglerOf(engine).bearAnimation = bearAnimator;
+        AnglerStateTestAccess::Of(engine).bearAnimation = bearAnimator;
         BearPlays("idle");
         SecondaryFishes& creature = Make(c.kind, {0, 0, 0});
         Hook(creature);
@@ -81,7 +84,7 @@ TEST_F(SecondaryFishesTest, EachGroupHandsTheRodAndTheBearItsReaction) {
 }
 
 TEST_F(SecondaryFishesTest, SecondTouchWhileTheHookIsTakenIsIgnored) {
-    AnglerOf(engine).hasFish = true;
+    AnglerStateTestAccess::Of(engine).hasFish = true;
     SecondaryFishes& shoe = Make(Kind::Shoe, {0, 0, 0});
     Hook(shoe);
     EXPECT_FALSE(shoe.isCatched);
@@ -135,8 +138,8 @@ TEST_F(SecondaryFishesTest, CarriedCreatureGoesOnAnyJunkAnimationOfTheBear) {
 }
 
 TEST_F(SecondaryFishesTest, DragEndsAfterASecondAheadAndRestoresTheSpeed) {
-    AnglerOf(engine).bearPosition = {-1.0f, 4.0f, 0};
-    AnglerOf(engine).anchorPosition = {-0.8f, 4.5f};
+    AnglerStateTestAccess::Of(engine).bearPosition = {-1.0f, 4.0f, 0};
+    AnglerStateTestAccess::Of(engine).anchorPosition = {-0.8f, 4.5f};
     SecondaryFishes& shark = Make(Kind::Shark, {0, 0, 0}); // facing right, ahead of the rod tip
     Hook(shark);
     const float drawn = 0.5f * (1.0f + 1.0f / 25.0f);
@@ -151,20 +154,20 @@ TEST_F(SecondaryFishesTest, DragEndsAfterASecondAheadAndRestoresTheSpeed) {
     EXPECT_EQ(AnglerOf(engine).bearDirection, (Vec3{}));
     EXPECT_FLOAT_EQ(shark.speedHor, drawn);
     // The bear shows the escape once it is back at rest.
-    AnglerOf(engine).bearState = bearStates::Waiting;
+    AnglerStateTestAccess::Of(engine).bearState = bearStates::Waiting;
     Steps(2);
     EXPECT_EQ(bearAnimator->AnimationState().CurrentAnimationName(), "shark");
     EXPECT_EQ(AnglerOf(engine).bearState, bearStates::Idle);
 }
 
 TEST_F(SecondaryFishesTest, DragTimerWaitsWhileTheCreatureIsBehindTheBear) {
-    AnglerOf(engine).bearPosition = {-1.0f, 4.0f, 0};
+    AnglerStateTestAccess::Of(engine).bearPosition = {-1.0f, 4.0f, 0};
     SecondaryFishes& whale = Make(Kind::Whale, {1.0f, 0, 0}, true); // facing left, bear on its left
     Hook(whale);
     Steps(30);
     EXPECT_TRUE(whale.isCatched);
     EXPECT_TRUE(whale.isPulled);
-    AnglerOf(engine).bearPosition = {2.0f, 4.0f, 0}; // the bear has caught up and passed it
+    AnglerStateTestAccess::Of(engine).bearPosition = {2.0f, 4.0f, 0}; // the bear has caught up and passed it
     Steps(65);
     EXPECT_FALSE(whale.isCatched);
 }
@@ -173,8 +176,8 @@ TEST_F(SecondaryFishesTest, DragTimerWaitsWhileTheCreatureIsBehindTheBear) {
 // +-1.25 W faces back toward the bear: the timer could never run. Resting at the edge
 // counts as pulling ahead, so it lets go after a second there.
 TEST_F(SecondaryFishesTest, DragOfACreatureStuckAtTheEdgeFacingBackEnds) {
-    AnglerOf(engine).bearPosition = {-1.5f, 4.0f, 0};
-    AnglerOf(engine).anchorPosition = {-1.3f, 4.5f};
+    AnglerStateTestAccess::Of(engine).bearPosition = {-1.5f, 4.0f, 0};
+    AnglerStateTestAccess::Of(engine).anchorPosition = {-1.3f, 4.5f};
     SecondaryFishes& turtle = Make(Kind::Turtle, {2.2f, 0, 0}); // swimming right
     turtle.maxHorBorder = 1.1f;                                 // it turns left at 2.2 but keeps going right
     Hook(turtle);
@@ -191,7 +194,8 @@ TEST_F(SecondaryFishesTest, DragOfACreatureStuckAtTheEdgeFacingBackEnds) {
 // Only the creature on the hook publishes; the other dragging kinds in the sea, made before
 // and after it so that they update on either side of it, must not move the line off it.
 TEST_F(SecondaryFishesTest, OnlyTheHookedDraggerPublishesWhereItIsAndWhichWayItFaces) {
-    AnglerOf(engine).bearPosition = {-3.0f, 4.0f, 0}; // left of the shark it follows: the drag goes on
+    AnglerStateTestAccess::Of(engine).bearPosition = {-3.0f, 4.0f,
+                                                      0}; // left of the shark it follows: the drag goes on
     SecondaryFishes& whale = Make(Kind::Whale, {-1.5f, -2.0f, 0});
     SecondaryFishes& shark = Make(Kind::Shark, {0.5f, -1.0f, 0}, true);
     SecondaryFishes& turtle = Make(Kind::Turtle, {1.5f, 1.0f, 0});

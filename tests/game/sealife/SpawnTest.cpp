@@ -55,6 +55,7 @@ protected:
 
     void BuildPool(int quantity, float respawnPeriod) {
         pool = &engine.CreateObject("FishesPool");
+        pool->SetActive(false); // wired before it wakes, as the scene does
         // Created first on purpose: the creature spawner must still start first.
         fishes = &engine.CreateObject("SpawnFishes", pool).AddComponent<SpawnFishes>();
         fishes->cameraWorldspaceCoordinates = &bounds;
@@ -65,6 +66,7 @@ protected:
         creatures->cameraWorldspaceCoordinates = &bounds;
         for (const Template& t : slots)
             creatures->Secondary.push_back(&t);
+        pool->SetActive(true);
     }
     std::vector<int> ActiveSlots() const {
         std::vector<int> out;

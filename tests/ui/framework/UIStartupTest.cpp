@@ -30,7 +30,9 @@ TEST_F(WindowTest, StartupEmptiesTheStackAndHidesTheWindowsFirst) {
     // Created before the start-up component, yet it must start after it.
     auto& session = engine.CreateObject("GameState").AddComponent<FirstWindow>();
     session.window = &menu;
-    auto& startup = engine.CreateObject("UIStartup").AddComponent<UIStartup>();
+    SceneObject& startupObject = engine.CreateObject("UIStartup");
+    startupObject.SetActive(false); // wired before it wakes, as the scene does
+    auto& startup = startupObject.AddComponent<UIStartup>();
     startup.activeUserInterfacesCallStack = stack;
     startup.mainMenuUI = &menu;
     startup.shopUI = &shop;
@@ -38,6 +40,7 @@ TEST_F(WindowTest, StartupEmptiesTheStackAndHidesTheWindowsFirst) {
     startup.gameUI = &game;
     startup.leaveGameUI = &leave;
     startup.settingsUI = &settings;
+    startupObject.SetActive(true);
 
     journal.clear();
     engine.Step();

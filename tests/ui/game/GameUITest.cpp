@@ -25,8 +25,8 @@ protected:
         windows.Build();
         document = &windows.Window<UiDocument>("UI");
         ui = &windows.Window<GameUI>("GameUI");
-        game = ui->gamePart;
-        result = ui->resultPart;
+        game = ui->gamePart.Get();
+        result = ui->resultPart.Get();
         coins = windows.context.coins;
         music2 = windows.context.music2Volume;
         windows.context.session->currentGoldForLevel = 10;
