@@ -5,6 +5,7 @@
 #include "app/ExitSignals.h"
 #include "app/GameScene.h"
 #include "app/HeadlessRunner.h"
+#include "app/LevelArtForecast.h"
 #include "app/StateReport.h"
 #include "app/Version.h"
 #include "engine/base/DataFolder.h"
@@ -299,7 +300,14 @@ int main(int argc, char** argv) {
         SdlWindow::RunOptions run;
         run.frames = options.framesGiven ? options.frames : 0;
         run.overlay = [&] { return OverlayLines(engine.GetTime().FrameCount(), engine, scene); };
-        run.step = [&runner](std::string& stepError) { return runner.StepFrame(stepError); };
+        // A level's pictures are rasterised in the background while the fade covers the map.
+        LevelArtForecast forecast(scene);
+        ArtLibrary& art = window->Renderer().Art();
+        run.step = [&runner, &forecast, &art](std::string& stepError) {
+            const bool stepped = runner.StepFrame(stepError);
+            art.Prepare(forecast.Next());
+            return stepped;
+        };
         run.stopWhen = signalled;
         ok = window->Run(engine, mixer.get(), run, error);
         runner.Finish();

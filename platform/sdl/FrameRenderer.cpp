@@ -181,6 +181,7 @@ void FrameRenderer::DrawOverlay(const Letterbox& box) {
 
 void FrameRenderer::Draw(const Engine& engine, const Letterbox& box) {
     art->Rescale(box.scale);
+    art->Upload();
     SDL_Color bars = ToColor(kBars);
     SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(renderer);
