@@ -167,6 +167,14 @@ SDL_Texture* ArtLibrary::Get(std::string_view name, float pixels) {
     return Keep(ArtRasteriser::Draw(key, source->second, Bucket(pixels)));
 }
 
+bool ArtLibrary::IsFlat(std::string_view name, uint32_t& argb) const {
+    auto found = entries.find(name);
+    if (found == entries.end() || !found->second.flat)
+        return false;
+    argb = *found->second.flat;
+    return true;
+}
+
 SDL_Texture* ArtLibrary::Keep(ArtRasteriser::Raster raster) {
     SDL_Texture* texture = nullptr;
     if (!raster.ok) {
@@ -188,6 +196,7 @@ SDL_Texture* ArtLibrary::Keep(ArtRasteriser::Raster raster) {
     entry.texture = texture;
     entry.longSide = raster.longSide;
     entry.broken = texture == nullptr;
+    entry.flat = raster.flat && texture ? std::optional(raster.pixels.front()) : std::nullopt;
     return texture;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     // is no such art (or it cannot be read).
     SDL_Texture* Get(std::string_view name, float pixels);
     bool Has(std::string_view name) const { return files.find(name) != files.end(); }
+    // Whether the picture's texture (made by Get) is one colour all over, and which (ARGB).
+    bool IsFlat(std::string_view name, uint32_t& argb) const;
     size_t Count() const { return files.size(); }
     // The output scale changed: forget rasters made for the old one when it moved a lot (what
     // was prepared is prepared again for the new one).
@@ -59,6 +62,7 @@ private:
         SDL_Texture* texture = nullptr;
         int longSide = 0;
         bool broken = false;
+        std::optional<uint32_t> flat; // the one colour of a picture that has no other
     };
     void Queue(const std::string& name, float designPixels);
     // Makes `raster` the picture's texture (nullptr, logged, when it could not be drawn).

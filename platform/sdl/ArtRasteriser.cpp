@@ -78,12 +78,14 @@ bool DrawSvg(RsvgHandle* svg, ArtRasteriser::Raster& out, std::string& why) {
         const int stride = cairo_image_surface_get_stride(canvas);
         out.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
         out.opaque = true;
+        out.flat = true;
         for (int y = 0; y < h; ++y) {
             const auto* in = reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * stride);
             uint32_t* row = out.pixels.data() + static_cast<ptrdiff_t>(y) * w;
             for (int x = 0; x < w; ++x) {
                 row[x] = Unpremultiply(in[x]);
                 out.opaque = out.opaque && (row[x] >> 24) == 255;
+                out.flat = out.flat && row[x] == out.pixels[0];
             }
         }
     }

@@ -25,6 +25,7 @@ public:
         int width = 0, height = 0;
         std::vector<uint32_t> pixels;
         bool opaque = false; // every pixel fully opaque
+        bool flat = false;   // every pixel the same
         uint64_t batch = 0;  // the Queue call's, so a result of forgotten work can be told apart
         bool ok = false;     // false: `why` says why nothing was drawn
         std::string why;

@@ -54,6 +54,7 @@ private:
                           float h) override;
     void DrawOverlay(const Letterbox& box);
     void Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgba color, bool flipX, bool flipY);
+    bool FillFlat(std::string_view name, const Vec2 (&corners)[4], Rgba color);
     bool CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color, bool flipX, bool flipY);
 
     SDL_Renderer* renderer;
