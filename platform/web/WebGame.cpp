@@ -282,7 +282,9 @@ void WebGame::DisplayFrame(double realSeconds) {
         if (!StepOnce())
             break;
     Draw();
-    mixer->Pump();
+    // A sound is made in one go on this thread, which would hold up the pictures on screen.
+    if (!renderer.PicturesLoading())
+        mixer->Pump();
 }
 
 bool WebGame::Step(int frames) {

@@ -310,8 +310,10 @@ FrameCanvas::Picture WebRenderer::DrawPicture(std::string_view name, float pixel
     const int texture = PictureFor(name, pixels);
     if (texture < 0)
         return Picture::Missing;
-    if (texture == 0)
+    if (texture == 0) {
+        ++loadingPictures;
         return Picture::Loading;
+    }
     Textured(texture, corners, color, flipX, flipY);
     return Picture::Drawn;
 }
@@ -336,6 +338,7 @@ void WebRenderer::Draw(const Engine& engine, const Letterbox& box) {
     glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     batchTexture = 0;
+    loadingPictures = 0;
 
     PaintFrame(engine, box, frame, *this);
     // The sea ends at the design screen: cover whatever spills onto the bars.

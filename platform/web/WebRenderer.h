@@ -41,6 +41,9 @@ public:
     bool ContextRestored(std::string& error);
     // Waits until the GPU has drawn what was sent (a benchmark's frame includes the raster).
     void Finish() const;
+    // Whether the last frame left out pictures the browser is still drawing. Work that can
+    // wait (making sounds) waits for them: the page's main thread is where they are drawn.
+    bool PicturesLoading() const { return loadingPictures > 0; }
 
 private:
     struct Vertex {
@@ -85,6 +88,7 @@ private:
     int canvasWidth = 0, canvasHeight = 0;
     const char* canvas = "#screen";
     bool lost = false;
+    int loadingPictures = 0; // in the last frame
 };
 
 } // namespace reelbay
