@@ -32,6 +32,7 @@ bool Fits(int longSide, float pixels) {
 // How many finished pixels become textures in one frame: a backdrop, or a good many small
 // pictures, so no frame spends long making them.
 constexpr size_t kUploadPixels = 1'000'000;
+constexpr size_t kLateKept = 512;
 } // namespace
 
 ArtLibrary::ArtLibrary(SDL_Renderer* target, const std::filesystem::path& artFolder) : renderer(target) {
@@ -153,6 +154,9 @@ SDL_Texture* ArtLibrary::Get(std::string_view name, float pixels) {
         return nullptr;
     }
     std::string key(name);
+    // The latest ones are kept: a window resized again and again draws everything late again.
+    if (late.size() >= kLateKept)
+        late.erase(late.begin(), late.begin() + kLateKept / 2);
     late.push_back(key + " at " + std::to_string(Bucket(pixels)));
     // Asked for before the background has it: wait for it if it is being drawn, else draw it now.
     if (auto waiting = pending.find(key); waiting != pending.end()) {

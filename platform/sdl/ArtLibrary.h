@@ -54,7 +54,7 @@ public:
     // How many prepared pictures are not textures yet.
     size_t PendingCount() const { return pending.size(); }
     // The pictures a frame had to rasterise itself, or wait for the background to finish, in
-    // order, each with the size it was drawn at.
+    // order, each with the size it was drawn at (the last few hundred).
     const std::vector<std::string>& LatePictures() const { return late; }
 
 private:
