@@ -35,7 +35,7 @@ struct Run {
     double firstMs = 0;     // the frame whose step loads the level and whose draw shows it
     double ordinaryMs = 0;  // the median of the ordinary frames
     double worstFadeMs = 0; // the slowest frame from the start of the fade to the first frame
-    double atOnce = 0;      // pictures rasterised while a frame waited for them
+    double late = 0;        // pictures a frame rasterised itself, or waited for
 };
 
 double Median(std::vector<double> values) {
@@ -63,7 +63,7 @@ bool Measure(Run& out, std::string& error) {
     };
     for (int i = 0; i < kMapFrames; ++i)
         step();
-    const size_t atOnceBefore = art.LatePictures().size();
+    const size_t lateBefore = art.LatePictures().size();
     scene.StartLevel(kLevel);
     std::vector<double> fade;
     for (int i = 0; i < 600 && SessionOf(engine).uiState != UIStates::Game; ++i)
@@ -83,7 +83,7 @@ bool Measure(Run& out, std::string& error) {
             ordinary.push_back(ms);
     }
     out.ordinaryMs = Median(ordinary);
-    out.atOnce = static_cast<double>(art.LatePictures().size() - atOnceBefore);
+    out.late = static_cast<double>(art.LatePictures().size() - lateBefore);
     return true;
 }
 
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
                      argv[i]);
         return 2;
     }
-    std::vector<double> first, ordinary, worstFade, atOnce;
+    std::vector<double> first, ordinary, worstFade, late;
     for (int r = 0; r < runs; ++r) {
         Run run;
         if (std::string error; !Measure(run, error)) {
@@ -110,12 +110,12 @@ int main(int argc, char** argv) {
         first.push_back(run.firstMs);
         ordinary.push_back(run.ordinaryMs);
         worstFade.push_back(run.worstFadeMs);
-        atOnce.push_back(run.atOnce);
+        late.push_back(run.late);
     }
     const double f = Median(first), o = Median(ordinary);
     std::printf("reelbay level %d first frame: %.2f ms, ordinary frame: %.2f ms (%.1f ordinary frames); "
                 "slowest frame of the fade: %.2f ms; pictures rasterised while a frame waited: %.0f "
                 "(medians of %d runs)\n",
-                kLevel, f, o, o > 0 ? f / o : 0.0, Median(worstFade), Median(atOnce), runs);
+                kLevel, f, o, o > 0 ? f / o : 0.0, Median(worstFade), Median(late), runs);
     return 0;
 }
