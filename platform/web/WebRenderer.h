@@ -81,8 +81,13 @@ private:
     float pictureScale = 0.0f;
     unsigned drawFrame = 0;
     DrawList frame;
-    std::vector<Vertex> batch;
-    int batchTexture = 0;
+    struct Run {
+        int texture = 0;  // 0: the white texel
+        size_t first = 0; // its first vertex in `batch`
+    };
+    std::vector<Vertex> batch; // the frame's vertices
+    std::vector<Run> runs;
+    std::vector<std::string> forgetAfterFrame; // rasters replaced during the frame
     unsigned program = 0, vertexArray = 0, vertexBuffer = 0, white = 0;
     int sizeUniform = -1;
     int canvasWidth = 0, canvasHeight = 0;
