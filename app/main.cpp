@@ -6,6 +6,7 @@
 #include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/LevelArtForecast.h"
 #include "app/StateReport.h"
 #include "app/Version.h"
 #include "engine/base/DataFolder.h"
@@ -279,8 +280,13 @@ int main(int argc, char** argv) {
         SdlWindow::RunOptions run;
         run.frames = options.framesGiven ? options.frames : 0;
         run.overlay = [&] { return OverlayLines(engine.GetTime().FrameCount(), engine, scene); };
-        run.advance = [&session, &run](double realSeconds, std::string& stepError) {
-            return session.Advance(realSeconds, stepError, run.frames);
+        // A level's pictures are rasterised in the background while the fade covers the map.
+        LevelArtForecast forecast(scene);
+        ArtLibrary& art = window->Renderer().Art();
+        run.advance = [&session, &run, &forecast, &art](double realSeconds, std::string& stepError) {
+            const bool advanced = session.Advance(realSeconds, stepError, run.frames);
+            art.Prepare(forecast.Next());
+            return advanced;
         };
         run.stopWhen = signalled;
         ok = window->Run(engine, mixer, run, error);

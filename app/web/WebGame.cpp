@@ -256,7 +256,9 @@ void WebGame::DisplayFrame(double realSeconds) {
         stepFailed = true;
     }
     Draw();
-    mixer->Pump();
+    // A sound is made in one go on this thread, which would hold up the pictures on screen.
+    if (!screen->PicturesLoading())
+        mixer->Pump();
 }
 
 bool WebGame::Step(int frames) {

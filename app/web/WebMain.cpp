@@ -42,6 +42,7 @@ public:
     void Draw(const Engine& engine, const ScreenFit& box) override { renderer.Draw(engine, box); }
     void ContextLost() override { renderer.ContextLost(); }
     bool ContextRestored(std::string& error) override { return renderer.ContextRestored(error); }
+    bool PicturesLoading() const override { return renderer.PicturesLoading(); }
     void Finish() override { renderer.Finish(); }
 
 private:

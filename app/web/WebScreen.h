@@ -25,6 +25,8 @@ public:
     // The context went away / came back (false with one line in `error` when it cannot draw).
     virtual void ContextLost() = 0;
     virtual bool ContextRestored(std::string& error) = 0;
+    // True while pictures the last frame asked for are still being made.
+    virtual bool PicturesLoading() const = 0;
     // Waits until what was drawn is on the screen (a measured frame includes the raster).
     virtual void Finish() = 0;
 };

@@ -4,11 +4,7 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <cairo.h>
 #include <cmath>
-#include <fstream>
-#include <librsvg/rsvg.h>
-#include <sstream>
 #include <vector>
 
 namespace reelbay {
@@ -28,102 +24,15 @@ int Bucket(float pixels) {
     return std::clamp(static_cast<int>(std::ceil(pixels / 8.0f)) * 8, kMinSide, kMaxSide);
 }
 
-// Whether every pixel is fully opaque: such pictures are copied without blending.
-bool Opaque(SDL_Surface* surface) {
-    if (surface->format->BytesPerPixel != 4 || !surface->format->Amask)
-        return false;
-    SDL_LockSurface(surface);
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w && opaque; ++x)
-            opaque = (row[x] & surface->format->Amask) == surface->format->Amask;
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
+// A finished raster is good for a picture drawn up to this much larger than it.
+bool Fits(int longSide, float pixels) {
+    return pixels <= static_cast<float>(longSide) * 1.2f || longSide >= kMaxSide;
 }
 
-// Cairo's pixels are premultiplied by their alpha; SDL blends straight alpha.
-Uint32 Unpremultiply(Uint32 argb) {
-    const Uint32 a = argb >> 24;
-    if (a == 0 || a == 255)
-        return a == 0 ? 0 : argb;
-    auto channel = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-    return a << 24 | channel(argb >> 16 & 0xFF) << 16 | channel(argb >> 8 & 0xFF) << 8 | channel(argb & 0xFF);
-}
-
-// The file's text read by librsvg, or nullptr with `why` set.
-RsvgHandle* ReadSvg(const std::string& text, std::string& why) {
-    if (text.empty()) {
-        why = "the file is empty";
-        return nullptr;
-    }
-    GError* error = nullptr;
-    RsvgHandle* svg =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
-    if (!svg) {
-        why = error ? error->message : "librsvg cannot read it";
-        if (error)
-            g_error_free(error);
-    }
-    return svg;
-}
-
-// The text of a file, or empty when it cannot be read.
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Width over height of the picture: its width and height, else its viewBox.
-double AspectOf(RsvgHandle* svg) {
-    gdouble width = 0, height = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(svg, &width, &height) && width > 0 && height > 0)
-        return width / height;
-    gboolean hasViewBox = FALSE;
-    RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(svg, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
-    return hasViewBox && viewBox.width > 0 && viewBox.height > 0 ? viewBox.width / viewBox.height : 0.0;
-}
-
-// The picture drawn by librsvg into a w x h surface, or nullptr with `why` set.
-SDL_Surface* DrawSvg(RsvgHandle* svg, int w, int h, std::string& why) {
-    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
-        why = cairo_status_to_string(cairo_surface_status(canvas));
-        cairo_surface_destroy(canvas);
-        return nullptr;
-    }
-    cairo_t* cr = cairo_create(canvas);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
-    GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(svg, cr, &viewport, &error);
-    cairo_destroy(cr);
-    cairo_surface_flush(canvas);
-    SDL_Surface* surface = nullptr;
-    if (!drawn)
-        why = error ? error->message : "librsvg cannot draw it";
-    else if (!(surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)))
-        why = SDL_GetError();
-    if (surface) {
-        // Cairo's ARGB32 is a native-endian 0xAARRGGBB word, as is SDL's ARGB8888.
-        const unsigned char* pixels = cairo_image_surface_get_data(canvas);
-        const int stride = cairo_image_surface_get_stride(canvas);
-        for (int y = 0; y < h; ++y) {
-            const auto* in = reinterpret_cast<const Uint32*>(pixels + static_cast<ptrdiff_t>(y) * stride);
-            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < w; ++x)
-                out[x] = Unpremultiply(in[x]);
-        }
-    }
-    if (error)
-        g_error_free(error);
-    cairo_surface_destroy(canvas);
-    return surface;
-}
+// How many finished pixels become textures in one frame: a backdrop, or a good many small
+// pictures, so no frame spends long making them.
+constexpr size_t kUploadPixels = 1'000'000;
+constexpr size_t kLateKept = 512;
 } // namespace
 
 ArtLibrary::ArtLibrary(SDL_Renderer* target, const std::filesystem::path& artFolder) : renderer(target) {
@@ -154,13 +63,7 @@ bool ArtLibrary::CheckFolder(const std::filesystem::path& artFolder, std::string
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::string why;
-        RsvgHandle* svg = ReadSvg(ReadText(file), why);
-        if (svg && AspectOf(svg) <= 0)
-            why = "it has no size (no width and height, no viewBox)";
-        if (svg)
-            g_object_unref(svg);
-        if (!why.empty()) {
+        if (std::string why; !ArtRasteriser::Check(ArtRasteriser::ReadFile(file), why)) {
             // librsvg's messages may end in a newline; the error stays one line.
             std::replace(why.begin(), why.end(), '\n', ' ');
             while (!why.empty() && why.back() == ' ')
@@ -179,13 +82,61 @@ ArtLibrary::~ArtLibrary() {
 }
 
 void ArtLibrary::Rescale(float outputScale) {
-    if (scale > 0 && outputScale < scale * 1.5f && outputScale > scale / 1.5f)
+    // Rasters prepared before the first frame were made for a scale of 1.
+    const float made = scale > 0 ? scale : 1.0f;
+    if (outputScale < made * 1.5f && outputScale > made / 1.5f) {
+        scale = scale > 0 ? scale : outputScale;
         return;
+    }
     scale = outputScale;
     for (auto& [name, entry] : entries)
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
     entries.clear();
+    // What was prepared is wanted still, at the new size.
+    ++batch;
+    rasteriser.Clear();
+    pending.clear();
+    for (const auto& [name, designPixels] : wanted)
+        Queue(name, designPixels);
+}
+
+void ArtLibrary::Prepare(const std::vector<std::pair<std::string, float>>& pictures) {
+    std::map<std::string_view, float> largest; // a picture may be listed at several sizes
+    for (const auto& [name, designPixels] : pictures)
+        if (Has(name))
+            largest[name] = std::max(largest[name], designPixels);
+    for (const auto& [name, designPixels] : largest) {
+        float& most = wanted[std::string(name)];
+        most = std::max(most, designPixels);
+        Queue(std::string(name), designPixels);
+    }
+}
+
+void ArtLibrary::Queue(const std::string& name, float designPixels) {
+    const float pixels = designPixels * (scale > 0 ? scale : 1.0f);
+    const int side = Bucket(pixels);
+    auto found = entries.find(name);
+    if (found != entries.end() && (found->second.broken || found->second.longSide >= side))
+        return;
+    auto queued = pending.find(name);
+    if (queued != pending.end() && queued->second >= side)
+        return;
+    pending[name] = side;
+    rasteriser.Queue(name, files.find(name)->second, side, batch);
+}
+
+void ArtLibrary::Upload() {
+    for (ArtRasteriser::Raster& raster : rasteriser.Collect(kUploadPixels)) {
+        if (raster.batch != batch)
+            continue;
+        if (auto queued = pending.find(raster.name);
+            queued != pending.end() && queued->second <= raster.longSide)
+            pending.erase(queued);
+        auto found = entries.find(raster.name);
+        if (found == entries.end() || (!found->second.broken && found->second.longSide < raster.longSide))
+            Keep(std::move(raster));
+    }
 }
 
 SDL_Texture* ArtLibrary::Get(std::string_view name, float pixels) {
@@ -194,7 +145,7 @@ SDL_Texture* ArtLibrary::Get(std::string_view name, float pixels) {
         Entry& entry = found->second;
         if (entry.broken)
             return nullptr;
-        if (pixels <= static_cast<float>(entry.longSide) * 1.2f || entry.longSide >= kMaxSide)
+        if (Fits(entry.longSide, pixels))
             return entry.texture;
     }
     if (!Has(name)) {
@@ -203,45 +154,53 @@ SDL_Texture* ArtLibrary::Get(std::string_view name, float pixels) {
         return nullptr;
     }
     std::string key(name);
-    int side = Bucket(pixels);
-    SDL_Texture* texture = Rasterise(key, side);
-    Entry& entry = entries[key];
+    // The latest ones are kept: a window resized again and again draws everything late again.
+    if (late.size() >= kLateKept)
+        late.erase(late.begin(), late.begin() + kLateKept / 2);
+    late.push_back(key + " at " + std::to_string(Bucket(pixels)));
+    // Asked for before the background has it: wait for it if it is being drawn, else draw it now.
+    if (auto waiting = pending.find(key); waiting != pending.end()) {
+        pending.erase(waiting);
+        std::optional<ArtRasteriser::Raster> raster = rasteriser.Finish(key);
+        if (raster && raster->batch == batch && Fits(raster->longSide, pixels))
+            return Keep(std::move(*raster));
+    }
+    auto source = sources.find(key);
+    if (source == sources.end())
+        source = sources.emplace(key, ArtRasteriser::ReadFile(files.find(key)->second)).first;
+    return Keep(ArtRasteriser::Draw(key, source->second, Bucket(pixels)));
+}
+
+bool ArtLibrary::IsFlat(std::string_view name, uint32_t& argb) const {
+    auto found = entries.find(name);
+    if (found == entries.end() || !found->second.flat)
+        return false;
+    argb = *found->second.flat;
+    return true;
+}
+
+SDL_Texture* ArtLibrary::Keep(ArtRasteriser::Raster raster) {
+    SDL_Texture* texture = nullptr;
+    if (!raster.ok) {
+        std::replace(raster.why.begin(), raster.why.end(), '\n', ' ');
+        Log::Warn("ArtLibrary: cannot draw {}: {}", files.find(raster.name)->second.string(), raster.why);
+    } else if (SDL_Surface* surface =
+                   SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels.data(), raster.width, raster.height, 32,
+                                                      raster.width * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, raster.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    if (raster.ok && !texture)
+        Log::Warn("ArtLibrary: cannot make a texture of '{}': {}", raster.name, SDL_GetError());
+    Entry& entry = entries[raster.name];
     if (entry.texture)
         SDL_DestroyTexture(entry.texture);
     entry.texture = texture;
-    entry.longSide = side;
+    entry.longSide = raster.longSide;
     entry.broken = texture == nullptr;
-    return texture;
-}
-
-SDL_Texture* ArtLibrary::Rasterise(const std::string& name, int longSide) {
-    auto source = sources.find(name);
-    if (source == sources.end())
-        source = sources.emplace(name, ReadText(files.find(name)->second)).first;
-    std::string why;
-    RsvgHandle* svg = ReadSvg(source->second, why);
-    const double aspect = svg ? AspectOf(svg) : 0.0;
-    if (!svg || aspect <= 0) {
-        Log::Warn("ArtLibrary: cannot read {}: {}", files.find(name)->second.string(),
-                  svg ? "it has no size" : why);
-        if (svg)
-            g_object_unref(svg);
-        return nullptr;
-    }
-    const auto side = static_cast<double>(longSide);
-    const int w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(side * aspect)));
-    const int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(side / aspect))) : longSide;
-    SDL_Surface* surface = DrawSvg(svg, w, h, why);
-    g_object_unref(svg);
-    if (!surface) {
-        Log::Warn("ArtLibrary: cannot rasterise '{}': {}", name, why);
-        return nullptr;
-    }
-    bool opaque = Opaque(surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture)
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    entry.flat = raster.flat && texture ? std::optional(raster.pixels.front()) : std::nullopt;
     return texture;
 }
 

@@ -162,12 +162,43 @@ bool FrameRenderer::CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], S
     return drawn;
 }
 
+// SDL's software renderer copies a scaled picture with blending slowly (a fade over the whole
+// screen costs twice the rest of the frame), and fills quickly: a picture of one colour on an
+// upright rectangle, such as the fade, is filled with its colour there, which looks the same.
+bool FrameRenderer::FillFlat(std::string_view name, const Vec2 (&corners)[4], Rgba color) {
+    uint32_t argb = 0;
+    if (!software || !art->IsFlat(name, argb))
+        return false;
+    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const Vec2& p : corners) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    auto onEdge = [](float v, float a, float b) {
+        return std::fabs(v - a) < 0.01f || std::fabs(v - b) < 0.01f;
+    };
+    for (const Vec2& p : corners)
+        if (!onEdge(p.x, left, right) || !onEdge(p.y, top, bottom))
+            return false;
+    auto channel = [argb](int shift) { return static_cast<float>(argb >> shift & 0xFF) / 255.0f; };
+    const SDL_Color c =
+        ToColor({channel(16) * color.r, channel(8) * color.g, channel(0) * color.b, channel(24) * color.a});
+    // The software copy truncates to whole pixels after rounding (see CopyTurned): the same here.
+    const SDL_FRect rect{std::round(left), std::round(top), std::round(right) - std::round(left),
+                         std::round(bottom) - std::round(top)};
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    return SDL_RenderFillRectF(renderer, &rect) == 0;
+}
+
 FrameCanvas::Picture FrameRenderer::DrawPicture(std::string_view name, float pixels, const Vec2 (&corners)[4],
                                                 Rgba color, const PictureArea& area) {
     SDL_Texture* texture = art->Get(name, pixels);
     if (!texture)
         return Picture::Missing;
-    Textured(texture, corners, color, area);
+    if (!FillFlat(name, corners, color))
+        Textured(texture, corners, color, area);
     return Picture::Drawn;
 }
 
@@ -196,6 +227,7 @@ void FrameRenderer::DrawOverlay(const ScreenFit& box) {
 
 void FrameRenderer::Draw(const Engine& engine, const ScreenFit& box) {
     art->Rescale(box.scale);
+    art->Upload();
     SDL_Color backdrop = ToColor(kBackdrop);
     SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, 255);
     SDL_RenderClear(renderer);

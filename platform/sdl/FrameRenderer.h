@@ -54,6 +54,7 @@ private:
                           float h) override;
     void DrawOverlay(const ScreenFit& box);
     void Textured(SDL_Texture* texture, const Vec2 (&corners)[4], Rgba color, const PictureArea& area = {});
+    bool FillFlat(std::string_view name, const Vec2 (&corners)[4], Rgba color);
     bool CopyTurned(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color, const PictureArea& area);
 
     SDL_Renderer* renderer;

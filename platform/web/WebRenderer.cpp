@@ -175,6 +175,8 @@ bool WebRenderer::ContextRestored(std::string& error) {
     pictures.clear();
     pictureScale = 0.0f;
     batch.clear();
+    runs.clear();
+    forgetAfterFrame.clear();
     if (!MakeObjects(error))
         return false;
     lost = false;
@@ -228,9 +230,9 @@ int WebRenderer::PictureFor(std::string_view name, float pixels) {
         const std::string key = file->first + "@" + std::to_string(picture.wanted);
         const int texture = reelbay_js_picture(key.c_str(), file->second.c_str(), picture.wanted);
         if (texture > 0) {
-            // The raster of the old size is no longer drawn.
+            // The raster of the old size is no longer drawn, once this frame's draws are done.
             if (picture.texture > 0)
-                reelbay_js_forget_picture((file->first + "@" + std::to_string(picture.side)).c_str());
+                forgetAfterFrame.push_back(file->first + "@" + std::to_string(picture.side));
             picture.texture = texture;
             picture.side = picture.wanted;
         } else if (texture < 0) {
@@ -242,23 +244,32 @@ int WebRenderer::PictureFor(std::string_view name, float pixels) {
 }
 
 void WebRenderer::Triangle(int texture, const Vertex& a, const Vertex& b, const Vertex& c) {
-    if (texture != batchTexture) {
-        Flush();
-        batchTexture = texture;
-    }
+    if (runs.empty() || runs.back().texture != texture)
+        runs.push_back({texture, batch.size()});
     batch.push_back(a);
     batch.push_back(b);
     batch.push_back(c);
 }
 
+// The frame's vertices go to the GPU in one upload, then one draw per run of one texture: each
+// call into WebGL costs the page's main thread far more than the vertices do.
 void WebRenderer::Flush() {
-    if (batch.empty())
-        return;
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(batchTexture ? batchTexture : static_cast<int>(white)));
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+    if (!batch.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(),
+                     GL_STREAM_DRAW);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const size_t end = i + 1 < runs.size() ? runs[i + 1].first : batch.size();
+            const int texture = runs[i].texture ? runs[i].texture : static_cast<int>(white);
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[i].first),
+                         static_cast<GLsizei>(end - runs[i].first));
+        }
+    }
     batch.clear();
+    runs.clear();
+    for (const std::string& key : forgetAfterFrame)
+        reelbay_js_forget_picture(key.c_str());
+    forgetAfterFrame.clear();
 }
 
 void WebRenderer::FillPolygon(const std::vector<Vec2>& points, Rgba c) {
@@ -320,8 +331,10 @@ FrameCanvas::Picture WebRenderer::DrawPicture(std::string_view name, float pixel
     const int texture = PictureFor(name, pixels);
     if (texture < 0)
         return Picture::Missing;
-    if (texture == 0)
+    if (texture == 0) {
+        ++loadingPictures;
         return Picture::Loading;
+    }
     Textured(texture, corners, color, area);
     return Picture::Drawn;
 }
@@ -344,7 +357,7 @@ void WebRenderer::Draw(const Engine& engine, const ScreenFit& box) {
     glActiveTexture(GL_TEXTURE0);
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    batchTexture = 0;
+    loadingPictures = 0;
 
     PaintFrame(engine, box, frame, *this);
     // The sea ends at the screen: cover whatever spills beside it.

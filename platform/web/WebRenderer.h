@@ -42,6 +42,9 @@ public:
     bool ContextRestored(std::string& error);
     // Waits until the GPU has drawn what was sent (a benchmark's frame includes the raster).
     void Finish() const;
+    // Whether the last frame left out pictures the browser is still drawing. Work that can
+    // wait (making sounds) waits for them: the page's main thread is where they are drawn.
+    bool PicturesLoading() const { return loadingPictures > 0; }
 
 private:
     struct Vertex {
@@ -79,13 +82,19 @@ private:
     float pictureScale = 0.0f;
     unsigned drawFrame = 0;
     DrawList frame;
-    std::vector<Vertex> batch;
-    int batchTexture = 0;
+    struct Run {
+        int texture = 0;  // 0: the white texel
+        size_t first = 0; // its first vertex in `batch`
+    };
+    std::vector<Vertex> batch; // the frame's vertices
+    std::vector<Run> runs;
+    std::vector<std::string> forgetAfterFrame; // rasters replaced during the frame
     unsigned program = 0, vertexArray = 0, vertexBuffer = 0, white = 0;
     int sizeUniform = -1;
     int canvasWidth = 0, canvasHeight = 0;
     const char* canvas = "#screen";
     bool lost = false;
+    int loadingPictures = 0; // in the last frame
 };
 
 } // namespace reelbay

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace reelbay {
 namespace {
@@ -165,6 +167,76 @@ TEST_F(ArtLibraryTest, CheckFolderNamesTheFirstPictureThatCannotBeDrawn) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
     EXPECT_FALSE(ArtLibrary::CheckFolder(folder / "missing", error));
+}
+
+// Pictures prepared ahead become textures in the background, the same pixels as a picture
+// drawn at once; one asked for before the background is done is still drawn, never left out;
+// a broken one is refused as it would be when drawn.
+TEST_F(ArtLibraryTest, PreparedPicturesAreReadyAndTheSameAsPicturesDrawnAtOnce) {
+    Write("sun.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                     R"(<circle cx="10" cy="10" r="8" fill="#FFD23F"/></svg>)");
+    Write("sea.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                     R"(<rect width="20" height="20" fill="#1B6CA8"/></svg>)");
+    Write("cut.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width=)");
+    std::vector<SDL_Color> atOnce;
+    {
+        ArtLibrary art(renderer, folder);
+        Draw(art.Get("sun", 64));
+        atOnce = {Pixel(32, 32), Pixel(4, 4), Pixel(10, 32)};
+    }
+    ArtLibrary art(renderer, folder);
+    art.Prepare({{"sun", 64.0f}, {"sea", 64.0f}, {"cut", 64.0f}, {"nothing", 64.0f}});
+    EXPECT_EQ(art.PendingCount(), 3u) << "an unknown name is not prepared";
+    while (art.PendingCount() > 0) {
+        art.Upload();
+        std::this_thread::yield();
+    }
+    Draw(art.Get("sun", 64));
+    const std::vector<SDL_Color> prepared = {Pixel(32, 32), Pixel(4, 4), Pixel(10, 32)};
+    for (size_t i = 0; i < atOnce.size(); ++i) {
+        EXPECT_EQ(prepared[i].r, atOnce[i].r) << i;
+        EXPECT_EQ(prepared[i].g, atOnce[i].g) << i;
+        EXPECT_EQ(prepared[i].b, atOnce[i].b) << i;
+    }
+    EXPECT_NE(art.Get("sea", 70), nullptr);
+    EXPECT_EQ(art.Get("cut", 64), nullptr);
+    EXPECT_EQ(art.LatePictures().size(), 0u);
+    // Larger than prepared: drawn again at once, at the size asked for.
+    SDL_Texture* large = art.Get("sea", 200);
+    int w = 0;
+    SDL_QueryTexture(large, nullptr, nullptr, &w, nullptr);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(art.LatePictures().size(), 1u);
+
+    // Asked for at once after being prepared: drawn by whoever gets there first, never missing.
+    ArtLibrary hurried(renderer, folder);
+    hurried.Prepare({{"sun", 64.0f}, {"sea", 64.0f}});
+    EXPECT_NE(hurried.Get("sea", 64), nullptr);
+    EXPECT_NE(hurried.Get("sun", 64), nullptr);
+    EXPECT_EQ(hurried.PendingCount(), 0u);
+    hurried.Upload();
+    EXPECT_NE(hurried.Get("sun", 64), nullptr);
+}
+
+// A window that changes size a lot forgets its rasters; what was prepared is prepared again
+// for the new size rather than drawn late.
+TEST_F(ArtLibraryTest, APreparedPictureIsPreparedAgainForANewWindowSize) {
+    Write("sea.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                     R"(<rect width="20" height="20" fill="#1B6CA8"/></svg>)");
+    ArtLibrary art(renderer, folder);
+    art.Rescale(1.0f);
+    art.Prepare({{"sea", 100.0f}});
+    art.Rescale(2.0f);
+    EXPECT_EQ(art.PendingCount(), 1u);
+    while (art.PendingCount() > 0) {
+        art.Upload();
+        std::this_thread::yield();
+    }
+    SDL_Texture* texture = art.Get("sea", 200);
+    int w = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, nullptr);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(art.LatePictures().size(), 0u);
 }
 
 } // namespace

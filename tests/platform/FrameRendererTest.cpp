@@ -116,5 +116,49 @@ TEST_F(FrameRendererTest, MirroredAndTintedSpritesKeepTheirPlace) {
     EXPECT_LT(frame->Pixel(static_cast<int>(outside.x), static_cast<int>(outside.y)).r, 0.2f);
 }
 
+// A picture of one colour (the fade is one) is filled rather than copied where the frame is
+// an upright rectangle: see-through, it shows what is behind it as the turned copy does, and
+// it covers exactly its own rectangle.
+TEST_F(FrameRendererTest, AOneColourCoverBlendsLikeATurnedOneAndKeepsItsEdges) {
+    Engine engine;
+    engine.GetCamera().SetPixelSize(720, 1280);
+    auto cover = [&](const char* name, Vec3 at, Vec2 size, Rgba color, float turn, int order) {
+        auto& sprite = engine.CreateObject(name).AddComponent<SpriteRenderer>();
+        sprite.image = "fade";
+        sprite.size = size;
+        sprite.color = color;
+        sprite.SetSortingOrder(order);
+        sprite.Object().SetPosition(at);
+        sprite.Object().SetLocalRotation(Quaternion::Euler(0, 0, turn));
+    };
+    cover("Sea", {0, 0, 0}, {20, 20}, {0.2f, 0.6f, 1.0f, 1.0f}, 0, 0);
+    cover("Upright", {-1.2f, 0, 0}, {1, 1}, {0, 0, 0, 0.5f}, 0, 1);
+    cover("Quarter", {1.2f, 2, 0}, {1, 1}, {0, 0, 0, 0.5f}, 90, 1);
+    cover("Turned", {1.2f, -2, 0}, {1, 1}, {0, 0, 0, 0.5f}, 30, 1);
+    frame->Render(engine);
+    auto at = [&](Vec3 world) {
+        const Vec2 p = DesignPixel(engine, world);
+        return frame->Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const Rgba turned = at({1.2f, -2, 0});
+    EXPECT_NEAR(turned.r, 0.1f, 0.02f);
+    EXPECT_NEAR(turned.g, 0.3f, 0.02f);
+    EXPECT_NEAR(turned.b, 0.5f, 0.02f);
+    for (const Vec3 filled : {Vec3{-1.2f, 0, 0}, Vec3{1.2f, 2, 0}}) {
+        const Rgba c = at(filled);
+        EXPECT_NEAR(c.r, turned.r, 0.01f);
+        EXPECT_NEAR(c.g, turned.g, 0.01f);
+        EXPECT_NEAR(c.b, turned.b, 0.01f);
+    }
+    // The upright cover spans x from -1.7 to -0.7: one pixel inside each edge is covered, one
+    // pixel outside is the sea.
+    const Vec2 left = DesignPixel(engine, {-1.7f, 0, 0}), right = DesignPixel(engine, {-0.7f, 0, 0});
+    const int y = static_cast<int>(left.y);
+    EXPECT_NEAR(frame->Pixel(static_cast<int>(left.x) + 1, y).b, 0.5f, 0.02f);
+    EXPECT_NEAR(frame->Pixel(static_cast<int>(right.x) - 2, y).b, 0.5f, 0.02f);
+    EXPECT_NEAR(frame->Pixel(static_cast<int>(left.x) - 2, y).b, 1.0f, 0.02f);
+    EXPECT_NEAR(frame->Pixel(static_cast<int>(right.x) + 1, y).b, 1.0f, 0.02f);
+}
+
 } // namespace
 } // namespace reelbay

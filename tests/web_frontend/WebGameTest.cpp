@@ -25,6 +25,7 @@ public:
         error = "no context";
         return canRestore;
     }
+    bool PicturesLoading() const override { return false; }
     void Finish() override {}
 
     int draws = 0;

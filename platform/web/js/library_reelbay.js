@@ -54,6 +54,13 @@ mergeInto(LibraryManager.library, {
       }
     },
     font: function(px) { return px + 'px Comfortaa, sans-serif'; },
+    // A 2D canvas the CPU draws, for pictures and lines that become textures: a canvas the
+    // GPU draws would cost a round trip through the GPU for each one (with no GPU, as in
+    // SwiftShader, half a second for a star), and the texture reads it back at once anyway.
+    canvas2d: function() {
+      var canvas = document.createElement('canvas');
+      return canvas.getContext('2d', {willReadFrequently: true});
+    },
     // Starts a sync of the player's folder to IndexedDB; a sync asked for while one runs
     // follows it, so the last state always reaches the storage. Every sync ends: each waiter
     // hears whether it saved, and the page (Module.reelbaySaveProblem) hears what went wrong
@@ -243,10 +250,11 @@ mergeInto(LibraryManager.library, {
         var w = image.naturalWidth, h = image.naturalHeight;
         if (!(w > 0 && h > 0)) { w = side; h = side; }
         var scale = side / Math.max(w, h);
-        var canvas = document.createElement('canvas');
+        var ctx = page.canvas2d();
+        var canvas = ctx.canvas;
         canvas.width = Math.max(1, Math.round(w * scale));
         canvas.height = Math.max(1, Math.round(h * scale));
-        canvas.getContext('2d').drawImage(image, 0, 0, canvas.width, canvas.height);
+        ctx.drawImage(image, 0, 0, canvas.width, canvas.height);
         if (page.dropWhenLoaded.delete(key)) {
           page.pictures.delete(key);
         } else {
@@ -323,8 +331,8 @@ mergeInto(LibraryManager.library, {
     var key = px + '|' + text;
     var line = page.texts.get(key);
     if (!line) {
-      var canvas = document.createElement('canvas');
-      var ctx = canvas.getContext('2d');
+      var ctx = page.canvas2d();
+      var canvas = ctx.canvas;
       ctx.font = page.font(px);
       var m = ctx.measureText(text);
       var ascent = m.fontBoundingBoxAscent || px * 0.9;
