@@ -232,9 +232,17 @@ TEST_F(GameEventListenerTest, ListenerDeactivatingItselfDoesNotStopTheRaise) {
 
 using GameEventListenerDeathTest = GameEventListenerTest;
 
-// A listener the designer gave no channel is a wiring mistake: a test build stops as it wakes.
+// A listener the designer gave no channel is a wiring mistake: a debug or test build stops as it
+// wakes; a release build logs the one line and leaves the listener off.
 TEST_F(GameEventListenerDeathTest, WithoutAChannelATestBuildStopsAtAwake) {
+#ifndef NDEBUG
     EXPECT_DEATH(MakeListener("Speaker", nullptr, [] {}), "Speaker: GameEventListener.gameEvent is not set");
+#else
+    Log::Capture log;
+    const auto& listener = MakeListener("Speaker", nullptr, [] {});
+    EXPECT_TRUE(log.Contains("Speaker: GameEventListener.gameEvent is not set"));
+    EXPECT_FALSE(listener.Enabled());
+#endif
 }
 
 TEST_F(GameEventListenerTest, DestroyedListenerLeavesTheChannel) {
