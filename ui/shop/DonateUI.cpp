@@ -25,12 +25,12 @@ namespace reelbay {
 
 namespace {
 
-void RestartStar(ResetStarsSkeletonAnimation* star) {
+void RestartStar(const ComponentRef<ResetStarsSkeletonAnimation>& star) {
     if (star)
         star->ResetSkeletonAnimation();
 }
 
-void SetActive(SceneObject* object, bool active) {
+void SetActive(const ObjectRef& object, bool active) {
     if (object)
         object->SetActive(active);
 }
