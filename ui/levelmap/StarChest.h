@@ -42,9 +42,9 @@ public:
     ObjectRef lid;
     ComponentRef<SpriteRenderer> bodySprite;
     ComponentRef<SpriteRenderer> lidSprite;
-    std::array<SpriteRenderer*, kDigits> digits{}; // the stars to go, left to right
-    ComponentRef<SpriteRenderer> countStar;        // a small star after them
-    ObjectRef reward;                              // what flies out
+    std::array<ComponentRef<SpriteRenderer>, kDigits> digits; // the stars to go, left to right
+    ComponentRef<SpriteRenderer> countStar;                   // a small star after them
+    ObjectRef reward;                                         // what flies out
     ComponentRef<SpriteRenderer> rewardSprite;
     std::string coinsPicture = "ui_coin_pile";
     std::string burstEffect = "ui_shop_burst";
