@@ -19,6 +19,9 @@ public:
     void RefreshStars() override;
     void PlaceBearAtMaxLevel() override;
     void SailBearToNewLevel() override;
+
+protected:
+    void Awake() override;
 };
 
 } // namespace reelbay

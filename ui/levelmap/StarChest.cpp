@@ -81,6 +81,18 @@ bool StarChest::IsOpening() const {
     return Effects::Of(GetEngine()).tweens.IsRunning(opening);
 }
 
+void StarChest::Awake() {
+    Require(face, "face");
+    Require(lid, "lid");
+    Require(bodySprite, "bodySprite");
+    Require(lidSprite, "lidSprite");
+    for (const ComponentRef<SpriteRenderer>& digit : digits)
+        Require(digit, "digits");
+    Require(countStar, "countStar");
+    Require(reward, "reward");
+    Require(rewardSprite, "rewardSprite");
+}
+
 void StarChest::Start() {
     Dress();
 }

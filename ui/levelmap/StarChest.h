@@ -57,6 +57,7 @@ public:
     bool IsOpening() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnPointerUpAsButton() override;

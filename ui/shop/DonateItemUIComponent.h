@@ -27,6 +27,9 @@ public:
 
     void SetVisualElements(UiElement* parent);
     void ContainerBringToFront();
+
+protected:
+    void Awake() override;
 };
 
 } // namespace reelbay

@@ -37,6 +37,16 @@ void SetActive(const ObjectRef& object, bool active) {
 
 } // namespace
 
+void DonateUI::Awake() {
+    UserInterface::Awake();
+    Require(backButton, "backButton");
+    Require(moneyBar, "moneyBar");
+    Require(dailyGiftItem, "dailyGiftItem");
+    Require(dailyGiftItemButton, "dailyGiftItemButton");
+    Require(switchBackground, "switchBackground");
+    Require(gameState, "gameState");
+}
+
 void DonateUI::OnEnable() {
     UserInterface::OnEnable();
     donateWindowContainer = UiElements::Find(container, donateWindowContainerName, "DonateUI");

@@ -93,6 +93,7 @@ public:
     void ShopWindowContainerRemoveFromClassList(const std::string& className);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnSetVisualElements(UiElement* parent) override;

@@ -83,6 +83,9 @@ public:
     // The item on display; null while the list is empty.
     ShopItem* CurrentItem() const;
 
+protected:
+    void Awake() override;
+
 private:
     // `slide`: -1 or +1 pages with the bear sliding that way out; 0 shows the item at once.
     void DisplayCurrent(int slide);

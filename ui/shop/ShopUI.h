@@ -62,6 +62,7 @@ public:
     void ShopWindowContainerRemoveFromClassList(const std::string& className);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnSetVisualElements(UiElement* parent) override;
