@@ -108,8 +108,8 @@ bool AutoplayBot::ChooseTarget(Vec2& target) {
     float best = std::numeric_limits<float>::max();
     bool found = false;
     for (const Swimmer& swimmer : swimmers) {
-        const SceneObject* object = swimmer.object;
-        const Fish* fish = swimmer.fish;
+        const SceneObject* object = swimmer.object.Get();
+        const Fish* fish = swimmer.fish.Get();
         if (!fish || !live(*object) || !fish->IsActiveAndEnabled() || fish->isCatched)
             continue;
         Vec2 position = object->Position().xy();
@@ -157,11 +157,11 @@ void AutoplayBot::RefreshSwimmers() {
         firstNew = 0;
     }
     for (size_t i = firstNew; i < objects.size(); ++i) {
-        const SceneObject& object = *objects[i];
+        SceneObject& object = *objects[i];
         const Fish* fish = object.GetComponent<Fish>();
         const bool creature = object.GetComponent<SecondaryFishes>() != nullptr;
         if (fish || creature)
-            swimmers.push_back({&object, fish, creature});
+            swimmers.push_back({object, fish, creature});
     }
     objectsLookedAt = objects.size();
     newestLookedAt = objects.empty() ? 0 : objects.back()->CreationIndex();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Random.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
@@ -66,9 +68,9 @@ private:
     // (in creation order) or removed, so the list grows with the new ones and is made afresh
     // only when some went.
     struct Swimmer {
-        const SceneObject* object;
-        const Fish* fish; // null when it has none
-        bool creature;    // it is a secondary creature
+        ObjectRef object;
+        ComponentRef<const Fish> fish; // empty when it has none
+        bool creature;                 // it is a secondary creature
     };
     std::vector<Swimmer> swimmers;
     size_t objectsLookedAt = 0;

@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "engine/animation/SkeletonLibrary.h"
 #include "engine/core/Engine.h"
+#include "game/angler/FRod.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/shared/SessionState.h"
 #include "game/state/StarRules.h"

@@ -83,6 +83,14 @@ GameScene::GameScene(Engine& target, std::filesystem::path root) : context{targe
 
 GameScene::~GameScene() = default;
 
+GameState& GameScene::Session() const {
+    return *context.session;
+}
+
+CharactersShopItems& GameScene::Characters() const {
+    return *context.characters;
+}
+
 bool GameScene::LoadData(std::string& error) {
     Engine& engine = context.engine;
     const auto& data = context.dataRoot;

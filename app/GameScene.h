@@ -51,11 +51,11 @@ public:
     void SetCanQuit(bool canQuit) { context.canQuit = canQuit; }
 
     const SceneContext& Context() const { return context; }
-    GameState& Session() const { return *context.session; }
+    GameState& Session() const;
     PlayerCoins& Coins() const { return *context.coins; }
     SoundState& Sound() const { return *context.sound; }
     SoundState& Music() const { return *context.music; }
-    CharactersShopItems& Characters() const { return *context.characters; }
+    CharactersShopItems& Characters() const;
 
 private:
     bool LoadData(std::string& error);

@@ -5,6 +5,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/angler/FRod.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/state/LanguageSetting.h"

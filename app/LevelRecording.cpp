@@ -6,6 +6,7 @@
 #include "engine/audio/RecordingMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/angler/FRod.h"
 #include "game/audio/SoundSynth.h"
 #include "game/shared/SessionState.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -95,13 +97,13 @@ struct SceneContext {
     RewardedAds* rewardedAds = nullptr;
 
     // Components built so far.
-    GameState* session = nullptr;
-    LevelIntro* levelIntro = nullptr;
-    CharactersShopItems* characters = nullptr;
-    Fader* fader = nullptr;
+    ComponentRef<GameState> session = {};
+    ComponentRef<LevelIntro> levelIntro = {};
+    ComponentRef<CharactersShopItems> characters = {};
+    ComponentRef<Fader> fader = {};
     // The angler's rod and the hook's sprite.
-    FRod* rod = nullptr;
-    SpriteRenderer* hookSprite = nullptr;
+    ComponentRef<FRod> rod = {};
+    ComponentRef<SpriteRenderer> hookSprite = {};
 
     // A skeleton of data/skeletons by file name (without ".json"); null when there is none.
     SkeletonData* Skeleton(std::string_view name) const;

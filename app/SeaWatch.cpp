@@ -5,6 +5,7 @@
 #include "app/StateReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/angler/FRod.h"
 #include "game/shared/SessionState.h"
 
 #include <algorithm>

@@ -13,6 +13,7 @@
 #include "game/events/GameObjectLifecycleEventsCallbacks.h"
 #include "game/sealife/SwitchBackground.h"
 #include "game/session/GameState.h"
+#include "game/session/LevelIntro.h"
 #include "game/shop/CharactersShopItems.h"
 #include "game/shop/SkinsShopItems.h"
 #include "game/shop/SwitchBearSkeletonDataAsset.h"
@@ -389,7 +390,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     // The level's goal as it starts, and the first play's hints.
     auto& intro = gameObject.AddComponent<LevelIntroUIComponent>();
     intro.uiDocument = &document;
-    intro.levelIntro = context.levelIntro;
+    intro.levelIntro = context.levelIntro.Get();
     intro.language = language;
     documentTexts.retext.Add([&intro] { intro.Retext(); });
     intro.goalCardName = "GoalCard";
@@ -410,7 +411,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     resultBear.AddComponent<BoatRipple>().hull = &resultAnimator;
     auto& resultAnimation = resultBear.AddComponent<GameResultBearUIAnimation>();
     resultAnimation.targetSkeletonAnimation = &resultAnimator;
-    if (FRod* rod = context.rod)
+    if (FRod* rod = context.rod.Get())
         resultAnimation.playAngler = {&rod->Object(), rod->rope.Get(), rod->hook.Get()};
     resultBear.SetActive(false);
     resultPart.gameResultBearUIAnimation = &resultAnimation;
@@ -522,7 +523,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
         t.selectButton->onClick.Add([&t] { t.TryToSelectCurrentPurchaseItem(); });
         return &t;
     };
-    shopWindow.charactersTab = tab("CharactersTab", context.characters);
+    shopWindow.charactersTab = tab("CharactersTab", context.characters.Get());
     shopWindow.skinsTab = tab("SkinsTab", skinsSource);
     auto tabItem = [&](const char* name) {
         auto& item = shopObject.AddComponent<ShopTabItemUIComponent>();
@@ -616,7 +617,7 @@ bool BuildWindows(SceneContext& context, SceneObject& root, std::string& error) 
     auto& coinsListener = donateObject.AddComponent<GameEventListener>();
     coinsListener.gameEvent = context.coinsChanged;
     PlayerCoins* coins = context.coins;
-    MoneyBarUIComponent* donateBar = donate.moneyBar;
+    ComponentRef<MoneyBarUIComponent> donateBar = donate.moneyBar;
     coinsListener.response.Add([coins, donateBar] { donateBar->UpdateLabel(*coins); });
 
     auto& screens = ui.AddComponent<SessionWindows>();

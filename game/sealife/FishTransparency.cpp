@@ -5,7 +5,7 @@
 namespace reelbay {
 
 void FishTransparency::Start() {
-    for (SpriteRenderer* sprite : spriteRenderers)
+    for (const ComponentRef<SpriteRenderer>& sprite : spriteRenderers)
         if (sprite)
             sprite->color.a = sprite->WorldBounds().Size().x + 0.2f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class SpriteRenderer;
 // of a scene read as far away; sprites 0.8 units wide or more stay opaque.
 class FishTransparency : public Component {
 public:
-    std::vector<SpriteRenderer*> spriteRenderers;
+    std::vector<ComponentRef<SpriteRenderer>> spriteRenderers;
 
 protected:
     void Start() override;

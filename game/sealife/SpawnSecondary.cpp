@@ -79,7 +79,7 @@ void SpawnSecondary::createSecondary() {
 
 void SpawnSecondary::Place(int slot, bool turnLeft, bool keepRotation) {
     SeaState& sea = SeaOf(GetEngine());
-    SceneObject* creature = SecondaryList[static_cast<size_t>(slot)];
+    SceneObject* creature = SecondaryList[static_cast<size_t>(slot)].Get();
     if (!creature) {
         Log::Error("SpawnSecondary: \"{}\" slot {} has no creature template", Object().Name(), slot);
         return;

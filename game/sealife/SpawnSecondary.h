@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/math/Vec3.h"
 
 #include <vector>
@@ -24,7 +25,7 @@ public:
 
     CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
     std::vector<const Template*> Secondary;
-    std::vector<SceneObject*> SecondaryList;
+    std::vector<ObjectRef> SecondaryList;
     float xBorder = 0.0f;
     float yBorder = 0.0f;
     float xStep = 0.0f;

@@ -16,7 +16,7 @@ void AnalyticsController::Awake() {
     ServicesState& services = ServicesOf(GetEngine());
     if (!services.analyticsController)
         services.analyticsController = this;
-    for (AnalyticsEvents* backend : analyticsEvents)
+    for (const ComponentRef<AnalyticsEvents>& backend : analyticsEvents)
         backend->Initialize();
     StartSequence(SessionLength());
 }
@@ -45,7 +45,7 @@ void AnalyticsController::LogLevelEvent(const std::string& eventName, int level,
 
 void AnalyticsController::Forward(const std::string& eventName, const AnalyticsParameters* parameters) {
     // A backend that is not ready loses the event; nothing is queued.
-    for (AnalyticsEvents* backend : analyticsEvents)
+    for (const ComponentRef<AnalyticsEvents>& backend : analyticsEvents)
         if (backend->Ready())
             backend->LogEvent(eventName, parameters);
 }

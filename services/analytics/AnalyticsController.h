@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "game/session/SessionAnalytics.h"
 #include "services/ServicesState.h"
 #include "services/analytics/AnalyticsParameters.h"
@@ -22,7 +23,7 @@ public:
     static constexpr const char* kLevelParameterName = EventAnalyticsSdk::kParameterLevel;
     static constexpr const char* kCharacterParameterName = EventAnalyticsSdk::kParameterCharacter;
 
-    std::vector<AnalyticsEvents*> analyticsEvents;
+    std::vector<ComponentRef<AnalyticsEvents>> analyticsEvents;
 
     // The first AnalyticsController created in the game running on `engine`; null without one.
     static AnalyticsController* Instance(const Engine& engine) {

@@ -4,6 +4,8 @@
 
 namespace reelbay {
 
+ConsentForm::ConsentForm(AdNetworkSdk& sdk_) : sdk(sdk_) {}
+
 void ConsentForm::Show(Dismissed onDismissed) {
     if (shown) {
         onDismissed(ConsentError{4, "this consent form was already shown; load a new one"});

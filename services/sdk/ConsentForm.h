@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "services/sdk/ConsentTypes.h"
 
 #include <functional>
@@ -16,13 +17,13 @@ class ConsentForm {
 public:
     using Dismissed = std::function<void(std::optional<ConsentError>)>;
 
-    explicit ConsentForm(AdNetworkSdk& sdk_) : sdk(&sdk_) {}
+    explicit ConsentForm(AdNetworkSdk& sdk_);
 
     void Show(Dismissed onDismissed);
     bool WasShown() const { return shown; }
 
 private:
-    AdNetworkSdk* sdk;
+    ComponentRef<AdNetworkSdk> sdk;
     bool shown = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/album/FishAlbum.h"
 #include "game/angler/AnglerState.h"
+#include "game/angler/FRod.h"
 #include "game/session/GameState.h"
 #include "game/shared/SessionState.h"
 #include "tests/app/StoredGame.h"

@@ -6,6 +6,7 @@
 #include "app/InputScript.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "game/angler/FRod.h"
 #include "game/session/GameState.h"
 #include "game/shared/SessionState.h"
 #include "tests/app/StoredGame.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/angler/AnglerState.h"
+#include "game/angler/FRod.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelIntro.h"
 #include "game/shared/SessionState.h"

@@ -5,6 +5,7 @@
 #include "app/StateReport.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "game/angler/FRod.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -75,9 +75,11 @@ public:
         context.session->charactersShopItems = context.characters;
         // The map under the windows: only its scroller, which the session blocks and frees.
         SceneObject& map = engine.CreateObject("MapPicture");
+        map.SetActive(false); // woken once wired
         auto& levelMap = map.AddComponent<LevelMap>();
         levelMap.selectLevelHorizontalScrolling = &map.AddComponent<SelectLevelHorizontalScrolling>();
         context.session->levelMap = &levelMap;
+        map.SetActive(true);
         // The bears a selection in the shop dresses again: the player's (asleep) and the map's.
         SceneObject& bear = engine.CreateObject("Bear");
         bear.SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "game/angler/FRod.h"
 #include "game/session/GameState.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/shared/SessionState.h"

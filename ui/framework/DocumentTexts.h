@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/CallbackList.h"
+#include "engine/core/ComponentRef.h"
 #include "game/events/GameEventListener.h"
 
 namespace reelbay {
@@ -15,7 +16,7 @@ class UiDocument;
 class DocumentTexts : public GameEventListener {
 public:
     // Designer-set (and `gameEvent`: the language's change event).
-    UiDocument* uiDocument = nullptr;
+    ComponentRef<UiDocument> uiDocument;
     const LanguageSetting* language = nullptr;
     CallbackList<> retext;
 

@@ -9,6 +9,17 @@ void UserInterfacesCallStack::PushUserInterface(UserInterface* userInterface) {
         callStack.push_back(userInterface);
 }
 
+UserInterface* UserInterfacesCallStack::Top() const {
+    return callStack.empty() ? nullptr : callStack.back().Get();
+}
+
+std::vector<UserInterface*> UserInterfacesCallStack::Entries() const {
+    std::vector<UserInterface*> entries;
+    for (const ComponentRef<UserInterface>& entry : callStack)
+        entries.push_back(entry.Get());
+    return entries;
+}
+
 void UserInterfacesCallStack::PopUserInterface() {
     if (!callStack.empty())
         callStack.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/DataAsset.h"
 
 #include <cstddef>
@@ -22,9 +23,9 @@ public:
     bool IsEmpty() const { return callStack.empty(); }
     size_t Count() const { return callStack.size(); }
     // The top window, or nullptr on an empty stack.
-    UserInterface* Top() const { return callStack.empty() ? nullptr : callStack.back(); }
+    UserInterface* Top() const;
     // Bottom first.
-    const std::vector<UserInterface*>& Entries() const { return callStack; }
+    std::vector<UserInterface*> Entries() const;
 
     // A null reference is ignored.
     void PushUserInterface(UserInterface* userInterface);
@@ -37,7 +38,7 @@ public:
     void Reset() { callStack.clear(); }
 
 private:
-    std::vector<UserInterface*> callStack; // bottom first
+    std::vector<ComponentRef<UserInterface>> callStack; // bottom first
 };
 
 } // namespace reelbay

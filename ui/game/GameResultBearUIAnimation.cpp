@@ -8,7 +8,7 @@ namespace reelbay {
 
 namespace {
 
-void CollectRenderers(SceneObject& object, std::vector<Renderer*>& out) {
+void CollectRenderers(SceneObject& object, std::vector<ComponentRef<Renderer>>& out) {
     for (const auto& component : object.Components())
         if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->Enabled())
             out.push_back(renderer);
@@ -44,16 +44,18 @@ void GameResultBearUIAnimation::HidePlayAngler() {
     // Only renderers, never the objects: the angler's state and sequences carry on untouched.
     if (!hiddenRenderers.empty())
         return;
-    for (SceneObject* object : playAngler)
+    for (const ObjectRef& object : playAngler)
         if (object)
             CollectRenderers(*object, hiddenRenderers);
-    for (Renderer* renderer : hiddenRenderers)
+    for (const ComponentRef<Renderer>& renderer : hiddenRenderers)
         renderer->SetEnabled(false);
 }
 
 void GameResultBearUIAnimation::ShowPlayAngler() {
-    for (Renderer* renderer : hiddenRenderers)
-        renderer->SetEnabled(true);
+    // A part of the angler removed while it was hidden has nothing to show again.
+    for (const ComponentRef<Renderer>& renderer : hiddenRenderers)
+        if (renderer)
+            renderer->SetEnabled(true);
     hiddenRenderers.clear();
 }
 

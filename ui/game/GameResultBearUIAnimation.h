@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     // Designer-set.
     ComponentRef<SkeletonAnimator> targetSkeletonAnimation;
     // The level's angler: the bear with its rod, the rope and the hook.
-    std::vector<SceneObject*> playAngler;
+    std::vector<ObjectRef> playAngler;
 
     // Shows the object and loops `animationName` of `skeletonDataAsset` on track 0.
     void PlayAnimation(const SkeletonData* skeletonDataAsset, const std::string& animationName);
@@ -32,7 +33,7 @@ private:
     void ShowPlayAngler();
 
     // The angler's renderers that were drawing when this bear took their place.
-    std::vector<Renderer*> hiddenRenderers;
+    std::vector<ComponentRef<Renderer>> hiddenRenderers;
 };
 
 } // namespace reelbay

@@ -22,7 +22,7 @@ class LevelIntroUIComponent : public Component {
 public:
     // Designer-set.
     ComponentRef<UiDocument> uiDocument;
-    const LevelIntro* levelIntro = nullptr;
+    ComponentRef<const LevelIntro> levelIntro;
     const LanguageSetting* language = nullptr;
     std::string goalCardName;
     std::string goalLevelLabelName;

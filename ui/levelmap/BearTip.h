@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/math/Vec3.h"
 
@@ -17,11 +19,11 @@ class BearTip : public Component {
 public:
     // Designer-set.
     CameraWorldspaceCoordinates* cameraWorldspaceCoordinates = nullptr;
-    SceneObject* hand = nullptr;
-    SceneObject* arrow = nullptr;
-    SpriteRenderer* arrowRenderer = nullptr;
-    SceneObject* bearTransform = nullptr;
-    Renderer* bearRenderer = nullptr;
+    ObjectRef hand;
+    ObjectRef arrow;
+    ComponentRef<SpriteRenderer> arrowRenderer;
+    ObjectRef bearTransform;
+    ComponentRef<Renderer> bearRenderer;
 
     // Computed: a hint sequence is running.
     bool hasTip = false;

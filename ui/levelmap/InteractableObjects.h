@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <string>
 
@@ -18,10 +19,10 @@ public:
     // Designer-set.
     AudioPlaySoundGameEvent* audioPlaySoundGame = nullptr;
     SoundClipPtr onTappedAudio;
-    SelectLevelHorizontalScrolling* selectLevelHorizontalScrolling = nullptr;
+    ComponentRef<SelectLevelHorizontalScrolling> selectLevelHorizontalScrolling;
     std::string idleAnimationName = "idle";
     std::string tapAnimationName = "tap";
-    SkeletonAnimator* animation = nullptr;
+    ComponentRef<SkeletonAnimator> animation;
 
     // Set by the component: a tap animation is playing.
     bool isTapped = false;

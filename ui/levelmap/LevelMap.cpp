@@ -5,6 +5,10 @@
 
 namespace reelbay {
 
+void LevelMap::Awake() {
+    Require(selectLevelHorizontalScrolling, "selectLevelHorizontalScrolling");
+}
+
 void LevelMap::SetScrollingBlocked(bool blocked) {
     selectLevelHorizontalScrolling->SetIsBlocked(blocked);
 }

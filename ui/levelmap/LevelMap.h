@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "game/session/SessionMap.h"
 
 namespace reelbay {
@@ -12,12 +13,15 @@ class SelectLevelHorizontalScrolling;
 class LevelMap : public Component, public SessionMap {
 public:
     // Designer-set.
-    SelectLevelHorizontalScrolling* selectLevelHorizontalScrolling = nullptr;
+    ComponentRef<SelectLevelHorizontalScrolling> selectLevelHorizontalScrolling;
 
     void SetScrollingBlocked(bool blocked) override;
     void RefreshStars() override;
     void PlaceBearAtMaxLevel() override;
     void SailBearToNewLevel() override;
+
+protected:
+    void Awake() override;
 };
 
 } // namespace reelbay

@@ -41,7 +41,7 @@ void LevelStarBadges::Dress() {
     for (size_t level = 1; level <= badges.size(); ++level) {
         const int best = levelStars->Best(static_cast<int>(level));
         for (size_t i = 0; i < kStars; ++i) {
-            SpriteRenderer* sprite = badges[level - 1][i];
+            SpriteRenderer* sprite = badges[level - 1][i].Get();
             if (!sprite)
                 continue;
             sprite->SetEnabled(best > 0);

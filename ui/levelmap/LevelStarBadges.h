@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,7 @@ class SpriteRenderer;
 class LevelStarBadges : public Component {
 public:
     static constexpr size_t kStars = 3;
-    using Badges = std::array<SpriteRenderer*, kStars>;
+    using Badges = std::array<ComponentRef<SpriteRenderer>, kStars>;
 
     // Designer-set.
     const LevelStars* levelStars = nullptr;

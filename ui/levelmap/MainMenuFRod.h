@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/math/Vec2.h"
 
 #include <vector>
@@ -18,11 +20,11 @@ public:
     static constexpr const char* kAnchorBone = "anchor";
 
     // Designer-set.
-    SkeletonAnimator* skeletonAnimation = nullptr;
-    SceneObject* hook = nullptr;
-    SceneObject* rope = nullptr;
-    SceneObject* endNode = nullptr;
-    GameState* controller = nullptr;
+    ComponentRef<SkeletonAnimator> skeletonAnimation;
+    ObjectRef hook;
+    ObjectRef rope;
+    ObjectRef endNode;
+    ComponentRef<GameState> controller;
     std::vector<Vec2> hooksOffset; // from the anchor bone to the rod tip, one per boat
 
     void setHookPosition();

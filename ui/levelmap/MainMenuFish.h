@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/math/Vec2.h"
 #include "game/sealife/Swimmer.h"
 
@@ -41,7 +42,7 @@ public:
 
     // Designer-set.
     SceneFishType fishType = SceneFishType::Small1;
-    SkeletonAnimator* animation = nullptr;
+    ComponentRef<SkeletonAnimator> animation;
 
     void setVar(float HorizontalMinRange, float HorizontalMaxRange, float VerticalMinRange,
                 float VerticalMaxRange) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 namespace reelbay {
 
@@ -10,7 +11,7 @@ class SkeletonAnimator;
 // each time it shows).
 class ResetStarsSkeletonAnimation : public Component {
 public:
-    SkeletonAnimator* targetSkeletonAnimation = nullptr;
+    ComponentRef<SkeletonAnimator> targetSkeletonAnimation;
 
     void ResetSkeletonAnimation();
 };

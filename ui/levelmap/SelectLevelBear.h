@@ -2,6 +2,8 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 
 namespace reelbay {
 
@@ -19,16 +21,16 @@ class SpriteRenderer;
 class SelectLevelBear : public Component {
 public:
     // Designer-set.
-    CharactersShopItems* charactersShopItems = nullptr;
+    ComponentRef<CharactersShopItems> charactersShopItems;
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     SoundClipPtr boatMove;
     SoundClipPtr selectStarBear;
-    SpriteRenderer* spriteRenderer = nullptr;
-    SelectLevelHorizontalScrolling* selectLevelHorizontalScrolling = nullptr;
-    Fader* fader = nullptr;
-    SceneObject* controller = nullptr;
-    SceneObject* stars = nullptr;
-    BoxCollider* collider = nullptr;
+    ComponentRef<SpriteRenderer> spriteRenderer;
+    ComponentRef<SelectLevelHorizontalScrolling> selectLevelHorizontalScrolling;
+    ComponentRef<Fader> fader;
+    ObjectRef controller;
+    ObjectRef stars;
+    ComponentRef<BoxCollider> collider;
     int maxLevelMap = 0; // the highest level, set from the level data
 
     // Set by the component.

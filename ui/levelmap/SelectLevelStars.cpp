@@ -55,7 +55,7 @@ void SelectLevelStars::setStarsState() {
     MapState& mapState = MapOf(GetEngine());
     mapState.isLevelUpdated = false;
     mapState.starPositions.clear();
-    for (SceneObject* star : stars)
+    for (const ObjectRef& star : stars)
         mapState.starPositions.push_back(star ? star->Position() : Vec3{});
     if (faceSize <= 0.0f && !stars.empty() && stars.front()) {
         if (auto* sprite = Face(*stars.front()).GetComponent<SpriteRenderer>()) {

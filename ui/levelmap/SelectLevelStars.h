@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/math/Vec3.h"
 
 #include <string>
@@ -20,7 +21,7 @@ class SceneObject;
 class SelectLevelStars : public Component {
 public:
     // Designer-set: one star per level, in level order (index 0 = level 1).
-    std::vector<SceneObject*> stars;
+    std::vector<ObjectRef> stars;
     // The face picture of each kind; an empty name keeps the picture the star has.
     std::string doneStarImage;
     std::string currentStarImage;

@@ -46,7 +46,7 @@ bool SelectStar::MapTakesTaps(const Engine& engine, const SelectLevelHorizontalS
 bool SelectStar::TakesTaps() const {
     if (isSelected || name < 1 || !IsActiveAndEnabled())
         return false;
-    return MapTakesTaps(GetEngine(), selectLevelHorizontalScrolling);
+    return MapTakesTaps(GetEngine(), selectLevelHorizontalScrolling.Get());
 }
 
 bool SelectStar::IsShaking() const {
@@ -57,7 +57,7 @@ void SelectStar::OnPointerUpAsButton() {
     // A release ends a tap only when the press was not a drag of the map. The release is seen
     // here before the scroller has handled it, so every held press still reads as scrolling:
     // the drag test is the moved flag alone.
-    const SelectLevelHorizontalScrolling* scroller = selectLevelHorizontalScrolling;
+    const SelectLevelHorizontalScrolling* scroller = selectLevelHorizontalScrolling.Get();
     if (scroller && scroller->IsMovedSinceScrollingBegin())
         return;
     if (!TakesTaps())

@@ -2,6 +2,8 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Tweens.h"
 
@@ -28,11 +30,11 @@ public:
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     SoundClipPtr selectStarBear;
     SoundClipPtr refuseSound; // a tap on a locked star
-    SelectLevelHorizontalScrolling* selectLevelHorizontalScrolling = nullptr;
-    Fader* fader = nullptr;
-    SceneObject* controller = nullptr;
-    CircleCollider* collider = nullptr;
-    SceneObject* face = nullptr;        // what the refusal shakes; none: the star itself
+    ComponentRef<SelectLevelHorizontalScrolling> selectLevelHorizontalScrolling;
+    ComponentRef<Fader> fader;
+    ObjectRef controller;
+    ComponentRef<CircleCollider> collider;
+    ObjectRef face;                     // what the refusal shakes; none: the star itself
     float refusedShakeDistance = 0.08f; // world units of the first swing
     float refusedShakeDuration = 0.3f;  // seconds of the whole shake
 

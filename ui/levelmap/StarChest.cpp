@@ -49,7 +49,7 @@ StarChest& StarChest::AddTo(Engine& engine, SceneObject& parent, Vec3 at, int ch
     c.bodySprite->image = "map_chest_base";
     c.bodySprite->size = kBodySize;
     c.bodySprite->SetSortingOrder(2);
-    c.lid = &engine.CreateObject("ChestLid", c.face);
+    c.lid = &engine.CreateObject("ChestLid", c.face.Get());
     c.lid->SetLocalPosition(kLidHinge);
     c.lidSprite = &c.lid->AddComponent<SpriteRenderer>();
     c.lidSprite->image = "map_chest_lid";
@@ -74,11 +74,23 @@ StarChest& StarChest::AddTo(Engine& engine, SceneObject& parent, Vec3 at, int ch
 bool StarChest::TakesTaps() const {
     if (!IsActiveAndEnabled() || !starChests || starChests->IsOpened(chest) || IsOpening())
         return false;
-    return SelectStar::MapTakesTaps(GetEngine(), selectLevelHorizontalScrolling);
+    return SelectStar::MapTakesTaps(GetEngine(), selectLevelHorizontalScrolling.Get());
 }
 
 bool StarChest::IsOpening() const {
     return Effects::Of(GetEngine()).tweens.IsRunning(opening);
+}
+
+void StarChest::Awake() {
+    Require(face, "face");
+    Require(lid, "lid");
+    Require(bodySprite, "bodySprite");
+    Require(lidSprite, "lidSprite");
+    for (const ComponentRef<SpriteRenderer>& digit : digits)
+        Require(digit, "digits");
+    Require(countStar, "countStar");
+    Require(reward, "reward");
+    Require(rewardSprite, "rewardSprite");
 }
 
 void StarChest::Start() {
@@ -142,7 +154,7 @@ void StarChest::SetLidOpen(float k) {
 
 void StarChest::OnPointerUpAsButton() {
     // As on a star: a drag of the map released over the chest is no tap.
-    const SelectLevelHorizontalScrolling* scroller = selectLevelHorizontalScrolling;
+    const SelectLevelHorizontalScrolling* scroller = selectLevelHorizontalScrolling.Get();
     if ((scroller && scroller->IsMovedSinceScrollingBegin()) || !TakesTaps())
         return;
     if (starChests->IsReached(chest))

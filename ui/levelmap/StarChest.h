@@ -2,6 +2,8 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Tweens.h"
 
@@ -34,16 +36,16 @@ public:
     AudioPlaySoundGameEvent* audioPlaySoundGameEvent = nullptr;
     SoundClipPtr openSound;
     SoundClipPtr refuseSound;
-    SelectLevelHorizontalScrolling* selectLevelHorizontalScrolling = nullptr;
-    BoxCollider* collider = nullptr;
-    SceneObject* face = nullptr; // the chest's body, which bobs and wobbles, with the lid on it
-    SceneObject* lid = nullptr;
-    SpriteRenderer* bodySprite = nullptr;
-    SpriteRenderer* lidSprite = nullptr;
-    std::array<SpriteRenderer*, kDigits> digits{}; // the stars to go, left to right
-    SpriteRenderer* countStar = nullptr;           // a small star after them
-    SceneObject* reward = nullptr;                 // what flies out
-    SpriteRenderer* rewardSprite = nullptr;
+    ComponentRef<SelectLevelHorizontalScrolling> selectLevelHorizontalScrolling;
+    ComponentRef<BoxCollider> collider;
+    ObjectRef face; // the chest's body, which bobs and wobbles, with the lid on it
+    ObjectRef lid;
+    ComponentRef<SpriteRenderer> bodySprite;
+    ComponentRef<SpriteRenderer> lidSprite;
+    std::array<ComponentRef<SpriteRenderer>, kDigits> digits; // the stars to go, left to right
+    ComponentRef<SpriteRenderer> countStar;                   // a small star after them
+    ObjectRef reward;                                         // what flies out
+    ComponentRef<SpriteRenderer> rewardSprite;
     std::string coinsPicture = "ui_coin_pile";
     std::string burstEffect = "ui_shop_burst";
 
@@ -55,6 +57,7 @@ public:
     bool IsOpening() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnPointerUpAsButton() override;

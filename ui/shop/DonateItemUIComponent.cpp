@@ -5,6 +5,10 @@
 
 namespace reelbay {
 
+void DonateItemUIComponent::Awake() {
+    Require(donateButton, "donateButton");
+}
+
 void DonateItemUIComponent::SetVisualElements(UiElement* parent) {
     container = UiElements::Find(parent, containerName, "DonateItemUIComponent");
     text = UiElements::FindLabel(container, textName, "DonateItemUIComponent");

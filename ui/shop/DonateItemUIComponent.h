@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ public:
     // Designer-set.
     std::string containerName;
     std::string textName;
-    DonateButtonUIComponent* donateButton = nullptr;
+    ComponentRef<DonateButtonUIComponent> donateButton;
 
     // Run-time.
     UiElement* container = nullptr;
@@ -26,6 +27,9 @@ public:
 
     void SetVisualElements(UiElement* parent);
     void ContainerBringToFront();
+
+protected:
+    void Awake() override;
 };
 
 } // namespace reelbay

@@ -25,17 +25,27 @@ namespace reelbay {
 
 namespace {
 
-void RestartStar(ResetStarsSkeletonAnimation* star) {
+void RestartStar(const ComponentRef<ResetStarsSkeletonAnimation>& star) {
     if (star)
         star->ResetSkeletonAnimation();
 }
 
-void SetActive(SceneObject* object, bool active) {
+void SetActive(const ObjectRef& object, bool active) {
     if (object)
         object->SetActive(active);
 }
 
 } // namespace
+
+void DonateUI::Awake() {
+    UserInterface::Awake();
+    Require(backButton, "backButton");
+    Require(moneyBar, "moneyBar");
+    Require(dailyGiftItem, "dailyGiftItem");
+    Require(dailyGiftItemButton, "dailyGiftItemButton");
+    Require(switchBackground, "switchBackground");
+    Require(gameState, "gameState");
+}
 
 void DonateUI::OnEnable() {
     UserInterface::OnEnable();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "ui/framework/UserInterface.h"
 
 #include <cstdint>
@@ -32,30 +34,30 @@ class UserInterfacesCallStack;
 class DonateUI : public UserInterface {
 public:
     // Designer-set.
-    MainMenuButtonUIComponent* backButton = nullptr;
-    MoneyBarUIComponent* moneyBar = nullptr;
-    DonateItemUIComponent* dailyGiftItem = nullptr;
-    DonateButtonUIComponent* dailyGiftItemButton = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> backButton;
+    ComponentRef<MoneyBarUIComponent> moneyBar;
+    ComponentRef<DonateItemUIComponent> dailyGiftItem;
+    ComponentRef<DonateButtonUIComponent> dailyGiftItemButton;
     DailyGift* dailyGift = nullptr;
-    DonateButtonUIComponent* rewardedAdButton = nullptr; // found in the gift's item
-    RewardedAds* rewardedAds = nullptr;                  // none: the button never shows
+    ComponentRef<DonateButtonUIComponent> rewardedAdButton; // found in the gift's item
+    RewardedAds* rewardedAds = nullptr;                     // none: the button never shows
     RewardedAdCoins* rewardedAdCoins = nullptr;
     PlayerCoins* playerCoins = nullptr;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
-    SceneObject* shopRenderTextureCamera = nullptr;
-    SceneObject* previewBearAnim = nullptr;
-    SceneObject* donateRenderTextureCamera1 = nullptr;
-    SceneObject* donateRenderTextureCamera2 = nullptr;
-    SceneObject* donateRenderTextureCamera3 = nullptr;
-    SceneObject* donateRenderTextureCamera4 = nullptr;
-    ResetStarsSkeletonAnimation* resetStarsAnim1 = nullptr;
-    ResetStarsSkeletonAnimation* resetStarsAnim2 = nullptr;
-    ResetStarsSkeletonAnimation* resetStarsAnim3 = nullptr;
-    ResetStarsSkeletonAnimation* resetStarsAnim4 = nullptr;
-    SwitchBackground* switchBackground = nullptr;
-    GameState* gameState = nullptr;
+    ObjectRef shopRenderTextureCamera;
+    ObjectRef previewBearAnim;
+    ObjectRef donateRenderTextureCamera1;
+    ObjectRef donateRenderTextureCamera2;
+    ObjectRef donateRenderTextureCamera3;
+    ObjectRef donateRenderTextureCamera4;
+    ComponentRef<ResetStarsSkeletonAnimation> resetStarsAnim1;
+    ComponentRef<ResetStarsSkeletonAnimation> resetStarsAnim2;
+    ComponentRef<ResetStarsSkeletonAnimation> resetStarsAnim3;
+    ComponentRef<ResetStarsSkeletonAnimation> resetStarsAnim4;
+    ComponentRef<SwitchBackground> switchBackground;
+    ComponentRef<GameState> gameState;
     // The shop, which shares the preview and the backdrop.
-    ShopUI* shopUI = nullptr;
+    ComponentRef<ShopUI> shopUI;
     // The text keys of the item's line, of the button's while a gift waits (a count of
     // coins) and once it is collected; "{day}" and "{days}" stand for the streak's step and
     // the number of steps.
@@ -91,6 +93,7 @@ public:
     void ShopWindowContainerRemoveFromClassList(const std::string& className);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnSetVisualElements(UiElement* parent) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/effects/EffectOwner.h"
 #include "engine/effects/Tweens.h"
 #include "engine/math/Vec2.h"
@@ -18,7 +19,7 @@ class SwitchBearSkeletonDataAsset;
 class ShopPreviewBearSlide : public Component {
 public:
     // Designer-set.
-    SwitchBearSkeletonDataAsset* switchBearAnimation = nullptr;
+    ComponentRef<SwitchBearSkeletonDataAsset> switchBearAnimation;
     Vec3 restPosition;           // the bear's local position while it stands on show
     float slideDistance = 5.0f;  // world units to the side, far enough to leave the screen
     float slideDuration = 0.14f; // real seconds of each half, out and in

@@ -19,6 +19,16 @@
 
 namespace reelbay {
 
+void ShopTabLayoutUIComponent::Awake() {
+    Require(previousItemButton, "previousItemButton");
+    Require(nextItemButton, "nextItemButton");
+    Require(shopBuyButton, "shopBuyButton");
+    Require(selectButton, "selectButton");
+    Require(selectedButton, "selectedButton");
+    Require(moneyBar, "moneyBar");
+    Require(shopItemsDataSource, "shopItemsDataSource");
+}
+
 void ShopTabLayoutUIComponent::SetVisualElements(UiElement* parent) {
     container = UiElements::Find(parent, containerName, "ShopTabLayoutUIComponent");
     previousItemButton->SetVisualElements(container);

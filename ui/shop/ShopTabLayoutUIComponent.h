@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "ui/menu/CoinFlight.h"
 
 #include <cstdint>
@@ -31,19 +32,19 @@ class ShopTabLayoutUIComponent : public Component {
 public:
     // Designer-set.
     std::string containerName;
-    ShopArrowButtonUIComponent* previousItemButton = nullptr;
-    ShopArrowButtonUIComponent* nextItemButton = nullptr;
-    ShopBuyButtonUIComponent* shopBuyButton = nullptr;
-    MainMenuButtonUIComponent* selectButton = nullptr;
-    MainMenuButtonUIComponent* selectedButton = nullptr;
-    MoneyBarUIComponent* moneyBar = nullptr;
+    ComponentRef<ShopArrowButtonUIComponent> previousItemButton;
+    ComponentRef<ShopArrowButtonUIComponent> nextItemButton;
+    ComponentRef<ShopBuyButtonUIComponent> shopBuyButton;
+    ComponentRef<MainMenuButtonUIComponent> selectButton;
+    ComponentRef<MainMenuButtonUIComponent> selectedButton;
+    ComponentRef<MoneyBarUIComponent> moneyBar;
     PlayerCoins* playerCoins = nullptr;
-    ShopItemsDataSource* shopItemsDataSource = nullptr;
-    GameState* gameState = nullptr;
+    ComponentRef<ShopItemsDataSource> shopItemsDataSource;
+    ComponentRef<GameState> gameState;
     const LanguageSetting* language = nullptr; // the item's name in the player's language
-    SwitchBearSkeletonDataAsset* switchBearAnimation = nullptr;
+    ComponentRef<SwitchBearSkeletonDataAsset> switchBearAnimation;
     // Slides the bear when the arrows page; without it the look changes on the spot.
-    ShopPreviewBearSlide* previewBearSlide = nullptr;
+    ComponentRef<ShopPreviewBearSlide> previewBearSlide;
     std::string itemNameLabelName;
     std::string pageDotsName; // the row that gets one dot per item
     std::string pageDotStyleClass;
@@ -81,6 +82,9 @@ public:
 
     // The item on display; null while the list is empty.
     ShopItem* CurrentItem() const;
+
+protected:
+    void Awake() override;
 
 private:
     // `slide`: -1 or +1 pages with the bear sliding that way out; 0 shows the item at once.

@@ -16,6 +16,22 @@
 
 namespace reelbay {
 
+void ShopUI::Awake() {
+    UserInterface::Awake();
+    Require(backButton, "backButton");
+    Require(moneyBar, "moneyBar");
+    Require(charactersTab, "charactersTab");
+    Require(skinsTab, "skinsTab");
+    Require(charactersTabItem, "charactersTabItem");
+    Require(skinsTabItem, "skinsTabItem");
+    Require(donateUI, "donateUI");
+    Require(shopRenderTextureCamera, "shopRenderTextureCamera");
+    Require(previewBearAnim, "previewBearAnim");
+    Require(previewBearSwitchAnim, "previewBearSwitchAnim");
+    Require(switchBackground, "switchBackground");
+    Require(gameState, "gameState");
+}
+
 void ShopUI::OnEnable() {
     UserInterface::OnEnable();
     shopWindowContainer = UiElements::Find(container, shopWindowContainerName, "ShopUI");

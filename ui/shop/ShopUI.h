@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ComponentRef.h"
+#include "engine/core/ObjectRef.h"
 #include "ui/framework/UserInterface.h"
 
 #include <string>
@@ -27,20 +29,20 @@ class UserInterfacesCallStack;
 class ShopUI : public UserInterface {
 public:
     // Designer-set.
-    MainMenuButtonUIComponent* backButton = nullptr;
-    MoneyBarUIComponent* moneyBar = nullptr;
-    ShopTabLayoutUIComponent* charactersTab = nullptr;
-    ShopTabLayoutUIComponent* skinsTab = nullptr;
-    ShopTabItemUIComponent* charactersTabItem = nullptr;
-    ShopTabItemUIComponent* skinsTabItem = nullptr;
-    DonateUI* donateUI = nullptr;
+    ComponentRef<MainMenuButtonUIComponent> backButton;
+    ComponentRef<MoneyBarUIComponent> moneyBar;
+    ComponentRef<ShopTabLayoutUIComponent> charactersTab;
+    ComponentRef<ShopTabLayoutUIComponent> skinsTab;
+    ComponentRef<ShopTabItemUIComponent> charactersTabItem;
+    ComponentRef<ShopTabItemUIComponent> skinsTabItem;
+    ComponentRef<DonateUI> donateUI;
     UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
     PlayerCoins* playerCoins = nullptr;
-    SceneObject* shopRenderTextureCamera = nullptr;
-    SceneObject* previewBearAnim = nullptr;
-    SwitchBearSkeletonDataAsset* previewBearSwitchAnim = nullptr;
-    SwitchBackground* switchBackground = nullptr;
-    GameState* gameState = nullptr;
+    ObjectRef shopRenderTextureCamera;
+    ObjectRef previewBearAnim;
+    ComponentRef<SwitchBearSkeletonDataAsset> previewBearSwitchAnim;
+    ComponentRef<SwitchBackground> switchBackground;
+    ComponentRef<GameState> gameState;
     std::string shopWindowContainerName;
     std::string shopWindowShowAnimationStyleClass;
 
@@ -60,6 +62,7 @@ public:
     void ShopWindowContainerRemoveFromClassList(const std::string& className);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnSetVisualElements(UiElement* parent) override;

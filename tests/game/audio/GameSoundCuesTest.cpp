@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "game/angler/FRod.h"
 #include "game/events/AudioPlaySoundGameEvent.h"
 #include "game/session/GameState.h"
 #include "game/shared/SessionState.h"

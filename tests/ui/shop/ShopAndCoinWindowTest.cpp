@@ -65,9 +65,9 @@ protected:
         menu = &windows.Window<MainMenuUI>("MainMenuUI");
         shop = &windows.Window<ShopUI>("ShopUI");
         donate = &windows.Window<DonateUI>("DonateUI");
-        switchBackground = shop->switchBackground;
-        camera = shop->shopRenderTextureCamera;
-        bear = shop->previewBearAnim;
+        switchBackground = shop->switchBackground.Get();
+        camera = shop->shopRenderTextureCamera.Get();
+        bear = shop->previewBearAnim.Get();
         animator = bear->GetComponent<SkeletonAnimator>();
         slide = bear->GetComponent<ShopPreviewBearSlide>();
         shop->charactersTab->shopBuyButton->onRefuseSound.Add([this] { ++refusals; });
