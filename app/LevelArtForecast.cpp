@@ -71,7 +71,7 @@ LevelArtForecast::LevelArtForecast(const GameScene& owner) : scene(owner) {
 }
 
 LevelArtForecast::Pictures LevelArtForecast::Next() {
-    const Fader* fader = scene.Context().fader;
+    const Fader* fader = scene.Context().fader.Get();
     const bool fadingNow = fader && fader->Object().ActiveSelf();
     const bool started = fadingNow && !fading;
     fading = fadingNow;
