@@ -205,7 +205,7 @@ private:
                 j.Fail("no time, so 0," + problem);
             };
             if (!keys.empty() && k.time < keys.back().time)
-                misplaced(" is before the previous key's time " + previousTime);
+                misplaced(" is before the previous key's time " + PreviousTime());
             if (durationJson && k.time > duration)
                 misplaced(" is past the animation's duration " + JsonField::Show(*durationJson));
             if (auto curve = j.Optional("curve")) {
@@ -215,7 +215,7 @@ private:
                     curve->Expected("\"linear\" or \"stepped\"");
             }
             k.value = value(j);
-            previousTime = j.Has("time") ? JsonField::Show(j.Member("time").Json()) : "0";
+            previousTime = j.Has("time") ? &j.Member("time").Json() : nullptr;
             keys.push_back(std::move(k));
         }
         return keys;
@@ -288,7 +288,9 @@ private:
 
     const nlohmann::json* durationJson = nullptr; // of the animation being read, when the file gives one
     float duration = 0;
-    std::string previousTime; // the previous key's time as the file wrote it
+    const nlohmann::json* previousTime = nullptr; // the previous key's time, when it has one
+    // The previous key's time as the file wrote it; shown only for a message.
+    std::string PreviousTime() const { return previousTime ? JsonField::Show(*previousTime) : "0"; }
     std::vector<SkeletonData::Bone> bones;
     std::vector<SkeletonData::Slot> slots;
     std::vector<SkeletonData::Skin> skins;
