@@ -96,7 +96,7 @@ bool GameScene::LoadData(std::string& error) {
     const auto& data = context.dataRoot;
     if (sharedSkeletons && sharedSkeletons->Folder() == data / "skeletons")
         sharedSkeletons->CopyInto(engine.Assets());
-    else if (!SkeletonLibrary::LoadFolder(data / "skeletons", engine.Assets(), &error))
+    else if (!SkeletonLibrary::LoadFolder(data / "skeletons", engine.Assets(), &error, skeletonReading))
         return false;
     if (!Effects::Of(engine).LoadLibrary(data / "effects", &error))
         return false;
@@ -117,7 +117,9 @@ bool GameScene::LoadData(std::string& error) {
     context.starChests = &chests;
 
     // The catalogue names its skeletons and sounds. A skeleton that is missing, or lacks an
-    // animation the game starts on it, would leave the bear invisible or frozen: refused.
+    // animation the game starts on it, would leave the bear invisible or frozen: refused. A
+    // skeleton still unread is not read for that: its folder was checked where it came from.
+    const bool checkAnimations = skeletonReading == SkeletonLibrary::Reading::AllAtStart;
     bool bound = true;
     auto bindSkeleton = [&](const std::string& name, std::initializer_list<std::string_view> animations) {
         SkeletonData* skeleton = context.Skeleton(name);
@@ -128,7 +130,7 @@ bool GameScene::LoadData(std::string& error) {
             bound = false;
         }
         for (std::string_view animation : animations)
-            if (skeleton && bound && !skeleton->FindAnimation(animation)) {
+            if (skeleton && bound && checkAnimations && !skeleton->FindAnimation(animation)) {
                 error = file + ": has no animation \"" + std::string(animation) + "\", which the game plays";
                 bound = false;
             }

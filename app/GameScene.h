@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneContext.h"
+#include "engine/animation/SkeletonLibrary.h"
 #include "engine/base/CalendarDay.h"
 #include "engine/core/CallbackList.h"
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace reelbay {
-
-class SkeletonLibrary;
 
 // Assembles the game's one scene from code and the designer data in data/: the shared
 // assets, the session, the level map, the play screen, the windows and the services, wired
@@ -41,6 +40,11 @@ public:
     // set before Build. It must outlive Build.
     void UseSkeletons(const SkeletonLibrary& skeletons) { sharedSkeletons = &skeletons; }
 
+    // Each skeleton file read when the game first shows it, not all at the start (a browser's
+    // first frame waits for the start); the folder is then checked only where it is shipped
+    // from. Set before Build.
+    void ReadSkeletonsWhenUsed() { skeletonReading = SkeletonLibrary::Reading::WhenFirstUsed; }
+
     // The player's folder, for the parts that keep files there; set before Build.
     void SetPlayerDataDir(std::filesystem::path folder) { context.dataDir = std::move(folder); }
     // The date the daily gift counts by, instead of the player's clock; set before Build.
@@ -64,6 +68,7 @@ private:
     void BuildSession(SceneObject& root);
 
     const SkeletonLibrary* sharedSkeletons = nullptr;
+    SkeletonLibrary::Reading skeletonReading = SkeletonLibrary::Reading::AllAtStart;
     std::optional<CalendarDay> today;
     SceneContext context;
     LevelCatalogue* levels = nullptr; // the scene loads it; the components read it

@@ -64,6 +64,8 @@ bool GameSession::Start(Options options, std::unique_ptr<Mixer> sound, std::stri
     scene = std::make_unique<GameScene>(*engine, dataRoot);
     scene->SetPlayerDataDir(playerDir);
     scene->SetCanQuit(options.canQuit);
+    if (options.skeletonsWhenUsed)
+        scene->ReadSkeletonsWhenUsed();
     scene->SetToday(options.today);
     scene->SetSystemLocale(options.systemLocale);
     if (!scene->Build(error))

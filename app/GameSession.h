@@ -39,6 +39,7 @@ public:
         int screenHeight = 1280;          // the design screen's height headless (a window sets its own)
         std::string systemLocale;         // the language the system asks for ("de_DE.UTF-8", "es-ES")
         bool canQuit = true;              // false where the game cannot close itself
+        bool skeletonsWhenUsed = false;   // each skeleton read when first shown (see GameScene)
         std::optional<BotSkill> autoplay; // the bot plays, at this skill
         std::optional<float> timeLeft;    // the first level starts with these seconds left
     };

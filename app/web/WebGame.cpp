@@ -156,6 +156,8 @@ bool WebGame::Start(const Options& options, std::string& error) {
     start.seed = options.seed;
     start.level = options.level;
     start.canQuit = false; // a page cannot close itself
+    // The shipped data passed the desktop's checks; the first frame need not read it all.
+    start.skeletonsWhenUsed = true;
     if (options.autoplay)
         start.autoplay = BotSkill::Expert;
     if (!options.input.empty()) {

@@ -1,11 +1,13 @@
 #include "engine/animation/SkeletonData.h"
 
 #include "engine/base/JsonField.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace reelbay {
 
@@ -205,7 +207,7 @@ private:
                 j.Fail("no time, so 0," + problem);
             };
             if (!keys.empty() && k.time < keys.back().time)
-                misplaced(" is before the previous key's time " + previousTime);
+                misplaced(" is before the previous key's time " + PreviousTime());
             if (durationJson && k.time > duration)
                 misplaced(" is past the animation's duration " + JsonField::Show(*durationJson));
             if (auto curve = j.Optional("curve")) {
@@ -215,7 +217,7 @@ private:
                     curve->Expected("\"linear\" or \"stepped\"");
             }
             k.value = value(j);
-            previousTime = j.Has("time") ? JsonField::Show(j.Member("time").Json()) : "0";
+            previousTime = j.Has("time") ? &j.Member("time").Json() : nullptr;
             keys.push_back(std::move(k));
         }
         return keys;
@@ -288,7 +290,9 @@ private:
 
     const nlohmann::json* durationJson = nullptr; // of the animation being read, when the file gives one
     float duration = 0;
-    std::string previousTime; // the previous key's time as the file wrote it
+    const nlohmann::json* previousTime = nullptr; // the previous key's time, when it has one
+    // The previous key's time as the file wrote it; shown only for a message.
+    std::string PreviousTime() const { return previousTime ? JsonField::Show(*previousTime) : "0"; }
     std::vector<SkeletonData::Bone> bones;
     std::vector<SkeletonData::Slot> slots;
     std::vector<SkeletonData::Skin> skins;
@@ -303,11 +307,26 @@ const SkeletonData::Attachment* SkeletonData::Skin::Find(int slot, std::string_v
     return it == map.end() ? nullptr : &it->second;
 }
 
+void SkeletonData::ReadWhenFirstUsed(std::filesystem::path path) {
+    unread = std::move(path);
+}
+
+void SkeletonData::ReadUnread() const {
+    // A skeleton left unread is one its registry made, never a const object: reading it now
+    // only fills in what it would have held from the start.
+    auto& self = const_cast<SkeletonData&>(*this);
+    const std::filesystem::path file = std::exchange(self.unread, {});
+    std::string error;
+    if (!self.LoadFromFile(file, &error))
+        Log::Error("{}", error);
+}
+
 void SkeletonData::CopyFrom(const SkeletonData& other) {
-    bones = other.bones;
-    slots = other.slots;
-    skins = other.skins;
-    animations = other.animations;
+    bones = other.Bones();
+    slots = other.Slots();
+    skins = other.Skins();
+    animations = other.Animations();
+    unread.clear();
 }
 
 bool SkeletonData::LoadFromFile(const std::filesystem::path& path, std::string* error) {
@@ -324,6 +343,7 @@ bool SkeletonData::LoadFromJson(std::string_view text, std::string_view source, 
     try {
         const nlohmann::json document = JsonField::Parse(text, source);
         SkeletonDataReader().Read(JsonField(document, std::string(source)), *this);
+        unread.clear();
         return true;
     } catch (const JsonReadError& e) {
         if (error)
@@ -333,32 +353,32 @@ bool SkeletonData::LoadFromJson(std::string_view text, std::string_view source, 
 }
 
 int SkeletonData::FindBone(std::string_view name) const {
-    for (size_t i = 0; i < bones.size(); ++i)
+    for (size_t i = 0; i < Bones().size(); ++i)
         if (bones[i].name == name)
             return static_cast<int>(i);
     return -1;
 }
 
 int SkeletonData::FindSlot(std::string_view name) const {
-    for (size_t i = 0; i < slots.size(); ++i)
+    for (size_t i = 0; i < Slots().size(); ++i)
         if (slots[i].name == name)
             return static_cast<int>(i);
     return -1;
 }
 
 const SkeletonData::Skin* SkeletonData::FindSkin(std::string_view name) const {
-    for (const auto& skin : skins)
+    for (const auto& skin : Skins())
         if (skin.name == name)
             return &skin;
     return nullptr;
 }
 
 const SkeletonData::Skin* SkeletonData::DefaultSkin() const {
-    return skins.empty() ? nullptr : &skins.front();
+    return Skins().empty() ? nullptr : &skins.front();
 }
 
 const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name) const {
-    for (const auto& anim : animations)
+    for (const auto& anim : Animations())
         if (anim.name == name)
             return &anim;
     return nullptr;

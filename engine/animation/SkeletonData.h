@@ -118,13 +118,19 @@ public:
     // The same from text; `source` names the file in messages.
     bool LoadFromJson(std::string_view text, std::string_view source, std::string* error = nullptr);
 
+    // Leaves `path` unread until any of the data is first asked for, then reads it as
+    // LoadFromFile does; a bad file logs its line and shows as an empty skeleton. For a
+    // folder checked elsewhere, where reading all of it would hold up the start. Reading on
+    // first use writes to the data: such a skeleton belongs to one thread.
+    void ReadWhenFirstUsed(std::filesystem::path path);
+
     // Takes the skeleton, skins and animations of `other` (a copy; the asset name stays).
     void CopyFrom(const SkeletonData& other);
 
-    const std::vector<Bone>& Bones() const { return bones; }
-    const std::vector<Slot>& Slots() const { return slots; }
-    const std::vector<Skin>& Skins() const { return skins; }
-    const std::vector<Animation>& Animations() const { return animations; }
+    const std::vector<Bone>& Bones() const { return Read().bones; }
+    const std::vector<Slot>& Slots() const { return Read().slots; }
+    const std::vector<Skin>& Skins() const { return Read().skins; }
+    const std::vector<Animation>& Animations() const { return Read().animations; }
 
     int FindBone(std::string_view name) const;
     int FindSlot(std::string_view name) const;
@@ -136,6 +142,14 @@ public:
 private:
     friend class SkeletonDataReader;
 
+    const SkeletonData& Read() const {
+        if (!unread.empty())
+            ReadUnread();
+        return *this;
+    }
+    void ReadUnread() const;
+
+    std::filesystem::path unread; // the file still to read, when it waits for its first use
     std::vector<Bone> bones;
     std::vector<Slot> slots;
     std::vector<Skin> skins; // "default" first

@@ -28,7 +28,7 @@ bool Usable(const SkeletonData& skeleton, const std::filesystem::path& file, std
 } // namespace
 
 bool SkeletonLibrary::LoadFolder(const std::filesystem::path& folder, DataAssetRegistry& assets,
-                                 std::string* error) {
+                                 std::string* error, Reading reading) {
     std::vector<std::filesystem::path> files;
     if (!ListFiles(folder, ".json", files, error)) {
         if (error)
@@ -37,7 +37,9 @@ bool SkeletonLibrary::LoadFolder(const std::filesystem::path& folder, DataAssetR
     }
     for (const auto& file : files) {
         SkeletonData& skeleton = assets.Create<SkeletonData>(file.stem().string());
-        if (!skeleton.LoadFromFile(file, error) || !Usable(skeleton, file, error))
+        if (reading == Reading::WhenFirstUsed)
+            skeleton.ReadWhenFirstUsed(file);
+        else if (!skeleton.LoadFromFile(file, error) || !Usable(skeleton, file, error))
             return false;
     }
     return true;

@@ -19,9 +19,15 @@ class SkeletonData;
 // several threads may copy from it at once.
 class SkeletonLibrary {
 public:
-    // Returns false with the loader's one-line error on the first bad file.
-    static bool LoadFolder(const std::filesystem::path& folder, DataAssetRegistry& assets,
-                           std::string* error);
+    enum class Reading {
+        AllAtStart,   // every file read and checked now
+        WhenFirstUsed // each file read the first time its skeleton is used (SkeletonData::ReadWhenFirstUsed)
+    };
+
+    // Returns false with the loader's one-line error on the first bad file; read when first
+    // used, only a folder that cannot be listed fails here.
+    static bool LoadFolder(const std::filesystem::path& folder, DataAssetRegistry& assets, std::string* error,
+                           Reading reading = Reading::AllAtStart);
 
     SkeletonLibrary();
     ~SkeletonLibrary();

@@ -245,14 +245,15 @@ float JsonField::NonNegative() const {
 }
 
 float JsonField::Between(float min, float max) const {
-    std::ostringstream what;
-    what << "a number from " << min << " to " << max;
-    if (!value->is_number() || !FitsFloat(value->get<double>()))
+    const bool number = value->is_number() && FitsFloat(value->get<double>());
+    if (!number || value->get<double>() < double{min} || value->get<double>() > double{max}) {
+        // Written only for the message: a stream for every number read would cost more than the
+        // reading.
+        std::ostringstream what;
+        what << "a number from " << min << " to " << max;
         Expected(what.str());
-    const double number = value->get<double>();
-    if (number < double{min} || number > double{max})
-        Expected(what.str());
-    return static_cast<float>(number);
+    }
+    return static_cast<float>(value->get<double>());
 }
 
 int32_t JsonField::Whole(int32_t min, int32_t max, std::string_view what) const {

@@ -20,8 +20,9 @@ function median(values) {
 
 const kB = (bytes) => `${(bytes / 1024).toFixed(0)} kB`;
 
-// One visit in a fresh profile context: the files the page asked for, and when the first frame
-// was drawn (ms since the navigation started). `again` visits a second time in the same context.
+// One visit in a fresh profile context: the files the page asked for, when the first frame was
+// drawn by the page's own mark (`drawn`) and when the page answered after it (`ms`; work the
+// page does right after its first frame delays that), both in ms since the navigation started. `again` visits a second time in the same context.
 // `slow` sets { cpu: the slowdown, network: DevTools' conditions } for the first page.
 async function visit(browser, url, { again = false, options = "", slow = {} } = {}) {
     const context = await browser.createBrowserContext();
@@ -40,18 +41,18 @@ async function visit(browser, url, { again = false, options = "", slow = {} } = 
         const firstFrame = async () => {
             await page.goto(url + options, { waitUntil: "load" });
             await waitForGame(page);
-            return page.evaluate(() => performance.now());
+            return page.evaluate(() => ({ ms: performance.now(), drawn: window.reelbay.timings.firstFrame }));
         };
         const first = await firstFrame();
         if (!again) {
-            return { files, ms: first };
+            return { files, ...first };
         }
         // The offline copy is filled while the first visit plays; a new tab is the second visit.
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.close();
         page = await context.newPage();
         await page.setViewport(phone);
-        return { files, ms: await firstFrame() };
+        return { files, ...(await firstFrame()) };
     } finally {
         await context.close();
     }
@@ -71,12 +72,19 @@ async function slowDown(page, { cpu, network }) {
     }
 }
 
+// "drawn D ms, answered A ms (medians of n: D1/A1, ...)".
+function figures(results) {
+    const each = results.map((r) => `${r.drawn.toFixed(0)}/${r.ms.toFixed(0)}`).join(", ");
+    return `drawn ${median(results.map((r) => r.drawn)).toFixed(0)} ms, answered `
+        + `${median(results.map((r) => r.ms)).toFixed(0)} ms (medians of ${results.length}: ${each})`;
+}
+
 async function firstVisitMs(browser, url, slow) {
-    const times = [];
+    const results = [];
     for (let i = 0; i < visits; ++i) {
-        times.push((await visit(browser, url, { slow })).ms);
+        results.push(await visit(browser, url, { slow }));
     }
-    return `${median(times).toFixed(0)} ms (median of ${visits}: ${times.map((ms) => ms.toFixed(0)).join(", ")})`;
+    return figures(results);
 }
 
 async function downloadSize(files) {
@@ -103,12 +111,12 @@ try {
     let files;
     for (let i = 0; i < visits; ++i) {
         const result = await visit(browser, server.url);
-        firstVisits.push(result.ms);
+        firstVisits.push(result);
         files = result.files;
     }
     const secondVisits = [];
     for (let i = 0; i < visits; ++i) {
-        secondVisits.push((await visit(browser, server.url, { again: true })).ms);
+        secondVisits.push(await visit(browser, server.url, { again: true }));
     }
     // The service worker fetches the rest of the build on the first visit too, and itself.
     const worker = await readFile(path.join(served, "sw.js"), "utf8");
@@ -139,10 +147,8 @@ try {
     console.log("first visit downloads (file, raw, gzip -9, brotli 11):");
     console.log(size.rows.join("\n"));
     console.log(`  total ${kB(size.raw)} raw, ${kB(size.gzip)} gzip, ${kB(size.brotli)} brotli (goal: under 4096 kB)`);
-    console.log(`time to the first frame, first visit: ${median(firstVisits).toFixed(0)} ms `
-        + `(median of ${visits}: ${firstVisits.map((ms) => ms.toFixed(0)).join(", ")})`);
-    console.log(`time to the first frame, second visit (offline copy): ${median(secondVisits).toFixed(0)} ms `
-        + `(median of ${visits}: ${secondVisits.map((ms) => ms.toFixed(0)).join(", ")})`);
+    console.log(`time to the first frame, first visit: ${figures(firstVisits)}`);
+    console.log(`time to the first frame, second visit (offline copy): ${figures(secondVisits)}`);
     for (const [how, figure] of Object.entries(slowFirst)) {
         console.log(`time to the first frame, first visit, ${how}: ${figure}`);
     }

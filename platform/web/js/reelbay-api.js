@@ -140,13 +140,21 @@
       reelbaySaveProblem: notices.saveProblem,
       reelbayOwnsSave: function () { return !owner.lost; },
     };
+    // The loader does not hear of a failed instance it did not make: that is raced with it.
+    let failed;
+    const instanceFailed = new Promise(function (resolve, reject) { failed = reject; });
     if (downloads) {
-      const [wasm, data] = await Promise.all([downloads['reelbay.wasm'], downloads['reelbay.data']]);
-      config.wasmBinary = wasm;
+      // The page hands the module over compiled; only its instance is made here.
+      const [compiled, data] = await Promise.all([downloads['reelbay.wasm'], downloads['reelbay.data']]);
+      config.instantiateWasm = function (imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then(function (instance) { receive(instance, compiled); },
+                                                        failed);
+        return {};
+      };
       config.getPreloadedPackage = function () { return data; };
       timings.downloaded = performance.now();
     }
-    const module = await createReelBay(config);
+    const module = await Promise.race([createReelBay(config), instanceFailed]);
     timings.moduleReady = performance.now();
 
     // The pictures the browser is still drawing are waited for, so a frame handed back by

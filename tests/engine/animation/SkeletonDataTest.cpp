@@ -2,11 +2,15 @@
 
 #include "AnimationFixture.h"
 #include "engine/animation/SkeletonLibrary.h"
+#include "engine/base/Log.h"
 #include "engine/core/DataAsset.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace reelbay {
 namespace {
@@ -174,6 +178,49 @@ TEST(SkeletonLibrary, ReadOnceCopiesWhatLoadingTheFolderGives) {
     EXPECT_FALSE(library.Read(folder / "none", &readError));
     EXPECT_EQ(readError, loadError);
     EXPECT_EQ(library.Folder(), folder); // a failed read keeps what was read
+}
+
+// Read when first used, a folder loads at once and each skeleton is read as loading it would
+// read it; a bad file is refused only by the reading that checks them all.
+TEST(SkeletonLibrary, ReadWhenFirstUsedGivesWhatLoadingGivesAndABadFileReadsEmpty) {
+    Log::SetConsoleQuiet(true);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("reelbay-skeletons-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(FixturePath("bear.json"), folder / "bear.json");
+    std::ofstream(folder / "broken.json") << R"({"bones": [{"name": "a", "parent": "b"}]})";
+
+    std::string error;
+    DataAssetRegistry checked;
+    EXPECT_FALSE(SkeletonLibrary::LoadFolder(folder, checked, &error));
+    EXPECT_EQ(error, (folder / "broken.json").string() +
+                         R"(: bones[0].parent: "b" is not a bone declared before it)");
+
+    DataAssetRegistry lazy;
+    error.clear();
+    ASSERT_TRUE(SkeletonLibrary::LoadFolder(folder, lazy, &error, SkeletonLibrary::Reading::WhenFirstUsed))
+        << error;
+    EXPECT_EQ(error, "");
+    const auto loaded = test::LoadBear();
+    const SkeletonData* bear = lazy.Find<SkeletonData>("bear");
+    ASSERT_NE(bear, nullptr);
+    // Every way in reads the file first, whichever is asked first.
+    EXPECT_EQ(bear->FindBone("rod"), loaded->FindBone("rod"));
+    EXPECT_EQ(bear->Bones().size(), loaded->Bones().size());
+    EXPECT_EQ(bear->Slots().size(), loaded->Slots().size());
+    ASSERT_NE(bear->FindAnimation("toFish"), nullptr);
+    EXPECT_FLOAT_EQ(bear->FindAnimation("toFish")->duration, 0.5f);
+    SkeletonData copy;
+    copy.CopyFrom(*lazy.Find<SkeletonData>("bear"));
+    EXPECT_EQ(copy.Skins().size(), loaded->Skins().size());
+
+    const SkeletonData* broken = lazy.Find<SkeletonData>("broken");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->DefaultSkin(), nullptr);
+    EXPECT_TRUE(broken->Bones().empty());
+    EXPECT_EQ(broken->FindAnimation("idle"), nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
