@@ -29,6 +29,10 @@ GameSession::ClipRender GameSession::ClipRenderer() const {
     return [this](const SoundClip& clip) { return synth.Render(clip); };
 }
 
+StartClipRendering GameSession::PiecewiseClipRenderer() const {
+    return [this](const SoundClip& clip) { return synth.Begin(clip); };
+}
+
 bool GameSession::Start(Options options, std::unique_ptr<Mixer> sound, std::string& error) {
     if (options.level < 0 || options.level > highestLevel) {
         error = "level " + std::to_string(options.level) + ": the levels are 1 to " +

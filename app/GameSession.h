@@ -56,8 +56,10 @@ public:
     // false with one line in `error`.
     bool Load(std::string& error);
     int HighestLevel() const { return highestLevel; }
-    // Renders a clip with the game's synthesiser, for the frontend's mixer.
+    // Renders a clip with the game's synthesiser, for the frontend's mixer: in one go, or a
+    // piece at a time for a mixer on the thread that draws.
     ClipRender ClipRenderer() const;
+    StartClipRendering PiecewiseClipRenderer() const;
 
     // Builds the game on `mixer` (none: silent); false with one line in `error`.
     bool Start(Options options, std::unique_ptr<Mixer> mixer, std::string& error);

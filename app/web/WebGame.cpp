@@ -19,6 +19,10 @@ namespace reelbay {
 
 namespace {
 
+// How long a display frame may spend making sounds: with a frame of level 50 on a slow phone
+// it stays inside 16.7 ms, and the music loops are still ready within a few seconds.
+constexpr double kSoundMsPerFrame = 5.0;
+
 std::optional<Key> KeyFromBrowser(std::string_view key) {
     static constexpr std::pair<std::string_view, Key> kKeys[] = {{"Escape", Key::Escape},
                                                                  {" ", Key::Space},
@@ -173,7 +177,8 @@ bool WebGame::Start(const Options& options, std::string& error) {
     start.systemLocale = options.language;
     if (!screen->Open(error))
         return false;
-    auto webMixer = std::make_unique<WebMixer>(session.ClipRenderer());
+    auto webMixer =
+        std::make_unique<WebMixer>(session.PiecewiseClipRenderer(), [] { return emscripten_get_now(); });
     mixer = webMixer.get();
     if (!session.Start(std::move(start), std::move(webMixer), error))
         return false;
@@ -258,9 +263,10 @@ void WebGame::DisplayFrame(double realSeconds) {
         stepFailed = true;
     }
     Draw();
-    // A sound is made in one go on this thread, which would hold up the pictures on screen.
+    // Sounds are made on this thread, between the frames; not while pictures are still loading,
+    // which would hold up the first screens.
     if (!screen->PicturesLoading())
-        mixer->Pump();
+        mixer->Pump(kSoundMsPerFrame);
 }
 
 bool WebGame::Step(int frames) {
@@ -270,7 +276,7 @@ bool WebGame::Step(int frames) {
     for (int i = 0; i < frames && ok; ++i)
         ok = StepOnce();
     Draw();
-    mixer->Pump();
+    mixer->Pump(kSoundMsPerFrame);
     return ok;
 }
 

@@ -15,76 +15,8 @@ double ToDb(double amplitude) {
     return amplitude > 0.0 ? 20.0 * std::log10(amplitude) : kMinusInfinity;
 }
 
-// A direct-form-I biquad, b over a with a0 = 1.
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    double Step(double x) {
-        double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
-    }
-};
-
-// The two K-weighting stages, from their analogue prototypes by the bilinear transform, so any
-// sample rate gets the filter the standard tabulates for 48 kHz.
-Biquad HighShelf(int rate) {
-    const double f0 = 1681.974450955533, gainDb = 3.999843853973347, q = 0.7071752369554196;
-    const double k = std::tan(std::numbers::pi * f0 / rate);
-    const double vh = std::pow(10.0, gainDb / 20.0);
-    const double vb = std::pow(vh, 0.4996667741545416);
-    const double a0 = 1.0 + k / q + k * k;
-    return {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-            2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
-}
-
-Biquad HighPass(int rate) {
-    const double f0 = 38.13547087602444, q = 0.5003270373238773;
-    const double k = std::tan(std::numbers::pi * f0 / rate);
-    const double a0 = 1.0 + k / q + k * k;
-    return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
-}
-
 double BlockLoudness(double meanSquare) {
     return meanSquare > 0.0 ? -0.691 + 10.0 * std::log10(meanSquare) : kMinusInfinity;
-}
-
-double IntegratedLoudness(const std::vector<float>& samples, size_t channels, int rate) {
-    const size_t frames = samples.size() / channels;
-    // Squared K-weighted samples summed over the channels, per 100 ms step.
-    const auto step = static_cast<size_t>(rate / 10);
-    std::vector<double> stepEnergy(frames / step, 0.0);
-    for (size_t c = 0; c < channels; ++c) {
-        Biquad shelf = HighShelf(rate), pass = HighPass(rate);
-        for (size_t i = 0; i < stepEnergy.size() * step; ++i) {
-            double y = pass.Step(shelf.Step(samples[i * channels + c]));
-            stepEnergy[i / step] += y * y;
-        }
-    }
-    // 400 ms blocks overlapping by 75 %: four steps each.
-    std::vector<double> blocks;
-    for (size_t s = 0; s + 4 <= stepEnergy.size(); ++s) {
-        double energy = stepEnergy[s] + stepEnergy[s + 1] + stepEnergy[s + 2] + stepEnergy[s + 3];
-        blocks.push_back(energy / static_cast<double>(4 * step));
-    }
-    auto gatedMean = [&](double gateLufs) {
-        double sum = 0.0;
-        size_t count = 0;
-        for (double meanSquare : blocks) {
-            if (BlockLoudness(meanSquare) > gateLufs) {
-                sum += meanSquare;
-                ++count;
-            }
-        }
-        return count ? sum / static_cast<double>(count) : 0.0;
-    };
-    const double absoluteGated = gatedMean(-70.0);
-    if (absoluteGated <= 0.0)
-        return kMinusInfinity;
-    return BlockLoudness(gatedMean(BlockLoudness(absoluteGated) - 10.0));
 }
 
 // The largest magnitude of the signal at four points per sample: the samples themselves and
@@ -162,7 +94,72 @@ LoudnessReport MeasureLoudness(const std::vector<float>& samples, int channelCou
 double IntegratedLoudnessLufs(const std::vector<float>& samples, int channelCount, int sampleRate) {
     if (channelCount <= 0 || sampleRate <= 0)
         return kMinusInfinity;
-    return IntegratedLoudness(samples, static_cast<size_t>(channelCount), sampleRate);
+    LoudnessMeter meter(channelCount, sampleRate);
+    meter.Add(samples.data(), samples.size() / static_cast<size_t>(channelCount));
+    return meter.IntegratedLufs();
+}
+
+// The two K-weighting stages, from their analogue prototypes by the bilinear transform, so any
+// sample rate gets the filter the standard tabulates for 48 kHz.
+LoudnessMeter::Biquad LoudnessMeter::HighShelf(int rate) {
+    const double f0 = 1681.974450955533, gainDb = 3.999843853973347, q = 0.7071752369554196;
+    const double k = std::tan(std::numbers::pi * f0 / rate);
+    const double vh = std::pow(10.0, gainDb / 20.0);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1.0 + k / q + k * k;
+    return {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+            2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+}
+
+LoudnessMeter::Biquad LoudnessMeter::HighPass(int rate) {
+    const double f0 = 38.13547087602444, q = 0.5003270373238773;
+    const double k = std::tan(std::numbers::pi * f0 / rate);
+    const double a0 = 1.0 + k / q + k * k;
+    return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+}
+
+LoudnessMeter::LoudnessMeter(int channelCount, int sampleRate)
+    : channels(static_cast<size_t>(std::max(1, channelCount))),
+      framesPerStep(static_cast<size_t>(std::max(1, sampleRate / 10))),
+      shelves(channels, HighShelf(std::max(1, sampleRate))),
+      passes(channels, HighPass(std::max(1, sampleRate))) {}
+
+void LoudnessMeter::Add(const float* interleaved, size_t frames) {
+    for (size_t i = 0; i < frames; ++i) {
+        for (size_t c = 0; c < channels; ++c) {
+            double y = passes[c].Step(shelves[c].Step(interleaved[i * channels + c]));
+            energy += y * y;
+        }
+        if (++framesInStep == framesPerStep) {
+            stepEnergy.push_back(energy);
+            energy = 0.0;
+            framesInStep = 0;
+        }
+    }
+}
+
+double LoudnessMeter::IntegratedLufs() const {
+    // 400 ms blocks overlapping by 75 %: four steps each.
+    std::vector<double> blocks;
+    for (size_t s = 0; s + 4 <= stepEnergy.size(); ++s) {
+        double sum = stepEnergy[s] + stepEnergy[s + 1] + stepEnergy[s + 2] + stepEnergy[s + 3];
+        blocks.push_back(sum / static_cast<double>(4 * framesPerStep));
+    }
+    auto gatedMean = [&](double gateLufs) {
+        double sum = 0.0;
+        size_t count = 0;
+        for (double meanSquare : blocks) {
+            if (BlockLoudness(meanSquare) > gateLufs) {
+                sum += meanSquare;
+                ++count;
+            }
+        }
+        return count ? sum / static_cast<double>(count) : 0.0;
+    };
+    const double absoluteGated = gatedMean(-70.0);
+    if (absoluteGated <= 0.0)
+        return kMinusInfinity;
+    return BlockLoudness(gatedMean(BlockLoudness(absoluteGated) - 10.0));
 }
 
 double TruePeakDbfs(const std::vector<float>& samples, int channelCount) {

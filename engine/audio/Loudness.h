@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,5 +31,39 @@ LoudnessReport MeasureLoudness(const std::vector<int16_t>& samples, int channelC
 // The report's parts on their own (the true peak is the slow one).
 double IntegratedLoudnessLufs(const std::vector<float>& samples, int channelCount, int sampleRate);
 double TruePeakDbfs(const std::vector<float>& samples, int channelCount);
+
+// The integrated loudness of a sound fed a stretch at a time, for a caller that cannot hold up
+// its thread for the whole of a long one. Reads what IntegratedLoudnessLufs reads.
+class LoudnessMeter {
+public:
+    LoudnessMeter(int channelCount, int sampleRate);
+    // `frames` interleaved frames, full scale ±1.
+    void Add(const float* interleaved, size_t frames);
+    double IntegratedLufs() const;
+
+private:
+    // A direct-form-I biquad, b over a with a0 = 1.
+    struct Biquad {
+        double b0, b1, b2, a1, a2;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double Step(double x) {
+            double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
+            return y;
+        }
+    };
+    static Biquad HighShelf(int rate);
+    static Biquad HighPass(int rate);
+
+    size_t channels;
+    size_t framesPerStep;                // 100 ms
+    std::vector<Biquad> shelves, passes; // the K-weighting of each channel
+    std::vector<double> stepEnergy;      // squared K-weighted samples per whole 100 ms step
+    double energy = 0.0;                 // of the step being filled
+    size_t framesInStep = 0;
+};
 
 } // namespace reelbay

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <sstream>
@@ -112,19 +113,33 @@ float Oscillator(SoundSynth::Wave wave, float phase, Noise& noise) {
     return 0.0f;
 }
 
-// Adds one layer into a mono buffer.
-void RenderLayer(const SoundSynth::Layer& layer, float gain, std::vector<float>& out) {
-    const float rate = SoundSynth::kSampleRate;
-    for (int copy = 0; copy < layer.repeat; ++copy) {
-        float start = layer.start + static_cast<float>(copy) * layer.every;
-        auto first = static_cast<size_t>(std::max(0.0f, start * rate));
-        auto count = static_cast<size_t>(layer.length * rate);
-        Noise noise;
-        float phase = 0.0f;
-        float low = 0.0f;
-        float alpha = layer.cutoff > 0 ? 1.0f - std::exp(-kTau * layer.cutoff / rate) : 1.0f;
-        for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-            float t = static_cast<float>(i) / rate;
+// Soft saturation keeps sums of layers from clipping harshly.
+int16_t ToSample(float v) {
+    float s = std::tanh(v);
+    return static_cast<int16_t>(std::lround(s * 32000.0f));
+}
+
+// The most frames a piece of a rendering works on: about 90 ms of sound, a fraction of a
+// millisecond of work on a phone.
+constexpr size_t kPieceFrames = 4096;
+
+// One copy of an effect's layer, added into a mono buffer a piece at a time.
+class LayerVoice {
+public:
+    LayerVoice(const SoundSynth::Layer& recipe, float effectGain, int copy)
+        : layer(recipe), gain(effectGain),
+          first(static_cast<size_t>(std::max(0.0f, (recipe.start + static_cast<float>(copy) * recipe.every) *
+                                                       SoundSynth::kSampleRate))),
+          count(static_cast<size_t>(recipe.length * SoundSynth::kSampleRate)),
+          alpha(recipe.cutoff > 0 ? 1.0f - std::exp(-kTau * recipe.cutoff / SoundSynth::kSampleRate) : 1.0f) {
+    }
+
+    // Adds up to `frames` more; true once the layer is all in.
+    bool Add(std::vector<float>& out, size_t frames) {
+        const float rate = SoundSynth::kSampleRate;
+        const size_t end = first < out.size() ? std::min(count, out.size() - first) : 0;
+        for (const size_t stop = std::min(end, next + frames); next < stop; ++next) {
+            float t = static_cast<float>(next) / rate;
             float u = t / layer.length;
             float freq = layer.freq * std::pow(layer.freqEnd / layer.freq, u);
             if (layer.vibrato > 0)
@@ -143,140 +158,245 @@ void RenderLayer(const SoundSynth::Layer& layer, float gain, std::vector<float>&
                 env *= std::exp(-layer.decay * t);
             if (layer.tremolo > 0)
                 env *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + std::sin(kTau * layer.tremolo * t));
-            out[first + i] += low * env * layer.volume * gain;
+            out[first + next] += low * env * layer.volume * gain;
         }
+        return next >= end;
     }
-}
 
-// Soft saturation keeps sums of layers from clipping harshly.
-int16_t ToSample(float v) {
-    float s = std::tanh(v);
-    return static_cast<int16_t>(std::lround(s * 32000.0f));
-}
+private:
+    SoundSynth::Layer layer;
+    float gain;
+    size_t first, count;
+    float alpha; // of the one-pole low-pass
+    Noise noise;
+    float phase = 0.0f, low = 0.0f;
+    size_t next = 0;
+};
 
-// The loudness of a render as it will sound once made into samples, softened as ToSample does;
-// a clip shorter than one 400 ms loudness block counts as one block with silence after it.
-double HeardLoudness(const std::vector<float>& left, const std::vector<float>& right) {
-    const size_t frames = std::max(left.size(), static_cast<size_t>(0.4 * SoundSynth::kSampleRate));
-    std::vector<float> stereo(2 * frames, 0.0f);
-    for (size_t i = 0; i < left.size(); ++i) {
-        stereo[2 * i] = static_cast<float>(ToSample(left[i])) / 32768.0f;
-        stereo[2 * i + 1] = static_cast<float>(ToSample(right[i])) / 32768.0f;
+// Instruments of a tune.
+enum class Instrument { Mallet, Pad, Bass, Shaker };
+
+// A note of a tune, added into the loop a piece at a time, its tail wrapping to the start.
+class NoteVoice {
+public:
+    NoteVoice(float startSeconds, float heldSeconds, float midi, float volume, float pan, Instrument voice)
+        : seconds(heldSeconds), instrument(voice),
+          first(static_cast<size_t>(startSeconds * SoundSynth::kSampleRate)), freq(MidiToHz(midi)),
+          gainLeft(volume * (1.0f - pan) * 0.5f * 2.0f), gainRight(volume * (1.0f + pan) * 0.5f * 2.0f) {
+        const float ring = voice == Instrument::Mallet ? heldSeconds + 0.6f
+                           : voice == Instrument::Pad  ? heldSeconds + 0.3f
+                                                       : heldSeconds + 0.1f;
+        count = static_cast<size_t>(ring * SoundSynth::kSampleRate);
     }
-    return IntegratedLoudnessLufs(stereo, 2, SoundSynth::kSampleRate);
-}
 
-// Scales the render so that it reads `lufs`. The softening near full scale takes a little off
-// a loud clip, so a second look makes up for it.
-void ScaleToLoudness(std::optional<float> lufs, std::vector<float>& left, std::vector<float>& right) {
-    for (int pass = 0; lufs && pass < 2; ++pass) {
-        const double measured = HeardLoudness(left, right);
-        if (!std::isfinite(measured))
-            return;
-        const auto gain = static_cast<float>(std::pow(10.0, (*lufs - measured) / 20.0));
-        for (size_t i = 0; i < left.size(); ++i) {
+    // Adds up to `frames` more; true once the note is all in.
+    bool Add(std::vector<float>& left, std::vector<float>& right, size_t frames) {
+        const float rate = SoundSynth::kSampleRate;
+        const size_t size = left.size();
+        for (const size_t stop = std::min(count, next + frames); next < stop; ++next) {
+            float t = static_cast<float>(next) / rate;
+            float v = 0.0f;
+            switch (instrument) {
+            case Instrument::Mallet: { // a sine with a touch of octave, fast attack, ringing decay
+                float env = std::min(1.0f, t / 0.004f) * std::exp(-3.2f * t);
+                v = env * (std::sin(kTau * freq * t) +
+                           0.25f * std::sin(kTau * 2.0f * freq * t) * std::exp(-8.0f * t));
+                break;
+            }
+            case Instrument::Pad: { // two slightly detuned triangles, slow swell
+                float env = std::min(1.0f, t / 0.25f);
+                if (t > seconds)
+                    env *= std::max(0.0f, 1.0f - (t - seconds) / 0.3f);
+                float p1 = freq * t, p2 = freq * 1.004f * t;
+                p1 -= std::floor(p1);
+                p2 -= std::floor(p2);
+                v = env * 0.5f *
+                    ((4.0f * std::fabs(p1 - 0.5f) - 1.0f) + (4.0f * std::fabs(p2 - 0.5f) - 1.0f));
+                break;
+            }
+            case Instrument::Bass: { // a round sine that thumps softly
+                float env = std::min(1.0f, t / 0.01f) * std::exp(-2.5f * t);
+                if (t > seconds)
+                    env *= std::max(0.0f, 1.0f - (t - seconds) / 0.1f);
+                v = env * std::sin(kTau * freq * t);
+                break;
+            }
+            case Instrument::Shaker: { // a filtered noise tick
+                low += 0.35f * (noise.Next() - low);
+                v = low * std::exp(-40.0f * t);
+                break;
+            }
+            }
+            size_t at = (first + next) % size;
+            left[at] += v * gainLeft;
+            right[at] += v * gainRight;
+        }
+        return next >= count;
+    }
+
+private:
+    float seconds;
+    Instrument instrument;
+    size_t first, count = 0;
+    float freq, gainLeft, gainRight;
+    Noise noise;
+    float low = 0.0f; // the shaker's filter
+    size_t next = 0;
+};
+
+// A clip's render as a queue of small jobs: the voices, then the loudness passes, then the
+// 16-bit samples. Each job does at most one piece a call and says when it is done.
+class SynthRendering final : public ClipRendering {
+public:
+    SynthRendering(std::string clipName, size_t frames, std::optional<float> targetLufs)
+        : name(std::move(clipName)), lufs(targetLufs) {
+        // The silent render is laid out a piece at a time too: a tune's is megabytes.
+        left.reserve(frames);
+        right.reserve(frames);
+        jobs.push_back([this, frames] {
+            const size_t size = std::min(frames, left.size() + 16 * kPieceFrames);
+            left.resize(size, 0.0f);
+            right.resize(size, 0.0f);
+            return size == frames;
+        });
+    }
+    // The jobs hold on to this rendering.
+    SynthRendering(const SynthRendering&) = delete;
+    SynthRendering& operator=(const SynthRendering&) = delete;
+
+    void AddLayer(const SoundSynth::Layer& layer, float effectGain) {
+        for (int copy = 0; copy < layer.repeat; ++copy)
+            jobs.push_back([this, voice = LayerVoice(layer, effectGain, copy)]() mutable {
+                return voice.Add(left, kPieceFrames);
+            });
+    }
+    void AddNote(float startSeconds, float seconds, float midi, float volume, float pan,
+                 Instrument instrument) {
+        jobs.push_back(
+            [this, voice = NoteVoice(startSeconds, seconds, midi, volume, pan, instrument)]() mutable {
+                return voice.Add(left, right, kPieceFrames);
+            });
+    }
+    // After the voices: a mono render (effects) is copied to the right, then the clip is
+    // scaled to its loudness and made into samples.
+    void Finish(bool mono) {
+        if (mono)
+            jobs.push_back([this] {
+                right = left;
+                return true;
+            });
+        // The softening near full scale takes a little off a loud clip, so a second look makes
+        // up for it.
+        for (int pass = 0; lufs && pass < 2; ++pass) {
+            jobs.push_back([this] { return Measure(); });
+            jobs.push_back([this] { return Scale(); });
+        }
+        jobs.push_back([this] { return MakeSamples(); });
+    }
+
+    bool Step() override {
+        if (done < jobs.size() && jobs[done]())
+            ++done;
+        return done == jobs.size();
+    }
+    SoundClipPtr Result() const override { return result; }
+
+private:
+    // The loudness of the render as it will sound once made into samples, softened as ToSample
+    // does; a clip shorter than one 400 ms loudness block counts as one block with silence after.
+    bool Measure() {
+        if (cursor == 0)
+            meter = LoudnessMeter(SoundSynth::kChannels, SoundSynth::kSampleRate);
+        const size_t frames = std::max(left.size(), static_cast<size_t>(0.4 * SoundSynth::kSampleRate));
+        const size_t stop = std::min(frames, cursor + kPieceFrames);
+        heard.assign(2 * kPieceFrames, 0.0f);
+        for (size_t i = cursor; i < std::min(stop, left.size()); ++i) {
+            heard[2 * (i - cursor)] = static_cast<float>(ToSample(left[i])) / 32768.0f;
+            heard[2 * (i - cursor) + 1] = static_cast<float>(ToSample(right[i])) / 32768.0f;
+        }
+        meter.Add(heard.data(), stop - cursor);
+        cursor = stop;
+        if (cursor < frames)
+            return false;
+        cursor = 0;
+        const double measured = meter.IntegratedLufs();
+        gain = std::isfinite(measured) ? static_cast<float>(std::pow(10.0, (*lufs - measured) / 20.0)) : 1.0f;
+        return true;
+    }
+    bool Scale() {
+        const size_t stop = std::min(left.size(), cursor + kPieceFrames);
+        for (size_t i = cursor; i < stop; ++i) {
             left[i] *= gain;
             right[i] *= gain;
         }
+        cursor = stop;
+        if (cursor < left.size())
+            return false;
+        cursor = 0;
+        return true;
     }
-}
-
-SoundClipPtr Stereo(const std::string& name, const std::vector<float>& left,
-                    const std::vector<float>& right) {
-    std::vector<int16_t> samples(left.size() * 2);
-    for (size_t i = 0; i < left.size(); ++i) {
-        samples[2 * i] = ToSample(left[i]);
-        samples[2 * i + 1] = ToSample(right[i]);
+    bool MakeSamples() {
+        if (cursor == 0)
+            samples.reserve(left.size() * 2);
+        const size_t stop = std::min(left.size(), cursor + kPieceFrames);
+        for (size_t i = cursor; i < stop; ++i) {
+            samples.push_back(ToSample(left[i]));
+            samples.push_back(ToSample(right[i]));
+        }
+        cursor = stop;
+        if (cursor < left.size())
+            return false;
+        result = std::make_shared<SoundClip>(name, std::move(samples), SoundSynth::kSampleRate,
+                                             SoundSynth::kChannels);
+        return true;
     }
-    return std::make_shared<SoundClip>(name, std::move(samples), SoundSynth::kSampleRate,
-                                       SoundSynth::kChannels);
-}
 
-// A voice of a tune: rendered into the loop buffer with its tail wrapping to the start.
-void AddNote(std::vector<float>& left, std::vector<float>& right, float startSeconds, float seconds,
-             float midi, float volume, float pan, int instrument) {
-    const float rate = SoundSynth::kSampleRate;
-    const size_t size = left.size();
-    auto first = static_cast<size_t>(startSeconds * rate);
-    float freq = MidiToHz(midi);
-    // Instruments: 0 mallet (melody), 1 pad (chords), 2 round bass, 3 shaker.
-    float ring = instrument == 0 ? seconds + 0.6f : instrument == 1 ? seconds + 0.3f : seconds + 0.1f;
-    auto count = static_cast<size_t>(ring * rate);
-    Noise noise;
-    float low = 0.0f;
-    float gl = volume * (1.0f - pan) * 0.5f * 2.0f;
-    float gr = volume * (1.0f + pan) * 0.5f * 2.0f;
-    for (size_t i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / rate;
-        float v = 0.0f;
-        switch (instrument) {
-        case 0: { // mallet: a sine with a touch of octave, fast attack, ringing decay
-            float env = std::min(1.0f, t / 0.004f) * std::exp(-3.2f * t);
-            v = env *
-                (std::sin(kTau * freq * t) + 0.25f * std::sin(kTau * 2.0f * freq * t) * std::exp(-8.0f * t));
-            break;
-        }
-        case 1: { // pad: two slightly detuned triangles, slow swell
-            float env = std::min(1.0f, t / 0.25f);
-            if (t > seconds)
-                env *= std::max(0.0f, 1.0f - (t - seconds) / 0.3f);
-            float p1 = freq * t, p2 = freq * 1.004f * t;
-            p1 -= std::floor(p1);
-            p2 -= std::floor(p2);
-            v = env * 0.5f * ((4.0f * std::fabs(p1 - 0.5f) - 1.0f) + (4.0f * std::fabs(p2 - 0.5f) - 1.0f));
-            break;
-        }
-        case 2: { // bass: a round sine that thumps softly
-            float env = std::min(1.0f, t / 0.01f) * std::exp(-2.5f * t);
-            if (t > seconds)
-                env *= std::max(0.0f, 1.0f - (t - seconds) / 0.1f);
-            v = env * std::sin(kTau * freq * t);
-            break;
-        }
-        default: { // shaker: filtered noise tick
-            low += 0.35f * (noise.Next() - low);
-            v = low * std::exp(-40.0f * t);
-            break;
-        }
-        }
-        size_t at = (first + i) % size;
-        left[at] += v * gl;
-        right[at] += v * gr;
-    }
-}
+    std::string name;
+    std::vector<float> left, right;
+    std::optional<float> lufs;
+    std::vector<std::function<bool()>> jobs;
+    size_t done = 0;
+    size_t cursor = 0; // the next frame of the job at work on the whole render
+    LoudnessMeter meter{SoundSynth::kChannels, SoundSynth::kSampleRate};
+    std::vector<float> heard; // a piece of the render as its samples will sound
+    float gain = 1.0f;
+    std::vector<int16_t> samples;
+    SoundClipPtr result;
+};
 
-SoundClipPtr RenderTune(const std::string& name, const SoundSynth::Tune& tune) {
+// A tune: an exact number of bars of chords, bass, shaker and the melody cycled over them.
+std::unique_ptr<ClipRendering> BeginTune(const std::string& name, const SoundSynth::Tune& tune) {
     const float beat = 60.0f / tune.bpm;
     const int beats = tune.bars * tune.beatsPerBar;
     auto frames =
         static_cast<size_t>(std::lround(static_cast<float>(beats) * beat * SoundSynth::kSampleRate));
-    std::vector<float> left(frames, 0.0f), right(frames, 0.0f);
+    auto rendering = std::make_unique<SynthRendering>(name, frames, tune.loudness);
     for (int bar = 0; bar < tune.bars; ++bar) {
         const auto& chord = tune.chords[static_cast<size_t>(bar) % tune.chords.size()];
         float barStart = static_cast<float>(bar * tune.beatsPerBar) * beat;
         for (size_t n = 0; n < chord.size(); ++n)
-            AddNote(left, right, barStart, static_cast<float>(tune.beatsPerBar) * beat,
-                    static_cast<float>(chord[n] + 12), 0.055f, n % 2 ? 0.35f : -0.35f, 1);
+            rendering->AddNote(barStart, static_cast<float>(tune.beatsPerBar) * beat,
+                               static_cast<float>(chord[n] + 12), 0.055f, n % 2 ? 0.35f : -0.35f,
+                               Instrument::Pad);
         for (int b = 0; b < tune.beatsPerBar; ++b) {
             float at = barStart + static_cast<float>(b) * beat;
             if (b % 2 == 0)
-                AddNote(left, right, at, beat * 0.9f, static_cast<float>(chord[0] - 12 + (b == 2 ? 7 : 0)),
-                        0.22f, 0.0f, 2);
-            AddNote(left, right, at + beat * (0.5f + tune.swing), 0.05f, 0, 0.05f, 0.2f, 3);
+                rendering->AddNote(at, beat * 0.9f, static_cast<float>(chord[0] - 12 + (b == 2 ? 7 : 0)),
+                                   0.22f, 0.0f, Instrument::Bass);
+            rendering->AddNote(at + beat * (0.5f + tune.swing), 0.05f, 0, 0.05f, 0.2f, Instrument::Shaker);
         }
     }
-    // The melody cycles over the whole loop.
     float at = 0.0f;
     const float end = static_cast<float>(beats) * beat;
     for (size_t i = 0; at < end - 1e-4f; i = (i + 1) % tune.melody.size()) {
         const auto& note = tune.melody[i];
         float length = note.beats * beat;
         if (note.midi >= 0)
-            AddNote(left, right, at, length, static_cast<float>(note.midi), 0.16f, 0.15f, 0);
+            rendering->AddNote(at, length, static_cast<float>(note.midi), 0.16f, 0.15f, Instrument::Mallet);
         at += length;
     }
-    ScaleToLoudness(tune.loudness, left, right);
-    return Stereo(name, left, right);
+    rendering->Finish(false);
+    return rendering;
 }
 
 } // namespace
@@ -443,18 +563,24 @@ SoundSynth::Effect SoundSynth::FallbackFor(const SoundClip& clip) {
     return effect;
 }
 
-SoundClipPtr SoundSynth::Render(const SoundClip& clip) const {
+std::unique_ptr<ClipRendering> SoundSynth::Begin(const SoundClip& clip) const {
     if (auto tune = tunes.find(clip.Name()); tune != tunes.end())
-        return RenderTune(clip.Name(), tune->second);
+        return BeginTune(clip.Name(), tune->second);
     auto found = effects.find(clip.Name());
     const Effect effect = found != effects.end() ? found->second : FallbackFor(clip);
     auto frames = static_cast<size_t>(std::max(0.01f, clip.LengthSeconds()) * kSampleRate);
-    std::vector<float> mono(frames, 0.0f);
+    auto rendering = std::make_unique<SynthRendering>(clip.Name(), frames, effect.loudness);
     for (const Layer& layer : effect.layers)
-        RenderLayer(layer, effect.volume, mono);
-    std::vector<float> right = mono;
-    ScaleToLoudness(effect.loudness, mono, right);
-    return Stereo(clip.Name(), mono, right);
+        rendering->AddLayer(layer, effect.volume);
+    rendering->Finish(true);
+    return rendering;
+}
+
+SoundClipPtr SoundSynth::Render(const SoundClip& clip) const {
+    auto rendering = Begin(clip);
+    while (!rendering->Step()) {
+    }
+    return rendering->Result();
 }
 
 } // namespace reelbay

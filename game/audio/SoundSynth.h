@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/ClipRendering.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/base/JsonField.h"
 
@@ -60,6 +61,9 @@ public:
     // Samples for the clip (interleaved stereo at kSampleRate). Effects last the clip's
     // declared length; tunes last their bars. Thread-safe: rendering only reads the recipes.
     SoundClipPtr Render(const SoundClip& clip) const;
+    // The same samples made a small piece at a time (a long tune takes some thousand pieces),
+    // for a thread that also draws the frames. The rendering keeps what it needs of the recipe.
+    std::unique_ptr<ClipRendering> Begin(const SoundClip& clip) const;
 
     enum class Wave { Sine, Triangle, Square, Saw, Noise };
     struct Layer {

@@ -24,8 +24,8 @@ void WebMixer::CloseChannel(ChannelId id) {
 
 void WebMixer::Want(const SoundClipPtr& clip) {
     if (std::none_of(wanted.begin(), wanted.end(),
-                     [&](const SoundClipPtr& c) { return c->Name() == clip->Name(); }))
-        wanted.push_back(clip);
+                     [&](const Wanted& w) { return w.clip->Name() == clip->Name(); }))
+        wanted.push_back({clip, nullptr});
 }
 
 void WebMixer::Play(ChannelId id, SoundClipPtr clip, float volume, bool loop) {
@@ -101,12 +101,27 @@ void WebMixer::ResumeAll() {
     reelbay_js_audio_pause(0);
 }
 
-void WebMixer::Pump() {
-    if (wanted.empty())
-        return;
-    SoundClipPtr clip = wanted.front();
-    wanted.erase(wanted.begin());
-    SoundClipPtr samples = clip->HasSamples() ? clip : render(*clip);
+void WebMixer::Pump(double budgetMs) {
+    const double began = now();
+    while (!wanted.empty()) {
+        auto next = std::min_element(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) {
+            return a.clip->LengthSeconds() < b.clip->LengthSeconds();
+        });
+        if (!next->clip->HasSamples() && !next->rendering && start)
+            next->rendering = start(*next->clip);
+        // A clip that came with samples, or that nothing makes, is ready at once.
+        if (!next->rendering || next->rendering->Step()) {
+            const SoundClipPtr clip = next->clip;
+            const SoundClipPtr samples = next->rendering ? next->rendering->Result() : clip;
+            wanted.erase(next);
+            Deliver(clip, samples);
+        }
+        if (now() - began >= budgetMs)
+            return;
+    }
+}
+
+void WebMixer::Deliver(const SoundClipPtr& clip, const SoundClipPtr& samples) {
     if (samples && samples->HasSamples()) {
         const int frames = static_cast<int>(samples->Samples().size()) / samples->ChannelCount();
         reelbay_js_audio_clip(clip->Name().c_str(), samples->Samples().data(), frames,

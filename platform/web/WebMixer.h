@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/audio/ClipRendering.h"
 #include "engine/audio/Mixer.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,18 +17,21 @@ namespace reelbay {
 // its own (at the channel's volume when it starts), so later volume changes do not reach it.
 // Cross-fades are the audio controller's own: it sets the volumes every frame.
 //
-// Clips arrive without samples; `render` (the game's synthesiser) makes them, one clip per
-// display frame in Pump, so the long music loops do not hold up the first frame. A play asked
-// for before its clip is ready starts as soon as it is.
+// Clips arrive without samples; the game's synthesiser makes them a small piece at a time in
+// Pump, between the display frames, so a long music loop holds up neither a frame nor a tap. The
+// shortest clip waited for is made first (a tap's click does not wait for the music). A play
+// asked for before its clip is ready starts as soon as it is.
 class WebMixer final : public Mixer {
 public:
-    using Render = std::function<SoundClipPtr(const SoundClip&)>;
+    using Clock = std::function<double()>; // milliseconds
 
-    explicit WebMixer(Render renderClip) : render(std::move(renderClip)) {}
+    WebMixer(StartClipRendering startRendering, Clock nowMs)
+        : start(std::move(startRendering)), now(std::move(nowMs)) {}
     ~WebMixer() override;
 
-    // Renders one clip that is waited for and starts its plays. Call once a display frame.
-    void Pump();
+    // Makes the clips that are waited for, for about `budgetMs` (at least one piece), and starts
+    // the plays of those that are ready. Call once a display frame.
+    void Pump(double budgetMs);
 
     ChannelId OpenChannel(const std::string& name) override;
     void CloseChannel(ChannelId channel) override;
@@ -51,13 +56,20 @@ private:
         SoundClipPtr pending; // its own clip, waiting for its samples
         std::vector<std::pair<SoundClipPtr, float>> pendingShots;
     };
+    struct Wanted {
+        SoundClipPtr clip;
+        std::unique_ptr<ClipRendering> rendering; // once begun
+    };
     bool Ready(const SoundClipPtr& clip) const { return uploaded.count(clip->Name()) != 0; }
     void Want(const SoundClipPtr& clip);
+    // Hands the page the clip's samples and starts the plays that waited for it.
+    void Deliver(const SoundClipPtr& clip, const SoundClipPtr& samples);
 
-    Render render;
+    StartClipRendering start;
+    Clock now;
     std::map<ChannelId, Channel> channels;
     std::set<std::string> uploaded;
-    std::vector<SoundClipPtr> wanted; // in the order first asked for
+    std::vector<Wanted> wanted; // in the order first asked for
     ChannelId nextId = 1;
     float master = 1.0f;
     bool paused = false;

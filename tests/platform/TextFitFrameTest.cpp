@@ -96,6 +96,9 @@ std::map<std::string, std::function<Texts(const StringTable&)>> CodeTexts(const 
     return texts;
 }
 
+// A text that touches what stands beside it in a row reads as one with it.
+constexpr float kGapBeside = 8.0f;
+
 // The room a label's text has: inside its own box, and inside the padding and border of every
 // element around it (a label sized by its text must stay within them).
 struct Room {
@@ -105,7 +108,13 @@ struct Room {
 Room RoomFor(const UiLabel& label) {
     const UiStyle& own = label.TargetStyle();
     const UiRect box = label.Box();
-    Room room{box.x + own.padding.left, box.Right() - own.padding.right};
+    // On a pill of its own in a row the text keeps off the pill's ends (a pill with no padding
+    // of its own: a fixed width); without a pill, off its neighbours.
+    const bool onPill = own.backgroundColor.a > 0;
+    const bool unpadded =
+        own.padding.left == 0.0f && own.padding.right == 0.0f && own.position != UiPosition::Absolute;
+    const float inset = onPill && unpadded ? kGapBeside / 2.0f : 0.0f, beside = onPill ? 0.0f : kGapBeside;
+    Room room{box.x + own.padding.left + inset, box.Right() - own.padding.right - inset};
     const UiElement* child = &label;
     for (const UiElement* parent = label.Parent(); parent; child = parent, parent = parent->Parent()) {
         const UiStyle& around = parent->TargetStyle();
@@ -126,9 +135,9 @@ Room RoomFor(const UiLabel& label) {
                     continue;
                 const UiRect other = sibling->Box();
                 if (other.Right() <= holder.x + holder.width / 2.0f)
-                    room.left = std::max(room.left, other.Right());
+                    room.left = std::max(room.left, other.Right() + beside);
                 else if (other.x >= holder.x + holder.width / 2.0f)
-                    room.right = std::min(room.right, other.x);
+                    room.right = std::min(room.right, other.x - beside);
             }
         // An absolute element stands in its parent's box; what holds that need not hold it.
         if (!inFlow)

@@ -1,6 +1,7 @@
 // The loudness meter against the reference signals of the loudness standards.
 #include "engine/audio/Loudness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -57,6 +58,23 @@ TEST(LoudnessTest, IntegratedLoudnessOfTheReferenceSignals) {
             AppendSine(samples, c.channels, c.hz, s.dbfs, s.seconds);
         EXPECT_NEAR(IntegratedLoudnessLufs(samples, c.channels, kLoudnessRate), c.expectedLufs, 0.1)
             << c.name;
+    }
+}
+
+// A long sound is measured a stretch at a time on the browser's thread: however it is cut,
+// the meter reads what it reads of the whole (the filters and the 100 ms steps carry over).
+TEST(LoudnessTest, AMeterFedInStretchesReadsWhatTheWholeSoundReads) {
+    std::vector<float> samples;
+    for (const Segment& s : {Segment{-36, 2}, Segment{-23, 3}, Segment{-36, 1}})
+        AppendSine(samples, 2, 1000, s.dbfs, s.seconds);
+    const double whole = IntegratedLoudnessLufs(samples, 2, kLoudnessRate);
+    ASSERT_TRUE(std::isfinite(whole));
+    const size_t frames = samples.size() / 2;
+    for (size_t stretch : {size_t{1}, size_t{7}, size_t{4800}, size_t{4801}, frames}) {
+        LoudnessMeter meter(2, kLoudnessRate);
+        for (size_t at = 0; at < frames; at += stretch)
+            meter.Add(samples.data() + 2 * at, std::min(stretch, frames - at));
+        EXPECT_NEAR(meter.IntegratedLufs(), whole, 1e-9) << "stretches of " << stretch << " frames";
     }
 }
 

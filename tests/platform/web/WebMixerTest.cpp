@@ -4,6 +4,7 @@
 
 #include "platform/web/WebPage.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -58,6 +59,29 @@ void reelbay_js_audio_pause(int paused) {
 namespace reelbay {
 namespace {
 
+// The synthesiser's stand-in: a clip takes one piece per whole second of it (at least one) and
+// comes out as 441 silent stereo frames.
+class CountedRendering final : public ClipRendering {
+public:
+    CountedRendering(const SoundClip& clip, int& piecesMade)
+        : name(clip.Name()), left(std::max(1, static_cast<int>(clip.LengthSeconds()))), pieces(piecesMade) {}
+    bool Step() override {
+        if (left > 0) {
+            --left;
+            ++pieces;
+        }
+        return left == 0;
+    }
+    SoundClipPtr Result() const override {
+        return std::make_shared<SoundClip>(name, std::vector<int16_t>(2 * 441, 0), 44100, 2);
+    }
+
+private:
+    std::string name;
+    int left;
+    int& pieces;
+};
+
 class WebMixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,12 +89,16 @@ protected:
         sounding.clear();
     }
 
-    // The synthesiser's stand-in: every clip is 441 silent stereo frames.
+    // A clip's rendering begun counts as rendered; each reading of the clock is a millisecond on.
     WebMixer mixer{[this](const SoundClip& clip) {
-        ++rendered;
-        return std::make_shared<SoundClip>(clip.Name(), std::vector<int16_t>(2 * 441, 0), 44100, 2);
-    }};
+                       ++rendered;
+                       return std::make_unique<CountedRendering>(clip, pieces);
+                   },
+                   [this] { return clockMs++; }};
     int rendered = 0;
+    int pieces = 0;
+    double clockMs = 0;
+    static constexpr double kWhole = 1000; // a budget that makes any clip here in one Pump
     SoundClipPtr music = std::make_shared<SoundClip>("music1", 30.0f);
     SoundClipPtr splash = std::make_shared<SoundClip>("splash", 0.5f);
 };
@@ -80,14 +108,14 @@ TEST_F(WebMixerTest, APlayWaitsForItsClipAndStartsAtTheVolumeItHasByThen) {
     mixer.Play(channel, music, 0.0f, true);
     EXPECT_TRUE(mixer.IsPlaying(channel)) << "a play waiting for its samples counts as playing";
     mixer.SetVolume(channel, 0.4f); // a cross-fade goes on while the clip is being made
-    mixer.Pump();
+    mixer.Pump(kWhole);
     EXPECT_EQ(rendered, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"stop 1", "volume 1 40", "clip music1 441x2@44100",
                                                "play 1 music1 40 loop"}));
 
     calls.clear();
     mixer.Play(channel, music, 0.7f, true);
-    mixer.Pump();
+    mixer.Pump(kWhole);
     EXPECT_EQ(rendered, 1) << "a clip is made once";
     EXPECT_EQ(calls, (std::vector<std::string>{"play 1 music1 70 loop"}));
 }
@@ -99,8 +127,8 @@ TEST_F(WebMixerTest, StoppingBeforeTheClipIsReadyStartsNothingLater) {
     mixer.Stop(channel);
     EXPECT_FALSE(mixer.IsPlaying(channel));
     calls.clear();
-    mixer.Pump();
-    mixer.Pump();
+    mixer.Pump(kWhole);
+    mixer.Pump(kWhole);
     for (const std::string& call : calls)
         EXPECT_EQ(call.rfind("play", 0), std::string::npos) << call;
     for (const std::string& call : calls)
@@ -110,7 +138,7 @@ TEST_F(WebMixerTest, StoppingBeforeTheClipIsReadyStartsNothingLater) {
 TEST_F(WebMixerTest, AOneShotKeepsTheChannelsVolumeAtItsStartAndTheMasterStaysApart) {
     ChannelId channel = mixer.OpenChannel("effects");
     mixer.Play(channel, splash, 0.5f, false);
-    mixer.Pump(); // the splash is made now
+    mixer.Pump(kWhole); // the splash is made now
     mixer.SetMasterVolume(0.0f);
     calls.clear();
     mixer.PlayOneShot(channel, splash, 0.6f);
@@ -122,7 +150,7 @@ TEST_F(WebMixerTest, AOneShotKeepsTheChannelsVolumeAtItsStartAndTheMasterStaysAp
 TEST_F(WebMixerTest, AClipThatIsNotLoopedEndsWhenThePageSaysSo) {
     ChannelId channel = mixer.OpenChannel("effects");
     mixer.Play(channel, splash, 1.0f, false);
-    mixer.Pump();
+    mixer.Pump(kWhole);
     EXPECT_TRUE(mixer.IsPlaying(channel));
     sounding[channel] = false; // the buffer source ended
     EXPECT_FALSE(mixer.IsPlaying(channel));
@@ -132,6 +160,34 @@ TEST_F(WebMixerTest, AClipThatIsNotLoopedEndsWhenThePageSaysSo) {
     sounding[looped] = false;
     EXPECT_TRUE(mixer.IsPlaying(looped)) << "a loop plays until it is stopped";
     EXPECT_FALSE(mixer.IsPlaying(99)) << "an id the mixer never handed out";
+}
+
+TEST_F(WebMixerTest, ALongClipIsMadeOverSeveralFramesWithinEachOnesBudgetAndAShortOneGoesFirst) {
+    ChannelId music1 = mixer.OpenChannel("music1");
+    ChannelId effects = mixer.OpenChannel("effects");
+    mixer.Play(music1, music, 1.0f, true);
+    calls.clear();
+    mixer.Pump(5.0);
+    EXPECT_EQ(pieces, 5) << "five milliseconds: five pieces of the music";
+    EXPECT_TRUE(calls.empty());
+
+    mixer.PlayOneShot(effects, splash, 1.0f); // a tap while the music is being made
+    mixer.Pump(5.0);
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "clip splash 441x2@44100") << "the short clip went first";
+    EXPECT_EQ(calls[1], "shot 2 splash 100");
+    EXPECT_EQ(pieces, 10) << "then the music went on: 9 of its 30 pieces are made";
+
+    int frames = 2;
+    while (calls.back() != "play 1 music1 100 loop" && frames < 100) {
+        mixer.Pump(5.0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 7) << "the music's other 21 pieces, 5 a frame";
+    EXPECT_EQ(pieces, 31);
+    EXPECT_EQ(rendered, 2) << "the music's rendering was kept while the splash was made";
+    mixer.Pump(5.0);
+    EXPECT_EQ(pieces, 31) << "nothing more to make";
 }
 
 } // namespace
