@@ -207,7 +207,7 @@ describe("saving that fails is caught and shown", () => {
     test("the storage cleared while a write begins: every flush ends, and the storage gets everything", async () => {
         const context = await chromium.browser.createBrowserContext();
         try {
-            const { page } = await openGame(context, { manual: true, input: goldAt(200) });
+            const { page, problems } = await openGame(context, { manual: true, input: goldAt(200) });
             const paid = await stepUntil(page, (s) => s.coins > 0, { limit: 400, what: "the gold" });
             assert.equal(await flush(page), true);
             const devtools = await page.createCDPSession();
@@ -221,6 +221,9 @@ describe("saving that fails is caught and shown", () => {
                 assert.equal(await flush(page, pageGivesUpMs), true, `round ${round}: the next flush saves`);
                 assert.equal(await saveNotice(page), null);
             }
+            // A write on the closed connection ends as soon as the browser says so, not when
+            // the page gives up waiting for it.
+            assert.ok(!problems.some((line) => line.includes("did not answer within")), `the page waited the writes out (${problems})`);
             await page.reload({ waitUntil: "load" });
             await waitForGame(page);
             assert.equal((await state(page)).coins, paid.coins, "the coins are stored again");
@@ -303,6 +306,30 @@ describe("saving that fails is caught and shown", () => {
             assert.equal(await saveNotice(page), refused, "the given-up sync stays failed");
             assert.equal(await flush(page, pageGivesUpMs), true, "the next flush saves");
             assert.equal(await saveNotice(page), null);
+            await page.reload({ waitUntil: "load" });
+            await waitForGame(page);
+            assert.equal((await state(page)).coins, paid.coins, "the coins are stored again");
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("another page deletes the database: the game lets go of it, and the next flush stores everything again", async () => {
+        const context = await chromium.browser.createBrowserContext();
+        try {
+            const { page, problems } = await openGame(context, { manual: true, input: goldAt(200) });
+            const paid = await stepUntil(page, (s) => s.coins > 0, { limit: 400, what: "the gold" });
+            assert.equal(await flush(page), true);
+            const deleted = await page.evaluate((limit) => new Promise((resolve) => {
+                const request = indexedDB.deleteDatabase("/save");
+                request.onsuccess = () => resolve("deleted");
+                request.onerror = () => resolve(`failed: ${request.error}`);
+                setTimeout(() => resolve("still waiting"), limit);
+            }), pageGivesUpMs);
+            assert.equal(deleted, "deleted", "no connection of the game holds the deletion up");
+            assert.equal(await flush(page), true);
+            assert.equal(await saveNotice(page), null);
+            assert.deepEqual(problems, []);
             await page.reload({ waitUntil: "load" });
             await waitForGame(page);
             assert.equal((await state(page)).coins, paid.coins, "the coins are stored again");
