@@ -222,8 +222,8 @@ describe("saving that fails is caught and shown", () => {
                 assert.equal(await saveNotice(page), null);
             }
             // A write on the closed connection ends as soon as the browser says so, not when
-            // the page gives up waiting for it.
-            assert.ok(!problems.some((line) => line.includes("did not answer within")), `the page waited the writes out (${problems})`);
+            // the page gives up waiting for it, and is tried again on a new one.
+            assert.deepEqual(problems, [], "no write failed");
             await page.reload({ waitUntil: "load" });
             await waitForGame(page);
             assert.equal((await state(page)).coins, paid.coins, "the coins are stored again");

@@ -112,14 +112,16 @@ mergeInto(LibraryManager.library, {
       page.saveFolderOnce(run, false, end);
     },
     // One write of the folder, and once more on a new connection if it fails: the browser
-    // closes the old one when the site's storage is cleared under the page.
+    // closes the old one when the site's storage is cleared under the page, and the first
+    // open after that fails as well. A write on the connection kept from an earlier sync is
+    // not a try of its own: the browser may have closed it before the page heard.
     saveFolderOnce: function(run, retried, done) {
       var page = ReelBayPage;
-      page.openSaveDb(run, function(error, db) {
+      page.openSaveDb(run, function(error, db, kept) {
         var finish = function(error) {
-          if (error && !retried) {
+          if (error && (kept || !retried)) {
             page.closeSaveDb();
-            page.saveFolderOnce(run, true, done);
+            page.saveFolderOnce(run, retried || !kept, done);
           } else {
             done(error);
           }
@@ -132,11 +134,11 @@ mergeInto(LibraryManager.library, {
         }
       });
     },
-    // Our connection, or a new one. A sync that was given up hears nothing more: a connection
-    // that opens for it late is closed again.
+    // Our connection (`kept`), or a new one. A sync that was given up hears nothing more: a
+    // connection that opens for it late is closed again.
     openSaveDb: function(run, done) {
       var page = ReelBayPage;
-      if (page.saveDb) return done(null, page.saveDb);
+      if (page.saveDb) return done(null, page.saveDb, true);
       var request;
       try {
         request = IDBFS.indexedDB().open(page.saveFolder, IDBFS.DB_VERSION);
@@ -163,7 +165,7 @@ mergeInto(LibraryManager.library, {
           if (page.saveDb === db) page.saveDb = null;
         };
         page.saveDb = db;
-        done(null, db);
+        done(null, db, false);
       };
       request.onerror = function(e) {
         e.preventDefault();
