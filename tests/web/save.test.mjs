@@ -187,9 +187,13 @@ describe("saving that fails is caught and shown", () => {
             const paid = await stepUntil(page, (s) => s.coins > 0, { limit: 400, what: "the gold" });
             assert.equal(await flush(page), true);
 
+            // On a slow phone the browser's close of the connection reaches the page only
+            // after the flush has begun to write on it.
             const devtools = await page.createCDPSession();
+            await devtools.send("Emulation.setCPUThrottlingRate", { rate: 20 });
             await devtools.send("Storage.clearDataForOrigin", { origin: new URL(page.url()).origin, storageTypes: "all" });
-            assert.equal(await flush(page), true, "the flush after the clearing saves");
+            assert.equal(await flush(page, pageGivesUpMs), true, "the flush after the clearing saves");
+            await devtools.send("Emulation.setCPUThrottlingRate", { rate: 1 });
             assert.equal(await saveNotice(page), null);
             assert.deepEqual(problems, [], "the first try on the closed database is retried, not reported");
 
