@@ -5,7 +5,9 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import { describe, test } from "node:test";
-import { baseUrl, hangMs, openGame, pageUrl, phone, shotDir, state, stepUntil, useBrowser, waitForGame } from "./browser.mjs";
+import {
+    baseUrl, hangMs, openGame, pageUrl, phone, shotDir, state, stepUntil, useBrowser, waitForGame, waitOnPage,
+} from "./browser.mjs";
 
 const seed = 1; // the bot wins level 1 within half a minute
 const chromium = useBrowser();
@@ -51,12 +53,16 @@ function storedStore(page) {
 }
 
 // A flush that has not finished in this long never will: it fails the test instead of hanging it.
-function flush(page) {
-    return page.evaluate((limit) => Promise.race([
-        window.reelbay.flush(),
+// The page gives up a sync the browser leaves unanswered after a few seconds by itself, so the
+// cases of a browser that misbehaves wait far less than hangMs.
+const pageGivesUpMs = 60_000;
+function flush(page, limit = hangMs, { storeFirst = true } = {}) {
+    return page.evaluate((limit, storeFirst) => Promise.race([
+        storeFirst ? window.reelbay.flush() : window.reelbay.module.reelbaySync(),
         new Promise((resolve) => setTimeout(() => resolve("still busy"), limit)),
-    ]), hangMs);
+    ]), limit, storeFirst);
 }
+const refused = "Progress can't be saved: the browser's storage refused it";
 
 describe("one tab of a profile owns the save", () => {
     test("a second tab waits, takes the save over, and the first tab never writes again", async () => {
@@ -165,34 +171,134 @@ describe("saving that fails is caught and shown", () => {
             const second = await stepUntil(page, (s) => s.coins > first.coins, { limit: 400, what: "the second gold" });
             assert.equal(await flush(page), true, "with room again the next flush saves");
             assert.equal(await saveNotice(page), null, "the notice goes once saving works");
-
-            await page.reload({ waitUntil: "load" });
-            await waitForGame(page);
-            assert.equal((await state(page)).coins, second.coins, "both golds are stored");
+            assert.equal(await storedCoins(page), second.coins, "both golds are stored");
         } finally {
             await context.close();
         }
     });
 
-    test("the site's storage cleared under the page: the next flush stores everything again", async () => {
+    // A game of its own browser context at level 1, its gold paid and flushed, for `body`.
+    async function withPaidGame(body) {
         const context = await chromium.browser.createBrowserContext();
         try {
-            const { page, problems } = await openGame(context, { manual: true, input: goldAt(200) });
-            const paid = await stepUntil(page, (s) => s.coins > 0, { limit: 400, what: "the gold" });
+            const { page, problems } = await openGame(context, { manual: true, input: goldAt(200, 400) });
+            const paid = await stepUntil(page, (s) => s.coins > 0, { limit: 400, what: "the first gold" });
             assert.equal(await flush(page), true);
-
-            const devtools = await page.createCDPSession();
-            await devtools.send("Storage.clearDataForOrigin", { origin: new URL(page.url()).origin, storageTypes: "all" });
-            assert.equal(await flush(page), true, "the flush after the clearing saves");
-            assert.equal(await saveNotice(page), null);
-            assert.deepEqual(problems, [], "the first try on the closed database is retried, not reported");
-
-            await page.reload({ waitUntil: "load" });
-            await waitForGame(page);
-            const reloaded = await state(page);
-            assert.equal(reloaded.coins, paid.coins, "the coins are stored again");
+            await body({ page, problems, paid, devtools: await page.createCDPSession(), origin: new URL(page.url()).origin });
         } finally {
             await context.close();
         }
-    });
+    }
+
+    // The coins the page reads from the storage when it starts again.
+    async function storedCoins(page) {
+        await page.reload({ waitUntil: "load" });
+        await waitForGame(page);
+        return (await state(page)).coins;
+    }
+
+    test("the site's storage cleared under the page: the next flush stores everything again", () => withPaidGame(async ({ page, problems, paid, devtools, origin }) => {
+        // On a slow phone the browser's close of the connection reaches the page only after
+        // the flush has begun to write on it.
+        await devtools.send("Emulation.setCPUThrottlingRate", { rate: 20 });
+        await devtools.send("Storage.clearDataForOrigin", { origin, storageTypes: "all" });
+        assert.equal(await flush(page, pageGivesUpMs), true, "the flush after the clearing saves");
+        await devtools.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+        assert.equal(await saveNotice(page), null);
+        assert.deepEqual(problems, [], "the first try on the closed database is retried, not reported");
+        assert.equal(await storedCoins(page), paid.coins, "the coins are stored again");
+    }));
+
+    // The browser answers every write here, but a moment late: its close of the connection
+    // arrives after the page has begun the next write on it.
+    test("the storage cleared while a write begins: every flush ends, and the storage gets everything", () => withPaidGame(async ({ page, problems, paid, devtools, origin }) => {
+        for (let round = 0; round < 5; ++round) {
+            const [during] = await Promise.all([
+                flush(page, pageGivesUpMs),
+                devtools.send("Storage.clearDataForOrigin", { origin, storageTypes: "indexeddb" }),
+            ]);
+            assert.notEqual(during, "still busy", `round ${round}: the flush under the clearing ends`);
+            assert.equal(await flush(page, pageGivesUpMs), true, `round ${round}: the next flush saves`);
+            assert.equal(await saveNotice(page), null);
+        }
+        // A write on the closed connection ends as soon as the browser says so, not when the
+        // page gives up waiting for it, and is tried again on a new one.
+        assert.deepEqual(problems, [], "no write failed");
+        assert.equal(await storedCoins(page), paid.coins, "the coins are stored again");
+    }));
+
+    test("a write the browser never finishes: the sync fails in seconds, and the next one saves on a new connection", () => withPaidGame(async ({ page, problems, paid }) => {
+        // The next write is kept busy with reads for as long as the page lets it live. Its
+        // store stays locked meanwhile: a later write waits for it unless it is given up.
+        await page.evaluate(() => {
+            const transaction = IDBDatabase.prototype.transaction;
+            IDBDatabase.prototype.transaction = function (...args) {
+                IDBDatabase.prototype.transaction = transaction;
+                const stuck = transaction.apply(this, args);
+                const store = stuck.objectStore("FILE_DATA");
+                const read = () => { store.get("/save/none").onsuccess = read; };
+                read();
+                stuck.addEventListener("abort", () => { window.stuckEnded = true; });
+                return stuck;
+            };
+        });
+        // A sync alone: a flush of the store would be followed by one more.
+        assert.equal(await flush(page, pageGivesUpMs, { storeFirst: false }), false, "the sync ends, and says it saved nothing");
+        assert.equal(await saveNotice(page), refused);
+        assert.ok(problems.some((line) => line.includes("did not answer within")), `the console says why (${problems})`);
+        await waitOnPage(page, "the write given up to end", () => window.stuckEnded === true);
+
+        const second = await stepUntil(page, (s) => s.coins > paid.coins, { limit: 400, what: "the second gold" });
+        assert.equal(await flush(page, pageGivesUpMs), true, "the next flush saves");
+        assert.equal(await saveNotice(page), null);
+        assert.equal(await storedCoins(page), second.coins, "both golds are stored");
+    }));
+
+    test("another page holds the database at an older version: the sync fails in seconds, a late connection changes nothing", () => withPaidGame(async ({ page, problems, paid, devtools, origin }) => {
+        // The storage is cleared and a page makes the database anew at version 1 and keeps it
+        // open, deaf to the game's upgrade. Every open of the game is counted as it answers.
+        await devtools.send("Storage.clearDataForOrigin", { origin, storageTypes: "indexeddb" });
+        await page.evaluate(() => new Promise((resolve, reject) => {
+            const open = IDBFactory.prototype.open;
+            window.opensAsked = 0;
+            window.opensAnswered = 0;
+            IDBFactory.prototype.open = function (...args) {
+                const request = open.apply(this, args);
+                window.opensAsked += 1;
+                request.addEventListener("success", () => { window.opensAnswered += 1; });
+                return request;
+            };
+            const holder = open.call(indexedDB, "/save", 1);
+            holder.onerror = () => reject(holder.error);
+            holder.onsuccess = () => {
+                window.holder = holder.result;
+                resolve();
+            };
+        }));
+        assert.equal(await flush(page, pageGivesUpMs, { storeFirst: false }), false, "the sync ends, and says it saved nothing");
+        assert.equal(await saveNotice(page), refused);
+        assert.ok(problems.some((line) => line.includes("holds its opening up")), `the console says why (${problems})`);
+
+        // Let go, the game's open goes through late, for a sync long given up.
+        await page.evaluate(() => window.holder.close());
+        await waitOnPage(page, "the late open to answer", () => window.opensAsked > 0 && window.opensAnswered === window.opensAsked);
+        assert.equal(await saveNotice(page), refused, "the given-up sync stays failed");
+        assert.equal(await flush(page, pageGivesUpMs), true, "the next flush saves");
+        assert.equal(await saveNotice(page), null);
+        assert.equal(await storedCoins(page), paid.coins, "the coins are stored again");
+    }));
+
+    test("another page deletes the database: the game lets go of it, and the next flush stores everything again", () => withPaidGame(async ({ page, problems, paid }) => {
+        const deleted = await page.evaluate((limit) => new Promise((resolve) => {
+            const request = indexedDB.deleteDatabase("/save");
+            request.onsuccess = () => resolve("deleted");
+            request.onerror = () => resolve(`failed: ${request.error}`);
+            setTimeout(() => resolve("still waiting"), limit);
+        }), pageGivesUpMs);
+        assert.equal(deleted, "deleted", "no connection of the game holds the deletion up");
+        assert.equal(await flush(page), true);
+        assert.equal(await saveNotice(page), null);
+        assert.deepEqual(problems, []);
+        assert.equal(await storedCoins(page), paid.coins, "the coins are stored again");
+    }));
 });

@@ -28,6 +28,11 @@ mergeInto(LibraryManager.library, {
     // connection to the IndexedDB database IDBFS keeps it in.
     saveFolder: '/save',
     saveDb: null,
+    // The sync running ({transaction, blocked}): an answer for any other one comes too late.
+    saveRun: null,
+    // How long a sync may go unanswered before it counts as failed; a healthy one takes
+    // milliseconds, a full or cleared storage answers as quickly.
+    saveTimeoutMs: 8000,
 
     // A texture of the canvas's pixels, registered with emscripten's GL so C++ binds it by id.
     upload: function(source) {
@@ -64,7 +69,9 @@ mergeInto(LibraryManager.library, {
     // Starts a sync of the player's folder to IndexedDB; a sync asked for while one runs
     // follows it, so the last state always reaches the storage. Every sync ends: each waiter
     // hears whether it saved, and the page (Module.reelbaySaveProblem) hears what went wrong
-    // ('full', 'failed') or that saving works again (null). A tab that no longer owns the save
+    // ('full', 'failed') or that saving works again (null). A sync the browser leaves
+    // unanswered for saveTimeoutMs has failed: what it still had open is given up, and the
+    // next sync starts on a new connection. A tab that no longer owns the save
     // (Module.reelbayOwnsSave, reelbay-api.js) writes nothing.
     sync: function(done) {
       var page = ReelBayPage;
@@ -80,35 +87,58 @@ mergeInto(LibraryManager.library, {
       page.syncing = true;
       var waiters = page.syncWaiters;
       page.syncWaiters = [];
-      page.saveFolderOnce(false, function(error) {
+      var run = {transaction: null, blocked: false};
+      page.saveRun = run;
+      var end = function(error) {
+        if (page.saveRun !== run) return;
+        page.saveRun = null;
+        clearTimeout(timer);
         page.syncing = false;
         if (error) console.error('reelbay: cannot save the player\'s folder to the browser\'s storage: ' + error);
         var problem = Module['reelbaySaveProblem'];
         if (problem) problem(!error ? null : error.name === 'QuotaExceededError' ? 'full' : 'failed');
         waiters.forEach(function(w) { w(!error); });
         if (page.syncAgain) { page.syncAgain = false; page.sync(null); }
-      });
+      };
+      var timer = setTimeout(function() {
+        if (run.transaction) {
+          try { run.transaction.abort(); } catch (e) { /* it has ended after all */ }
+        }
+        page.closeSaveDb();
+        end(new Error(run.blocked
+            ? 'another connection to the database holds its opening up'
+            : 'the browser did not answer within ' + page.saveTimeoutMs / 1000 + ' s'));
+      }, page.saveTimeoutMs);
+      page.saveFolderOnce(run, false, end);
     },
     // One write of the folder, and once more on a new connection if it fails: the browser
-    // closes the old one when the site's storage is cleared under the page.
-    saveFolderOnce: function(retried, done) {
+    // closes the old one when the site's storage is cleared under the page, and the first
+    // open after that fails as well. A write on the connection kept from an earlier sync is
+    // not a try of its own: the browser may have closed it before the page heard.
+    saveFolderOnce: function(run, retried, done) {
       var page = ReelBayPage;
-      page.openSaveDb(function(error, db) {
+      page.openSaveDb(run, function(error, db, kept) {
         var finish = function(error) {
-          if (error && !retried) {
+          if (error && (kept || !retried)) {
             page.closeSaveDb();
-            page.saveFolderOnce(true, done);
+            page.saveFolderOnce(run, retried || !kept, done);
           } else {
             done(error);
           }
         };
-        if (error) finish(error);
-        else page.writeFolder(db, finish);
+        if (error) return finish(error);
+        try {
+          page.writeFolder(run, db, finish);
+        } catch (e) {
+          finish(e);
+        }
       });
     },
-    openSaveDb: function(done) {
+    // Our connection (`kept`), or a new one. A sync that was given up hears nothing more: a
+    // connection that opens for it late is closed again.
+    openSaveDb: function(run, done) {
       var page = ReelBayPage;
-      if (page.saveDb) return done(null, page.saveDb);
+      if (page.saveDb) return done(null, page.saveDb, true);
       var request;
       try {
         request = IDBFS.indexedDB().open(page.saveFolder, IDBFS.DB_VERSION);
@@ -123,15 +153,23 @@ mergeInto(LibraryManager.library, {
             : db.createObjectStore(IDBFS.DB_STORE_NAME);
         if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
       };
+      // Another connection at an older version that does not close: the open waits for it.
+      request.onblocked = function() { run.blocked = true; };
       request.onsuccess = function() {
         var db = request.result;
+        if (page.saveRun !== run) return db.close();
         db.onclose = function() { if (page.saveDb === db) page.saveDb = null; };
+        // Ours must not hold up another page's upgrade or deletion of the database in turn.
+        db.onversionchange = function() {
+          db.close();
+          if (page.saveDb === db) page.saveDb = null;
+        };
         page.saveDb = db;
-        done(null, db);
+        done(null, db, false);
       };
       request.onerror = function(e) {
         e.preventDefault();
-        done(request.error);
+        if (page.saveRun === run) done(request.error);
       };
     },
     closeSaveDb: function() {
@@ -143,7 +181,12 @@ mergeInto(LibraryManager.library, {
     // the folder deleted, in one transaction: entries as IDBFS writes them, so FS.syncfs reads
     // them at the next start. IDBFS's own sync is not used for this: it never reports a
     // transaction that ends in `abort`, which is how a full storage ends one.
-    writeFolder: function(db, done) {
+    //
+    // The write ends at the first of: its completion, its abort, an error of one of its
+    // requests, the browser closing the connection. A transaction taken on a connection the
+    // browser has just closed (the storage cleared, its close event not yet here) reports an
+    // error and then neither completes nor aborts.
+    writeFolder: function(run, db, done) {
       var page = ReelBayPage;
       var local;
       var failure = null;
@@ -155,9 +198,25 @@ mergeInto(LibraryManager.library, {
       } catch (e) {
         return done(e);
       }
-      transaction.oncomplete = function() { done(null); };
+      var ended = false;
+      var end = function(error) {
+        if (ended) return;
+        ended = true;
+        db.removeEventListener('close', closed);
+        if (run.transaction === transaction) run.transaction = null;
+        if (page.saveRun === run) done(error);
+      };
+      var closed = function() { end(new Error('the browser closed the connection to the database')); };
+      db.addEventListener('close', closed);
+      run.transaction = transaction;
+      transaction.oncomplete = function() { end(null); };
       transaction.onabort = function() {
-        done(failure || transaction.error || new Error('the browser gave up the write'));
+        end(failure || transaction.error || new Error('the browser gave up the write'));
+      };
+      transaction.onerror = function(event) {
+        var error = event.target.error;
+        try { transaction.abort(); } catch (e) { /* already ending */ }
+        end(failure || error || new Error('a request of the write failed'));
       };
       var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
       var stored = {};

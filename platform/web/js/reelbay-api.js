@@ -22,6 +22,12 @@
     module.addRunDependency('reelbay-save');
     FS.syncfs(true, function (error) {
       if (error) console.error('reelbay: cannot read the player\'s folder from the browser\'s storage: ' + error);
+      // The page saves through a connection of its own (library_reelbay.js). IDBFS would keep
+      // its one open for the life of the page, deaf to another page that upgrades or deletes
+      // the database, whose request would then wait for ever.
+      const db = module.IDBFS.dbs['/save'];
+      if (db) db.close();
+      delete module.IDBFS.dbs['/save'];
       timings.storageLoadEnd = performance.now();
       module.removeRunDependency('reelbay-save');
     });
