@@ -41,10 +41,14 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 cmake --preset web >/dev/null
 cmake --build --preset web -j 4
 
-# A gzip copy beside each file that compresses, as a server publishes them (see README); only
-# what changed is packed again.
+# A brotli and a gzip copy beside each file that compresses, as a server publishes them (see
+# README); only what changed is packed again.
 for file in build/web/*.{html,js,wasm,data,webmanifest} build/web/fonts/*.ttf; do
-    if [ -f "$file" ] && { [ ! -f "$file.gz" ] || [ "$file" -nt "$file.gz" ]; }; then
+    [ -f "$file" ] || continue
+    if [ ! -f "$file.br" ] || [ "$file" -nt "$file.br" ]; then
+        brotli -q 11 -n -k -f "$file"
+    fi
+    if [ ! -f "$file.gz" ] || [ "$file" -nt "$file.gz" ]; then
         gzip -9 -n -k -f "$file"
     fi
 done
