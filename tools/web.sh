@@ -46,7 +46,10 @@ cmake --build --preset web -j 4
 for file in build/web/*.{html,js,wasm,data,webmanifest} build/web/fonts/*.ttf; do
     [ -f "$file" ] || continue
     if [ ! -f "$file.br" ] || [ "$file" -nt "$file.br" ]; then
-        brotli -q 11 -n -k -f "$file"
+        # Through a temporary file with the folder's usual permissions (brotli's own output is
+        # readable by its owner only), so that a failed run leaves no half copy behind.
+        brotli -q 11 -n -c "$file" >"$file.br.new"
+        mv "$file.br.new" "$file.br"
     fi
     if [ ! -f "$file.gz" ] || [ "$file" -nt "$file.gz" ]; then
         gzip -9 -n -k -f "$file"
