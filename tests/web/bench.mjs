@@ -1,10 +1,11 @@
 // Figures of the browser build, by hand after tools/web.sh --build-only:
 //   node tests/web/bench.mjs
 // It serves build/web compressed on a free port of 127.0.0.1 itself and prints: what a first
-// visit downloads (raw, gzip, brotli, and as served: the copy of the coding the server chose), the time to the first frame on a first and on a second
-// (offline-copy) visit, at full speed and with the CPU slowed 4x, on DevTools' slow 4G line, and
-// the frame time of level 50 over 600 frames with its art drawn (logic and WebGL submission,
-// measured in the page; SwiftShader's figures, no GPU here) at 1x, 4x and 6x CPU slowdown.
+// visit downloads (raw, gzip, brotli, and as served: the copy of the coding the server chose),
+// the time to the first frame on a first and on a second (offline-copy) visit, at full speed
+// and with the CPU slowed 4x, on DevTools' slow 4G line, and the frame time of level 50 over
+// 600 frames with its art drawn (logic and WebGL submission, measured in the page;
+// SwiftShader's figures, no GPU here) at 1x, 4x and 6x CPU slowdown.
 import { readFile, stat } from "node:fs/promises";
 import path from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
@@ -21,9 +22,9 @@ function median(values) {
 const kB = (bytes) => `${(bytes / 1024).toFixed(0)} kB`;
 
 // One visit in a fresh profile context: the files the page asked for (each with the coding it
-// came in), when the first frame was
-// drawn by the page's own mark (`drawn`) and when the page answered after it (`ms`; work the
-// page does right after its first frame delays that), both in ms since the navigation started. `again` visits a second time in the same context.
+// came in), when the first frame was drawn by the page's own mark (`drawn`) and when the page
+// answered after it (`ms`; work the page does right after its first frame delays that), both in
+// ms since the navigation started. `again` visits a second time in the same context.
 // `slow` sets { cpu: the slowdown, network: DevTools' conditions } for the first page.
 async function visit(browser, url, { again = false, options = "", slow = {} } = {}) {
     const context = await browser.createBrowserContext();
