@@ -49,6 +49,9 @@ def fresh_copy(path, suffix):
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+    # As a real server answers: Chromium revalidates a copy by its ETag only when the answer was
+    # HTTP/1.1, and without that the offline copy's install downloads the whole build again.
+    protocol_version = "HTTP/1.1"
 
     def send_head(self):
         self.vary = False

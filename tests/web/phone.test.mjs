@@ -13,7 +13,7 @@ import {
     hangMs,
     baseUrl, designToCss, openGame, pageUrl, phone, screenFit, screenPixels, shotDir, state, step, stepUntil, tap,
     useBrowser,
-    waitForGame,
+    waitForGame, waitOnPage,
 } from "./browser.mjs";
 
 const chromium = useBrowser();
@@ -93,6 +93,28 @@ describe("a first visit", () => {
             // Chromium offers brotli to 127.0.0.1 as to any HTTPS site (not to plain http elsewhere).
             for (const file of ["/reelbay.wasm", "/reelbay.data", "/reelbay.js", "/fonts/Comfortaa-Bold.ttf"]) {
                 assert.equal(encodings.get(file), "br", `${file} travels brotli-packed`);
+            }
+        });
+    });
+
+    test("the offline copy's install asks whether the files the page loaded are current, and downloads none again", async () => {
+        await inContext(async (context) => {
+            const page = await context.newPage();
+            await page.setViewport(phone);
+            await page.goto(pageUrl({ manual: true }), { waitUntil: "load" });
+            await waitForGame(page);
+            await waitOnPage(page, "the service worker to be installed and active",
+                () => navigator.serviceWorker.ready.then(() => true));
+            const target = await context.waitForTarget((t) => t.type() === "service_worker", { timeout: hangMs });
+            const worker = await target.worker();
+            const fetched = await worker.evaluate(() => performance.getEntriesByType("resource")
+                .map(({ name, transferSize, encodedBodySize }) => ({ name, transferSize, encodedBodySize })));
+            for (const file of ["/reelbay.wasm", "/reelbay.data", "/reelbay.js", "/fonts/Comfortaa-Bold.ttf"]) {
+                const entry = fetched.find((e) => new URL(e.name).pathname === file);
+                assert.ok(entry, `the install fetched ${file}`);
+                // A 304 carries headers only; a second download carries the whole packed file.
+                assert.ok(entry.transferSize < Math.min(2048, entry.encodedBodySize),
+                    `${file} revalidated, not downloaded again (${JSON.stringify(entry)})`);
             }
         });
     });
