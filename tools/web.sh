@@ -41,10 +41,17 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 cmake --preset web >/dev/null
 cmake --build --preset web -j 4
 
-# A gzip copy beside each file that compresses, as a server publishes them (see README); only
-# what changed is packed again.
+# A brotli and a gzip copy beside each file that compresses, as a server publishes them (see
+# README); only what changed is packed again.
 for file in build/web/*.{html,js,wasm,data,webmanifest} build/web/fonts/*.ttf; do
-    if [ -f "$file" ] && { [ ! -f "$file.gz" ] || [ "$file" -nt "$file.gz" ]; }; then
+    [ -f "$file" ] || continue
+    if [ ! -f "$file.br" ] || [ "$file" -nt "$file.br" ]; then
+        # Through a temporary file with the folder's usual permissions (brotli's own output is
+        # readable by its owner only), so that a failed run leaves no half copy behind.
+        brotli -q 11 -n -c "$file" >"$file.br.new"
+        mv "$file.br.new" "$file.br"
+    fi
+    if [ ! -f "$file.gz" ] || [ "$file" -nt "$file.gz" ]; then
         gzip -9 -n -k -f "$file"
     fi
 done

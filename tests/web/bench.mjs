@@ -1,11 +1,12 @@
 // Figures of the browser build, by hand after tools/web.sh --build-only:
 //   node tests/web/bench.mjs
 // It serves build/web compressed on a free port of 127.0.0.1 itself and prints: what a first
-// visit downloads (raw, gzip and brotli), the time to the first frame on a first and on a second
-// (offline-copy) visit, at full speed and with the CPU slowed 4x, on DevTools' slow 4G line, and
-// the frame time of level 50 over 600 frames with its art drawn (logic and WebGL submission,
-// measured in the page; SwiftShader's figures, no GPU here) at 1x, 4x and 6x CPU slowdown.
-import { readFile } from "node:fs/promises";
+// visit downloads (raw, gzip, brotli, and as served: the copy of the coding the server chose),
+// the time to the first frame on a first and on a second (offline-copy) visit, at full speed
+// and with the CPU slowed 4x, on DevTools' slow 4G line, and the frame time of level 50 over
+// 600 frames with its art drawn (logic and WebGL submission, measured in the page;
+// SwiftShader's figures, no GPU here) at 1x, 4x and 6x CPU slowdown.
+import { readFile, stat } from "node:fs/promises";
 import path from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { launchBrowser, phone, repoRoot, serveFolder, waitForGame } from "./browser.mjs";
@@ -20,9 +21,10 @@ function median(values) {
 
 const kB = (bytes) => `${(bytes / 1024).toFixed(0)} kB`;
 
-// One visit in a fresh profile context: the files the page asked for, when the first frame was
-// drawn by the page's own mark (`drawn`) and when the page answered after it (`ms`; work the
-// page does right after its first frame delays that), both in ms since the navigation started. `again` visits a second time in the same context.
+// One visit in a fresh profile context: the files the page asked for (each with the coding it
+// came in), when the first frame was drawn by the page's own mark (`drawn`) and when the page
+// answered after it (`ms`; work the page does right after its first frame delays that), both in
+// ms since the navigation started. `again` visits a second time in the same context.
 // `slow` sets { cpu: the slowdown, network: DevTools' conditions } for the first page.
 async function visit(browser, url, { again = false, options = "", slow = {} } = {}) {
     const context = await browser.createBrowserContext();
@@ -30,12 +32,12 @@ async function visit(browser, url, { again = false, options = "", slow = {} } = 
         let page = await context.newPage();
         await page.setViewport(phone);
         await slowDown(page, slow);
-        const files = new Set();
+        const files = new Map();
         page.on("response", (response) => {
             // blob: URLs (the pictures the page draws itself) share the origin but are no download.
             const { protocol, origin, pathname } = new URL(response.url());
             if (protocol === "http:" && origin === new URL(url).origin) {
-                files.add(pathname === "/" ? "/index.html" : pathname);
+                files.set(pathname === "/" ? "/index.html" : pathname, response.headers()["content-encoding"] ?? "identity");
             }
         });
         const firstFrame = async () => {
@@ -87,21 +89,38 @@ async function firstVisitMs(browser, url, slow) {
     return figures(results);
 }
 
+const copies = { br: ".br", gzip: ".gz", identity: "" };
+
+const sizeOf = (file) => stat(file).then((info) => info.size, () => undefined);
+
+// What went over the line for a file that came in `coding`: the server's copy of that coding.
+// A file only the service worker fetched (null) came as the best copy there is, as for the page.
+async function servedSize(file, coding) {
+    for (const name of coding ? [coding] : ["br", "gzip", "identity"]) {
+        const size = await sizeOf(path.join(served, file + copies[name]));
+        if (size !== undefined) {
+            return { name, size };
+        }
+    }
+    throw new Error(`${file} came as ${coding}, and build/web has no such copy`);
+}
+
 async function downloadSize(files) {
-    let raw = 0;
-    let gzip = 0;
-    let brotli = 0;
+    const total = { raw: 0, gzip: 0, brotli: 0, served: 0 };
     const rows = [];
-    for (const file of [...files].sort()) {
+    for (const [file, coding] of [...files].sort()) {
         const bytes = await readFile(path.join(served, file));
         const zipped = gzipSync(bytes, { level: 9 }).length;
         const broken = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-        raw += bytes.length;
-        gzip += zipped;
-        brotli += broken;
-        rows.push(`  ${file.padEnd(32)} ${kB(bytes.length).padStart(9)} ${kB(zipped).padStart(9)} ${kB(broken).padStart(9)}`);
+        const sent = await servedSize(file, coding);
+        total.raw += bytes.length;
+        total.gzip += zipped;
+        total.brotli += broken;
+        total.served += sent.size;
+        rows.push(`  ${file.padEnd(32)} ${kB(bytes.length).padStart(9)} ${kB(zipped).padStart(9)} ${kB(broken).padStart(9)}`
+            + ` ${kB(sent.size).padStart(9)} ${sent.name}`);
     }
-    return { raw, gzip, brotli, rows };
+    return { ...total, rows };
 }
 
 const server = await serveFolder(served, { compressed: true });
@@ -122,7 +141,9 @@ try {
     const worker = await readFile(path.join(served, "sw.js"), "utf8");
     const cached = [...worker.matchAll(/"([^"]+)": "[0-9a-f]{64}"/g)].map((match) => match[1]);
     for (const file of ["sw.js", ...cached]) {
-        files.add(`/${file}`);
+        if (!files.has(`/${file}`)) {
+            files.set(`/${file}`, null);
+        }
     }
     const size = await downloadSize(files);
 
@@ -144,9 +165,10 @@ try {
         await context.close();
     }
 
-    console.log("first visit downloads (file, raw, gzip -9, brotli 11):");
+    console.log("first visit downloads (file, raw, gzip -9, brotli 11, as served):");
     console.log(size.rows.join("\n"));
-    console.log(`  total ${kB(size.raw)} raw, ${kB(size.gzip)} gzip, ${kB(size.brotli)} brotli (goal: under 4096 kB)`);
+    console.log(`  total ${kB(size.raw)} raw, ${kB(size.gzip)} gzip, ${kB(size.brotli)} brotli, `
+        + `${kB(size.served)} as served (goal: under 4096 kB)`);
     console.log(`time to the first frame, first visit: ${figures(firstVisits)}`);
     console.log(`time to the first frame, second visit (offline copy): ${figures(secondVisits)}`);
     for (const [how, figure] of Object.entries(slowFirst)) {

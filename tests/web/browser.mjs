@@ -276,7 +276,7 @@ function freePort() {
 }
 
 // A static server of our own for `folder` on a free port of 127.0.0.1: { url, stop() }.
-// `compressed` serves the build's gzip copies as a publishing server does (tools/webserve.py).
+// `compressed` serves the build's brotli and gzip copies as a publishing server does (tools/webserve.py).
 export async function serveFolder(folder, { compressed = false } = {}) {
     const port = await freePort();
     const args = compressed

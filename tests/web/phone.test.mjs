@@ -5,13 +5,15 @@
 // of a level left behind, and what an install shows (the manifest and its icons).
 // Run through tests/web/run.sh, which builds the page and serves it compressed.
 import assert from "node:assert/strict";
+import http from "node:http";
 import path from "node:path";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { describe, test } from "node:test";
 import {
     hangMs,
     baseUrl, designToCss, openGame, pageUrl, phone, screenFit, screenPixels, shotDir, state, step, stepUntil, tap,
     useBrowser,
-    waitForGame,
+    waitForGame, waitOnPage,
 } from "./browser.mjs";
 
 const chromium = useBrowser();
@@ -88,12 +90,69 @@ describe("a first visit", () => {
             });
             assert.ok(starts.wasm < starts.scriptDone, `the wasm is asked for before the script is in (${JSON.stringify(starts)})`);
             assert.ok(starts.data < starts.scriptDone, `the data is asked for before the script is in (${JSON.stringify(starts)})`);
-            for (const file of ["/reelbay.wasm", "/reelbay.data", "/reelbay.js"]) {
-                assert.equal(encodings.get(file), "gzip", `${file} travels compressed`);
+            // Chromium offers brotli to 127.0.0.1 as to any HTTPS site (not to plain http elsewhere).
+            for (const file of ["/reelbay.wasm", "/reelbay.data", "/reelbay.js", "/fonts/Comfortaa-Bold.ttf"]) {
+                assert.equal(encodings.get(file), "br", `${file} travels brotli-packed`);
             }
         });
     });
+
+    test("the offline copy's install asks whether the files the page loaded are current, and downloads none again", async () => {
+        await inContext(async (context) => {
+            const page = await context.newPage();
+            await page.setViewport(phone);
+            await page.goto(pageUrl({ manual: true }), { waitUntil: "load" });
+            await waitForGame(page);
+            await waitOnPage(page, "the service worker to be installed and active",
+                () => navigator.serviceWorker.ready.then(() => true));
+            const target = await context.waitForTarget((t) => t.type() === "service_worker", { timeout: hangMs });
+            const worker = await target.worker();
+            const fetched = await worker.evaluate(() => performance.getEntriesByType("resource")
+                .map(({ name, transferSize, encodedBodySize }) => ({ name, transferSize, encodedBodySize })));
+            for (const file of ["/reelbay.wasm", "/reelbay.data", "/reelbay.js", "/fonts/Comfortaa-Bold.ttf"]) {
+                const entry = fetched.find((e) => new URL(e.name).pathname === file);
+                assert.ok(entry, `the install fetched ${file}`);
+                // A 304 carries headers only; a second download carries the whole packed file.
+                assert.ok(entry.transferSize < Math.min(2048, entry.encodedBodySize),
+                    `${file} revalidated, not downloaded again (${JSON.stringify(entry)})`);
+            }
+        });
+    });
+
+    test("the server sends the best copy a request accepts, and says the answer depends on it", async () => {
+        const cases = [
+            { accept: "gzip, deflate, br, zstd", coding: "br" },
+            { accept: "gzip, deflate", coding: "gzip" },
+            { accept: "br;q=0, gzip", coding: "gzip" },
+            { accept: "identity", coding: undefined },
+            { accept: undefined, coding: undefined },
+        ];
+        const plain = await rawGet("/reelbay.wasm", {});
+        for (const { accept, coding } of cases) {
+            const response = await rawGet("/reelbay.wasm", accept === undefined ? {} : { "Accept-Encoding": accept });
+            const what = `Accept-Encoding ${JSON.stringify(accept)}`;
+            assert.equal(response.headers["content-encoding"], coding, what);
+            assert.equal(response.headers.vary, "Accept-Encoding", what);
+            assert.deepEqual(decode(response.body, coding), plain.body, `${what}: the copy unpacks to the file`);
+        }
+    });
 });
+
+// One GET of the test server's `file` with these headers, nothing unpacked: { headers, body }.
+function rawGet(file, headers) {
+    return new Promise((resolve, reject) => {
+        http.get(new URL(file, baseUrl), { headers }, (response) => {
+            const chunks = [];
+            response.on("data", (chunk) => chunks.push(chunk));
+            response.on("end", () => resolve({ headers: response.headers, body: Buffer.concat(chunks) }));
+            response.on("error", reject);
+        }).on("error", reject);
+    });
+}
+
+function decode(body, coding) {
+    return coding === "br" ? brotliDecompressSync(body) : coding === "gzip" ? gunzipSync(body) : body;
+}
 
 // Two phones of today, portrait, at three device pixels per CSS pixel, touch only.
 const phones = [
