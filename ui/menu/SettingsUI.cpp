@@ -1,6 +1,5 @@
 #include "ui/menu/SettingsUI.h"
 
-#include "engine/core/Input.h"
 #include "engine/ui/UiElement.h"
 #include "game/state/LanguageSetting.h"
 #include "game/state/MotionSetting.h"
@@ -33,18 +32,20 @@ void SettingsUI::Awake() {
     Require(doneButton, "doneButton");
 }
 
-void SettingsUI::OnSetVisualElements(UiElement* parent) {
-    background = UiElements::Find(parent, backgroundName, "SettingsUI");
-    frame = UiElements::Find(parent, frameName, "SettingsUI");
+std::vector<MainMenuButtonUIComponent*> SettingsUI::Buttons() const {
+    return {musicButton.Get(), soundsButton.Get(), motionButton.Get(), languageButton.Get(),
+            doneButton.Get()};
+}
+
+MainMenuButtonUIComponent* SettingsUI::WayBack() const {
+    return doneButton.Get();
+}
+
+void SettingsUI::OnSetCardElements(UiElement* parent) {
     musicLabel = UiElements::FindLabel(parent, musicLabelName, "SettingsUI");
     soundsLabel = UiElements::FindLabel(parent, soundsLabelName, "SettingsUI");
     motionLabel = UiElements::FindLabel(parent, motionLabelName, "SettingsUI");
     languageLabel = UiElements::FindLabel(parent, languageLabelName, "SettingsUI");
-    musicButton->SetVisualElements(parent);
-    soundsButton->SetVisualElements(parent);
-    motionButton->SetVisualElements(parent);
-    languageButton->SetVisualElements(parent);
-    doneButton->SetVisualElements(parent);
 }
 
 void SettingsUI::UpdateSwitches() {
@@ -56,42 +57,6 @@ void SettingsUI::UpdateSwitches() {
     ShowSwitch(*motionButton, motionLabel, motionSetting->IsReduced(), texts.Text(motionReducedKey),
                texts.Text(motionFullKey), offStyleClass);
     UiElements::SetText(languageLabel, texts.Text(languageKey, {{"language", texts.Name()}}));
-}
-
-void SettingsUI::OnShowBeforeDelay(UserInterface* userInterface) {
-    isOpen = true;
-    UpdateSwitches(); // the map's quick switch may have changed both
-    activeUserInterfacesCallStack->PushUserInterface(userInterface);
-}
-
-void SettingsUI::OnShowAfterDelay(UserInterface*) {
-    SetDisplayStyleFlex();
-    UiElements::RemoveClass(background, showAnimationStyleClass);
-    UiElements::RemoveClass(frame, showAnimationStyleClass);
-    for (const auto& button : {musicButton, soundsButton, motionButton, languageButton, doneButton})
-        button->StartShowAnimation();
-}
-
-void SettingsUI::OnHideBeforeDelay(UserInterface*) {
-    isOpen = false;
-    UiElements::AddClass(background, showAnimationStyleClass);
-    UiElements::AddClass(frame, showAnimationStyleClass);
-    for (const auto& button : {musicButton, soundsButton, motionButton, languageButton, doneButton})
-        button->ResetShowAnimation();
-}
-
-void SettingsUI::OnHideAfterDelay(UserInterface*) {
-    SetDisplayStyleNone();
-}
-
-void SettingsUI::Update() {
-    // Escape is Done, pressed so the player sees it.
-    if (GetInput().KeyPressedThisFrame(Key::Escape) && IsInFront() && doneButton->Background())
-        doneButton->Background()->Click();
-}
-
-bool SettingsUI::IsInFront() const {
-    return isOpen && activeUserInterfacesCallStack->Top() == this && container && container->IsDisplayed();
 }
 
 void SettingsUI::OpenOverTop() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentRef.h"
-#include "ui/framework/UserInterface.h"
+#include "ui/menu/CardWindow.h"
 
 #include <string>
 
@@ -12,13 +12,12 @@ class MainMenuButtonUIComponent;
 class MotionSetting;
 class SoundState;
 class UiLabel;
-class UserInterfacesCallStack;
 
 // The settings card over a dimmed screen: the music, the sounds and reduced motion, each
 // switched on or off by its own button, and the language, which each tap moves to the next
 // (the button names it in its own words). Done, or Escape, goes back to the window it was
 // opened from.
-class SettingsUI : public UserInterface {
+class SettingsUI : public CardWindow {
 public:
     // Designer-set.
     ComponentRef<MainMenuButtonUIComponent> musicButton;
@@ -30,9 +29,6 @@ public:
     SoundState* soundState = nullptr;
     MotionSetting* motionSetting = nullptr;
     LanguageSetting* languageSetting = nullptr;
-    UserInterfacesCallStack* activeUserInterfacesCallStack = nullptr;
-    std::string backgroundName; // the dim; it keeps taps off what lies under the card
-    std::string frameName;      // the card
     std::string musicLabelName;
     std::string soundsLabelName;
     std::string motionLabelName;
@@ -44,18 +40,12 @@ public:
     std::string languageKey; // its {language} is the language's own name
     // On a switch's face while its setting is off.
     std::string offStyleClass;
-    std::string showAnimationStyleClass;
 
     // Run-time.
-    UiElement* background = nullptr;
-    UiElement* frame = nullptr;
     UiLabel* musicLabel = nullptr;
     UiLabel* soundsLabel = nullptr;
     UiLabel* motionLabel = nullptr;
     UiLabel* languageLabel = nullptr;
-
-    // From the first show stage until a hide begins.
-    bool IsOpen() const { return isOpen; }
 
     // Opens the card in place of the window in front; Done goes back to it.
     void OpenOverTop();
@@ -69,17 +59,11 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
-    void OnSetVisualElements(UiElement* parent) override;
-    void OnShowBeforeDelay(UserInterface* userInterface) override;
-    void OnShowAfterDelay(UserInterface* userInterface) override;
-    void OnHideBeforeDelay(UserInterface* userInterface) override;
-    void OnHideAfterDelay(UserInterface* userInterface) override;
-
-private:
-    bool IsInFront() const;
-
-    bool isOpen = false;
+    std::vector<MainMenuButtonUIComponent*> Buttons() const override;
+    MainMenuButtonUIComponent* WayBack() const override;
+    void OnSetCardElements(UiElement* parent) override;
+    // The map's quick switch may have changed the sounds since the card last showed.
+    void OnOpening() override { UpdateSwitches(); }
 };
 
 } // namespace reelbay
