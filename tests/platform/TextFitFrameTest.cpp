@@ -9,6 +9,7 @@
 #include "tests/platform/FrameProbe.h"
 #include "ui/album/AlbumUI.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -114,7 +115,9 @@ Room RoomFor(const UiLabel& label) {
     const bool unpadded =
         own.padding.left == 0.0f && own.padding.right == 0.0f && own.position != UiPosition::Absolute;
     const float inset = onPill && unpadded ? kGapBeside / 2.0f : 0.0f, beside = onPill ? 0.0f : kGapBeside;
-    Room room{box.x + own.padding.left + inset, box.Right() - own.padding.right - inset};
+    // The border is drawn over the box's edge, inside it: the text keeps off it too.
+    Room room{box.x + std::max(own.padding.left, own.borderWidth) + inset,
+              box.Right() - std::max(own.padding.right, own.borderWidth) - inset};
     const UiElement* child = &label;
     for (const UiElement* parent = label.Parent(); parent; child = parent, parent = parent->Parent()) {
         const UiStyle& around = parent->TargetStyle();
