@@ -24,11 +24,11 @@ if [ -n "${REELBAY_SETUP_FUZZ:-}" ]; then
 fi
 
 # The browser build and its tests (tools/web.sh, tests/web/run.sh): rsvg-convert renders the
-# page's icons, brotli and zstd write the compressed copies a server publishes, node runs
+# page's icons, brotli writes the compressed copies a server publishes (beside gzip), node runs
 # puppeteer-core against Debian's chromium. npm comes with nodejs where that is not Debian's own
 # package, so it is added only when missing.
 if [ -n "${REELBAY_SETUP_WEB:-}" ]; then
-    packages+=(emscripten node-acorn chromium nodejs librsvg2-bin brotli zstd)
+    packages+=(emscripten node-acorn chromium nodejs librsvg2-bin brotli)
     command -v npm >/dev/null || packages+=(npm)
 fi
 
