@@ -254,10 +254,10 @@ public:
         left.reserve(frames);
         right.reserve(frames);
         jobs.push_back([this, frames] {
-            const size_t size = std::min(frames, left.size() + 16 * kPieceFrames);
-            left.resize(size, 0.0f);
-            right.resize(size, 0.0f);
-            return size == frames;
+            return NextStretch(frames, kLayoutFrames, [this](size_t, size_t stop) {
+                left.resize(stop, 0.0f);
+                right.resize(stop, 0.0f);
+            });
         });
     }
     // The jobs hold on to this rendering.
@@ -308,48 +308,58 @@ private:
         if (cursor == 0)
             meter = LoudnessMeter(SoundSynth::kChannels, SoundSynth::kSampleRate);
         const size_t frames = std::max(left.size(), static_cast<size_t>(0.4 * SoundSynth::kSampleRate));
-        const size_t stop = std::min(frames, cursor + kPieceFrames);
-        heard.assign(2 * kPieceFrames, 0.0f);
-        for (size_t i = cursor; i < std::min(stop, left.size()); ++i) {
-            heard[2 * (i - cursor)] = static_cast<float>(ToSample(left[i])) / 32768.0f;
-            heard[2 * (i - cursor) + 1] = static_cast<float>(ToSample(right[i])) / 32768.0f;
+        const bool measured = NextStretch(frames, kPieceFrames, [this](size_t first, size_t stop) {
+            heard.assign(2 * kPieceFrames, 0.0f);
+            for (size_t i = first; i < std::min(stop, left.size()); ++i) {
+                heard[2 * (i - first)] = static_cast<float>(ToSample(left[i])) / 32768.0f;
+                heard[2 * (i - first) + 1] = static_cast<float>(ToSample(right[i])) / 32768.0f;
+            }
+            meter.Add(heard.data(), stop - first);
+        });
+        if (measured) {
+            const double lufsNow = meter.IntegratedLufs();
+            gain =
+                std::isfinite(lufsNow) ? static_cast<float>(std::pow(10.0, (*lufs - lufsNow) / 20.0)) : 1.0f;
         }
-        meter.Add(heard.data(), stop - cursor);
-        cursor = stop;
-        if (cursor < frames)
-            return false;
-        cursor = 0;
-        const double measured = meter.IntegratedLufs();
-        gain = std::isfinite(measured) ? static_cast<float>(std::pow(10.0, (*lufs - measured) / 20.0)) : 1.0f;
-        return true;
+        return measured;
     }
     bool Scale() {
-        const size_t stop = std::min(left.size(), cursor + kPieceFrames);
-        for (size_t i = cursor; i < stop; ++i) {
-            left[i] *= gain;
-            right[i] *= gain;
-        }
-        cursor = stop;
-        if (cursor < left.size())
-            return false;
-        cursor = 0;
-        return true;
+        return NextStretch(left.size(), kPieceFrames, [this](size_t first, size_t stop) {
+            for (size_t i = first; i < stop; ++i) {
+                left[i] *= gain;
+                right[i] *= gain;
+            }
+        });
     }
     bool MakeSamples() {
         if (cursor == 0)
             samples.reserve(left.size() * 2);
-        const size_t stop = std::min(left.size(), cursor + kPieceFrames);
-        for (size_t i = cursor; i < stop; ++i) {
-            samples.push_back(ToSample(left[i]));
-            samples.push_back(ToSample(right[i]));
-        }
-        cursor = stop;
-        if (cursor < left.size())
+        if (!NextStretch(left.size(), kPieceFrames, [this](size_t first, size_t stop) {
+                for (size_t i = first; i < stop; ++i) {
+                    samples.push_back(ToSample(left[i]));
+                    samples.push_back(ToSample(right[i]));
+                }
+            }))
             return false;
         result = std::make_shared<SoundClip>(name, std::move(samples), SoundSynth::kSampleRate,
                                              SoundSynth::kChannels);
         return true;
     }
+    // Works on frames [cursor, cursor + stretch) of `frames`; true, with the cursor back at the
+    // start for the next job, once the last stretch is done.
+    template <typename Work>
+    bool NextStretch(size_t frames, size_t stretch, Work work) {
+        const size_t stop = std::min(frames, cursor + stretch);
+        work(cursor, stop);
+        cursor = stop;
+        if (cursor < frames)
+            return false;
+        cursor = 0;
+        return true;
+    }
+
+    // Laying out zeros is cheap next to the rest: more of them a piece.
+    static constexpr size_t kLayoutFrames = 16 * kPieceFrames;
 
     std::string name;
     std::vector<float> left, right;
